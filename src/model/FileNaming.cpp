@@ -72,6 +72,13 @@ QString candidatePath(const QString& folder, const QString& stem, const QString&
     return QDir(folder).filePath(name);
 }
 
+// Taken means anything is there, also a symbolic link whose target is missing: an exclusive
+// create refuses those too.
+bool isTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 QString trimDots(const QString& extension) {
     qsizetype begin = 0;
     qsizetype end = extension.size();
@@ -149,7 +156,7 @@ AppSettings::claimUniqueFile(const QString& folder, const QString& extension,
         if (unwritable) {
             return true; // stop searching: nothing can be created here
         }
-        if (QFileInfo::exists(path)) {
+        if (isTaken(path)) {
             return false;
         }
         QFile file(path);
@@ -159,7 +166,7 @@ AppSettings::claimUniqueFile(const QString& folder, const QString& extension,
         }
         // The name was taken between the check and the open: try the next one. Any other
         // failure (missing folder, no permission) ends the search.
-        if (QFileInfo::exists(path)) {
+        if (isTaken(path)) {
             return false;
         }
         unwritable = true;
