@@ -18,7 +18,9 @@ TrayController::TrayController(QObject* parent)
     trayIcon_->setContextMenu(menu_);
 }
 
-TrayController::~TrayController() { delete menu_; }
+TrayController::~TrayController() {
+    delete menu_;
+}
 
 void TrayController::show() {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {

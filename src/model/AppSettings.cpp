@@ -21,12 +21,18 @@ struct LanguageEntry {
 };
 
 constexpr LanguageEntry languageTable[] = {
-    {AppLanguage::system, "system", nullptr},    {AppLanguage::en, "en", "English"},
-    {AppLanguage::zhHans, "zh-Hans", "简体中文"}, {AppLanguage::ja, "ja", "日本語"},
-    {AppLanguage::ko, "ko", "한국어"},           {AppLanguage::es, "es", "Español"},
-    {AppLanguage::fr, "fr", "Français"},         {AppLanguage::de, "de", "Deutsch"},
-    {AppLanguage::ptPT, "pt-PT", "Português"},   {AppLanguage::it, "it", "Italiano"},
-    {AppLanguage::ru, "ru", "Русский"},          {AppLanguage::ar, "ar", "العربية"},
+    {AppLanguage::system, "system", nullptr},
+    {AppLanguage::en, "en", "English"},
+    {AppLanguage::zhHans, "zh-Hans", "简体中文"},
+    {AppLanguage::ja, "ja", "日本語"},
+    {AppLanguage::ko, "ko", "한국어"},
+    {AppLanguage::es, "es", "Español"},
+    {AppLanguage::fr, "fr", "Français"},
+    {AppLanguage::de, "de", "Deutsch"},
+    {AppLanguage::ptPT, "pt-PT", "Português"},
+    {AppLanguage::it, "it", "Italiano"},
+    {AppLanguage::ru, "ru", "Русский"},
+    {AppLanguage::ar, "ar", "العربية"},
 };
 
 const LanguageEntry& entryFor(AppLanguage language) {
@@ -38,7 +44,9 @@ QString fromStd(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string toStd(const QString& text) { return text.toUtf8().toStdString(); }
+std::string toStd(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 // Each reader leaves `field` unchanged (at its default) when the member is missing or malformed.
 void readBool(const Json& object, const char* key, bool& field) {
@@ -146,7 +154,9 @@ QString displayName(ScrollingCaptureMode mode) {
                : QCoreApplication::translate("ScrollingCaptureMode", "Manual scroll");
 }
 
-std::string_view rawValue(AppLanguage language) { return entryFor(language).raw; }
+std::string_view rawValue(AppLanguage language) {
+    return entryFor(language).raw;
+}
 
 std::optional<AppLanguage> appLanguageFromRawValue(std::string_view raw) {
     for (const LanguageEntry& entry : languageTable) {

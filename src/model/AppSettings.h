@@ -113,9 +113,8 @@ struct AppSettings {
                            const QDateTime& date) const;
     // Like uniqueFileName, but creates the file exclusively, so that a file that appears between
     // the check and the write is never overwritten: a taken name moves on to the next candidate.
-    std::expected<ClaimedFile, ClaimFileError> claimUniqueFile(const QString& folder,
-                                                               const QString& extension,
-                                                               const QDateTime& date) const;
+    std::expected<ClaimedFile, ClaimFileError>
+    claimUniqueFile(const QString& folder, const QString& extension, const QDateTime& date) const;
 };
 
 } // namespace lumadex

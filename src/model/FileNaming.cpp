@@ -46,8 +46,8 @@ QString sanitise(const QString& text) {
     QString mapped;
     mapped.reserve(s.size());
     for (char32_t scalar : s.toUcs4()) {
-        mapped += isAllowedFileNameCharacter(scalar) ? QChar(static_cast<char16_t>(scalar))
-                                                     : QChar(u'_');
+        mapped +=
+            isAllowedFileNameCharacter(scalar) ? QChar(static_cast<char16_t>(scalar)) : QChar(u'_');
     }
     while (mapped.contains(QStringLiteral("__"))) {
         mapped.replace(QStringLiteral("__"), QStringLiteral("_"));

@@ -1,8 +1,8 @@
 // The settings store over a real INI file: load, save, ranges, unreadable documents, and a
 // second process reading what the first saved.
+#include "app/AppSettingsService.h"
 #include "QtPrinters.h"
 #include "TempDir.h"
-#include "app/AppSettingsService.h"
 #include "platform/UserDefaults.h"
 
 #include <QProcess>

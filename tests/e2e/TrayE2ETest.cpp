@@ -47,9 +47,9 @@ bool trayIconEmbedded(const QString& tree) {
 TEST(TrayE2E, StartsIntoTheTrayHost) {
     lumadex::test::XvfbServer x;
     ASSERT_TRUE(x.isRunning());
-    ASSERT_TRUE(x.startClient(QStringLiteral("trayer"),
-                              {"--edge", "top", "--align", "right", "--widthtype", "pixel",
-                               "--width", "200", "--height", "32"}));
+    ASSERT_TRUE(
+        x.startClient(QStringLiteral("trayer"), {"--edge", "top", "--align", "right", "--widthtype",
+                                                 "pixel", "--width", "200", "--height", "32"}));
     lumadex::test::TempDir home;
     QProcessEnvironment env = x.environment();
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));

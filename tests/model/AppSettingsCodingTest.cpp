@@ -46,8 +46,7 @@ TEST(AppSettingsDefaults, MatchTheDocumentedValues) {
     EXPECT_TRUE(d.confirmBeforeEditing);
     EXPECT_TRUE(d.autoCheckForUpdates);
     const HotkeyConfig hotkeys[] = {d.regionCaptureHotkey, d.windowCaptureHotkey,
-                                    d.scrollingCaptureHotkey, d.historyHotkey,
-                                    d.recordingHotkey};
+                                    d.scrollingCaptureHotkey, d.historyHotkey, d.recordingHotkey};
     const std::int64_t codes[] = {0, 13, 1, 4, 15};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(hotkeys[i].keyCode, codes[i]);
@@ -61,13 +60,25 @@ TEST(AppSettingsDefaults, DocumentHasNineteenMembersInFieldOrder) {
     for (const auto& [key, value] : json.items()) {
         keys.push_back(key);
     }
-    const std::vector<std::string> expected{
-        "launchAtLogin", "appLanguage", "autoCopyToClipboard", "defaultSavePath",
-        "historyRetentionLimit", "defaultExportFormat", "defaultExportQuality",
-        "fileNamingPattern", "snapToWindowInRegionCapture", "showMagnifierInRegionCapture",
-        "autoRedactOnCapture", "scrollingCaptureMode", "confirmBeforeEditing",
-        "autoCheckForUpdates", "regionCaptureHotkey", "windowCaptureHotkey",
-        "scrollingCaptureHotkey", "historyHotkey", "recordingHotkey"};
+    const std::vector<std::string> expected{"launchAtLogin",
+                                            "appLanguage",
+                                            "autoCopyToClipboard",
+                                            "defaultSavePath",
+                                            "historyRetentionLimit",
+                                            "defaultExportFormat",
+                                            "defaultExportQuality",
+                                            "fileNamingPattern",
+                                            "snapToWindowInRegionCapture",
+                                            "showMagnifierInRegionCapture",
+                                            "autoRedactOnCapture",
+                                            "scrollingCaptureMode",
+                                            "confirmBeforeEditing",
+                                            "autoCheckForUpdates",
+                                            "regionCaptureHotkey",
+                                            "windowCaptureHotkey",
+                                            "scrollingCaptureHotkey",
+                                            "historyHotkey",
+                                            "recordingHotkey"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(json["regionCaptureHotkey"], (Json{{"keyCode", 0}, {"carbonModifiers", 6144}}));
     EXPECT_EQ(json["defaultExportFormat"], "webp");
@@ -82,6 +93,10 @@ struct DecodeCase {
     std::string document;
     std::function<void(const AppSettings&)> check;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AppSettingsTolerantDecode : public testing::TestWithParam<DecodeCase> {};
 
@@ -131,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(s.windowCaptureHotkey, (HotkeyConfig{13, 0x1800}));
                        EXPECT_EQ(s.historyHotkey, (HotkeyConfig{49, 0x100}));
                    }},
-        DecodeCase{"TranslationTarget",
-                   R"({"lastTranslationTargetLanguageIdentifier":"de"})",
+        DecodeCase{"TranslationTarget", R"({"lastTranslationTargetLanguageIdentifier":"de"})",
                    [](const AppSettings& s) {
                        EXPECT_EQ(s.lastTranslationTargetLanguageIdentifier, "de");
                    }},
@@ -147,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AppSettingsDecode, FailsOnlyForDocumentsThatAreNotObjects) {
     for (const char* document : {"null", "[1]", "\"text\"", "42"}) {
-        EXPECT_EQ(AppSettings::decode(document).error(),
-                  lumadex::SettingsDecodeError::notAnObject)
+        EXPECT_EQ(AppSettings::decode(document).error(), lumadex::SettingsDecodeError::notAnObject)
             << document;
     }
     for (const char* document : {"", "{", "not json"}) {

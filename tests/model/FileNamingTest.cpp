@@ -35,8 +35,8 @@ TEST(FileNamingExpand, TemplateCases) {
         {"a/b.c", 1, "a_b_c"},
         {"Café", 1, "Caf"},
         {"a_ _b", 1, "a_b"},
-        {"e\u0301x", 1, "e_x"},          // combining accent: one "_" per scalar
-        {"{Date}-x", 1, "Date_-x"},      // misspelt placeholder keeps its letters
+        {"e\u0301x", 1, "e_x"},     // combining accent: one "_" per scalar
+        {"{Date}-x", 1, "Date_-x"}, // misspelt placeholder keeps its letters
         {"---", 4, "Lumadex_2025-03-07_004"},
         {"", 1, "Lumadex_2025-03-07_001"},
         {"🙂🙂", 2, "Lumadex_2025-03-07_002"},
@@ -45,16 +45,16 @@ TEST(FileNamingExpand, TemplateCases) {
         {"a\tb\nc", 1, "a_b_c"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(withPattern(QString::fromUtf8(c.pattern)).expandFileNamingPattern(c.sequence,
-                                                                                    march7),
-                  QString::fromUtf8(c.expected))
+        EXPECT_EQ(
+            withPattern(QString::fromUtf8(c.pattern)).expandFileNamingPattern(c.sequence, march7),
+            QString::fromUtf8(c.expected))
             << c.pattern;
     }
 }
 
 TEST(FileNamingExpand, NeverLetsASeparatorOrDotThrough) {
-    const QString hostile[] = {"../x", "/abs/path", "a\\b", "..", ".hidden", "x/../../y",
-                               "{date}/../{time}", "C:\\evil", "a\u2215b"};
+    const QString hostile[] = {"../x",      "/abs/path",        "a\\b",     "..",      ".hidden",
+                               "x/../../y", "{date}/../{time}", "C:\\evil", "a\u2215b"};
     for (const QString& pattern : hostile) {
         const QString stem = withPattern(pattern).expandFileNamingPattern(1, march7);
         EXPECT_FALSE(stem.contains(u'/')) << pattern;
@@ -86,12 +86,18 @@ TEST(FileNamingUnique, CollisionTable) {
         {"Name", ".png", {"Name.png"}, "Name_002"},
         {"Name", "png", {"Name.png", "Name_002.png"}, "Name_003"},
         {"Name", "webp", {"Name.jpeg"}, "Name"},
-        {"Name", "", {"Name/"}, "Name_002"},  // an existing folder counts as taken
-        {"Lumadex_{date}_{sequence}", "png", {"Lumadex_2025-03-07_001.png"},
+        {"Name", "", {"Name/"}, "Name_002"}, // an existing folder counts as taken
+        {"Lumadex_{date}_{sequence}",
+         "png",
+         {"Lumadex_2025-03-07_001.png"},
          "Lumadex_2025-03-07_002"},
-        {"Lumadex_{date}_{sequence}", "png", {"Lumadex_2025-03-07_002.png"},
+        {"Lumadex_{date}_{sequence}",
+         "png",
+         {"Lumadex_2025-03-07_002.png"},
          "Lumadex_2025-03-07_001"},
-        {"Lumadex_{date}_{sequence}", "..png..", {"Lumadex_2025-03-07_001.png"},
+        {"Lumadex_{date}_{sequence}",
+         "..png..",
+         {"Lumadex_2025-03-07_001.png"},
          "Lumadex_2025-03-07_002"},
     };
     for (const Case& c : cases) {
@@ -117,8 +123,8 @@ TEST(FileNamingUnique, MissingFolderMakesTheFirstCandidateFree) {
 }
 
 TEST(FileNamingUnique, AllCandidatesTakenFallsBackToAUuid) {
-    const QString stem = withPattern("Name").uniqueFileName(
-        "/folder", "png", march7, [](const QString&) { return true; });
+    const QString stem = withPattern("Name").uniqueFileName("/folder", "png", march7,
+                                                            [](const QString&) { return true; });
     EXPECT_TRUE(stem.startsWith("Name_"));
     EXPECT_EQ(stem.size(), 5 + 36);
     EXPECT_EQ(stem, stem.toUpper().replace("NAME_", "Name_"));

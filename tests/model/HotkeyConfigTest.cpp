@@ -1,6 +1,6 @@
 // Hot-key display text, key tables and modifier conversions.
-#include "QtPrinters.h"
 #include "model/HotkeyConfig.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,11 @@ TEST(HotkeyConfigDisplay, SymbolsInFixedOrderThenKeyName) {
         std::int64_t modifiers;
         const char* expected;
     };
-    for (const Case& c : {Case{0, 0x1800, "⌃⌥A"}, Case{49, 0x1100, "⌃⌘Space"},
-                          Case{10, 0x800, "⌥?"}, Case{999, 0, "?"},
-                          Case{111, 0x1b00, "⌃⌥⇧⌘F12"}, Case{126, 0x200, "⇧↑"}}) {
-        EXPECT_EQ(HotkeyConfig({c.code, c.modifiers}).displayString(), QString::fromUtf8(c.expected))
+    for (const Case& c :
+         {Case{0, 0x1800, "⌃⌥A"}, Case{49, 0x1100, "⌃⌘Space"}, Case{10, 0x800, "⌥?"},
+          Case{999, 0, "?"}, Case{111, 0x1b00, "⌃⌥⇧⌘F12"}, Case{126, 0x200, "⇧↑"}}) {
+        EXPECT_EQ(HotkeyConfig({c.code, c.modifiers}).displayString(),
+                  QString::fromUtf8(c.expected))
             << c.code;
     }
 }
@@ -42,7 +43,7 @@ TEST(HotkeyConfigTables, SixtyOneKeysWithMatchingEquivalents) {
 
 TEST(HotkeyConfigModifiers, ConvertBothWaysIgnoringOtherFlags) {
     EXPECT_EQ(HotkeyConfig::carbonModifiersFromFlags(Qt::MetaModifier | Qt::ShiftModifier |
-                                                      Qt::KeypadModifier),
+                                                     Qt::KeypadModifier),
               0x300);
     EXPECT_EQ(HotkeyConfig::carbonModifiersFromFlags(Qt::ControlModifier | Qt::AltModifier),
               0x1800);
