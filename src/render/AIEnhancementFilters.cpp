@@ -160,20 +160,15 @@ cv::Mat lanczosScale(const cv::Mat& image, double scale, double aspectRatio) {
     }
     const cv::Size size(std::max(1, static_cast<int>(width)),
                         std::max(1, static_cast<int>(height)));
-    // Resample in float so that a flat area stays exactly flat (the weights sum to one) and
-    // the ringing of the kernel can be clamped instead of wrapping.
-    cv::Mat source;
-    image.convertTo(source, CV_32FC4);
-    cv::Mat scaled;
-    cv::resize(source, scaled, size, 0, 0, cv::INTER_LANCZOS4);
-    cv::Mat out(size, CV_8UC4);
-    scaled.forEach<cv::Vec4f>([&out](const cv::Vec4f& in, const int* pos) {
-        cv::Vec4b& px = out.at<cv::Vec4b>(pos[0], pos[1]);
-        const float alpha = std::clamp(in[3], 0.0f, 255.0f);
+    // OpenCV weighs 8-bit input with float coefficients that sum to one, so a flat area stays
+    // flat; the kernel's ringing can push a colour above its alpha, which premultiplied values
+    // must never exceed, so colour is clamped to alpha afterwards.
+    cv::Mat out;
+    cv::resize(image, out, size, 0, 0, cv::INTER_LANCZOS4);
+    out.forEach<cv::Vec4b>([](cv::Vec4b& px, const int*) {
         for (int c = 0; c < 3; ++c) {
-            px[c] = cv::saturate_cast<uchar>(std::clamp(in[c], 0.0f, alpha));
+            px[c] = std::min(px[c], px[3]);
         }
-        px[3] = cv::saturate_cast<uchar>(alpha);
     });
     return out;
 }

@@ -52,9 +52,9 @@ public:
     // changes nothing: a request that did nothing is never reported as a success. Otherwise it
     // keeps a copy of the screenshot in screenshotBeforeEnhancement unless one is kept already,
     // then sets isEnhancingImage (observers read the copy when that is published), clamps the
-    // intensity to 0...1 and runs the service; on success the
-    // result replaces the screenshot; either way isEnhancingImage is cleared before the future
-    // finishes. Service errors are passed on unchanged. The future finishes on the GUI thread.
+    // intensity to 0...1 and runs the service; on success the result replaces the screenshot;
+    // either way isEnhancingImage is cleared before the future finishes. Service errors are
+    // passed on unchanged. The future finishes on the GUI thread.
     virtual QFuture<EnhanceImageResult> enhanceImage(AIEnhancementMode mode, double intensity) = 0;
 
 signals:
