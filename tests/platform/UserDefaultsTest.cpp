@@ -1,7 +1,7 @@
 // The INI-backed user defaults: documents by key, typed values, keeping unreadable data aside.
+#include "platform/UserDefaults.h"
 #include "QtPrinters.h"
 #include "TempDir.h"
-#include "platform/UserDefaults.h"
 
 #include <gtest/gtest.h>
 
