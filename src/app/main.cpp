@@ -1,3 +1,5 @@
+#include "app/AppHotkeys.h"
+#include "app/HotkeyManager.h"
 #include "app/TrayController.h"
 
 #include <QApplication>
@@ -32,5 +34,13 @@ int main(int argc, char** argv) {
 
     lumadex::TrayController tray;
     tray.show();
+
+    // The hot keys are set up in a task of their own once the event loop runs, and released
+    // before the program ends.
+    QMetaObject::invokeMethod(
+        &app, [] { lumadex::setupHotkeys(lumadex::HotkeyManager::shared()); },
+        Qt::QueuedConnection);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                     [] { lumadex::HotkeyManager::shared().unregisterAll(); });
     return QApplication::exec();
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace lumadex {
+
+class HotkeyManager;
+
+// Installs the five hot-key callbacks on the manager, in the order region, window, scrolling,
+// history, recording, then registers the stored hot keys. Each callback queues its command on the
+// GUI thread and returns at once.
+void setupHotkeys(HotkeyManager& manager);
+
+} // namespace lumadex
