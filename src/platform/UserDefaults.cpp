@@ -14,7 +14,9 @@ namespace {
 
 // QSettings treats "/" and "\" in keys as group separators; stored keys are reverse-domain
 // names with dots, so they are used as they are inside one "documents" group.
-QString storageKey(const QString& key) { return QStringLiteral("documents/") + key; }
+QString storageKey(const QString& key) {
+    return QStringLiteral("documents/") + key;
+}
 
 std::optional<QJsonValue> singleValue(const std::optional<QByteArray>& document) {
     if (!document) {
@@ -52,7 +54,9 @@ UserDefaults& UserDefaults::standard() {
     return instance;
 }
 
-QString UserDefaults::filePath() const { return settings_->fileName(); }
+QString UserDefaults::filePath() const {
+    return settings_->fileName();
+}
 
 std::optional<QByteArray> UserDefaults::data(const QString& key) const {
     settings_->sync();
