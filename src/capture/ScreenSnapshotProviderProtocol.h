@@ -1,0 +1,24 @@
+#pragma once
+
+#include "capture/CaptureError.h"
+#include "capture/WindowInfo.h"
+#include "platform/ScreenDisplay.h"
+
+#include <QImage>
+#include <QRectF>
+#include <expected>
+
+namespace lumadex {
+
+// Still images of the screen. Rectangles are in window-list coordinates (points); images carry
+// the display's scale as their device pixel ratio.
+class ScreenSnapshotProviderProtocol {
+public:
+    virtual ~ScreenSnapshotProviderProtocol() = default;
+    virtual std::expected<QImage, CaptureError> captureRegion(const QRectF& rect) = 0;
+    virtual std::expected<QImage, CaptureError> captureWindow(const WindowInfo& window,
+                                                              double scale) = 0;
+    virtual std::expected<QImage, CaptureError> captureDisplay(const ScreenDisplay& display) = 0;
+};
+
+} // namespace lumadex
