@@ -11,6 +11,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -105,6 +106,22 @@ inline QRectF united(const QRectF& a, const QRectF& b) {
 inline QRectF outset(const QRectF& r, double dx, double dy) {
     const QRectF s = standardized(r);
     return QRectF(s.x() - dx, s.y() - dy, s.width() + 2 * dx, s.height() + 2 * dy);
+}
+
+} // namespace lumadex::geometry
+
+namespace lumadex::geometry {
+
+// Exact comparisons (Qt's operator== on QPointF, QSizeF and QRectF is fuzzy). A NaN coordinate
+// never compares equal.
+inline bool sameValue(QPointF a, QPointF b) {
+    return a.x() == b.x() && a.y() == b.y();
+}
+inline bool sameValue(QSizeF a, QSizeF b) {
+    return a.width() == b.width() && a.height() == b.height();
+}
+inline bool sameValue(const QRectF& a, const QRectF& b) {
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
 }
 
 } // namespace lumadex::geometry
