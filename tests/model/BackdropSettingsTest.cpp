@@ -38,7 +38,7 @@ TEST(BackdropSettingsTest, RoundTrips) {
     test::expectRoundTrip(BackdropSettings{});
     test::expectRoundTrip(fullBackdrop());
     BackdropSettings emptyData = fullBackdrop();
-    emptyData.imageSettings->imageData = QByteArray();
+    emptyData.imageSettings->imageData.emplace();
     emptyData.customGradientColors = std::vector<CodableColor>{};
     test::expectRoundTrip(emptyData);
 }
@@ -120,7 +120,7 @@ TEST(BackdropSettingsTest, EqualityComparesPresenceOfParts) {
     EXPECT_NE(a, b);
     ImageBackdropSettings noData{std::nullopt, std::nullopt, 0, 100, ImageScaleFit::fill};
     ImageBackdropSettings emptyData = noData;
-    emptyData.imageData = QByteArray();
+    emptyData.imageData.emplace();
     EXPECT_NE(noData, emptyData);
     b = a;
     b.solidColor->alpha = 0.99;

@@ -39,10 +39,12 @@ TEST(WatermarkSettingsTest, DecodesStrictly) {
 }
 
 TEST(WatermarkSettingsTest, EmptyPictureDiffersFromNoPicture) {
-    WatermarkSettings a;
-    WatermarkSettings b;
-    b.imageData = QByteArray();
-    EXPECT_NE(a, b);
+    Json emptyPicture = WatermarkSettings{}.toJson();
+    emptyPicture["imageData"] = "";
+    const WatermarkSettings b = test::decodeOrFail<WatermarkSettings>(emptyPicture.dump());
+    ASSERT_TRUE(b.imageData);
+    EXPECT_TRUE(b.imageData->isEmpty());
+    EXPECT_NE(WatermarkSettings{}, b);
     test::expectRoundTrip(b);
 }
 
