@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -176,6 +177,34 @@ TEST(URLCaptureServiceValidation, ARefusedURLFailsBeforeAnyHelperStarts) {
         await(service.captureURL(QUrl(QStringLiteral("http://10.1.2.3/")), {1280, 800}));
     EXPECT_EQ(privateAddress.error().message(),
               QStringLiteral("System error: Local and private network addresses are not allowed"));
+}
+
+TEST(URLCaptureServiceValidation, TheTimeOutCoversASlowResolverAndBelongsToItsCapture) {
+    // Each name takes longer to resolve than the whole capture may last.
+    const PublicURLValidator slow([](const QString&) {
+        QThread::msleep(1500);
+        return std::expected<std::vector<ResolvedIPAddress>, PublicURLValidationError>(
+            std::vector<ResolvedIPAddress>{{ResolvedIPAddress::Family::ipv4, {11, 0, 0, 1}}});
+    });
+    // Were a stale validation to go on, this helper would fail to start and report that.
+    URLCaptureService service(slow, {QStringLiteral("/nonexistent/lumadex-web-snapshot"), {}},
+                              std::chrono::milliseconds(1000));
+    const QUrl url(QStringLiteral("https://slow.example/"));
+
+    const auto first = await(service.captureURL(url, {1280, 800}));
+    ASSERT_FALSE(first.has_value());
+    EXPECT_EQ(first.error().kind(), CaptureError::Kind::captureTimeout);
+    EXPECT_FALSE(service.isCapturing());
+
+    // The first capture's resolution ends while the second one runs; it must not act on it.
+    const auto second = await(service.captureURL(url, {1280, 800}));
+    ASSERT_FALSE(second.has_value());
+    EXPECT_EQ(second.error().kind(), CaptureError::Kind::captureTimeout);
+    QDeadlineTimer settle(2500);
+    while (!settle.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_FALSE(service.isCapturing());
 }
 
 TEST(URLCaptureServiceValidation, TheShippedHelperHasNoTestMapping) {
