@@ -139,11 +139,12 @@ TEST_F(URLCaptureServiceTest, APageThatNeverFinishesTimesOutAndLeavesNoProcess) 
         "LUMADEX_TEST_MARKER=" + QUuid::createUuid().toByteArray(QUuid::Id128);
     const qsizetype equals = marker.indexOf('=');
     qputenv(marker.left(equals).constData(), marker.mid(equals + 1));
-    auto service = makeService(std::chrono::seconds(8));
+    // Long enough for the helper to start and ask for the page even in a sanitizer build.
+    auto service = makeService(std::chrono::seconds(20));
     auto future = service.captureURL(pageUrl("/"), QSize(1280, 800));
     // Wait until the helper asked for the page, so the time-out really meets a loading page.
     QDeadlineTimer started(60'000);
-    while (server.requests().isEmpty() && !started.hasExpired()) {
+    while (server.requests().isEmpty() && !future.isFinished() && !started.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     EXPECT_FALSE(server.requests().isEmpty());
