@@ -10,6 +10,19 @@ CaptureError CaptureError::systemError(std::shared_ptr<const UnderlyingError> un
     return error;
 }
 
+bool operator==(const CaptureError& a, const CaptureError& b) {
+    if (a.kind_ != b.kind_) {
+        return false;
+    }
+    const UnderlyingError* x = a.underlying();
+    const UnderlyingError* y = b.underlying();
+    if (x == nullptr || y == nullptr) {
+        return x == y;
+    }
+    return x->domain() == y->domain() && x->code() == y->code() &&
+           x->localizedDescription() == y->localizedDescription();
+}
+
 QString CaptureError::message() const {
     switch (kind_) {
     case Kind::systemError:

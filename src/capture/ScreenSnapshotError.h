@@ -12,11 +12,13 @@ public:
 
     explicit ScreenSnapshotError(Failure failure) : failure_(failure) {}
 
-    static constexpr const char* domain = "ScreenSnapshot";
-    static constexpr int code = -1;
+    static constexpr const char* errorDomain = "ScreenSnapshot";
+    static constexpr int errorCode = -1;
 
     Failure failure() const { return failure_; }
     QString localizedDescription() const override;
+    QString domain() const override { return QString::fromLatin1(errorDomain); }
+    int code() const override { return errorCode; }
 
     static CaptureError wrapped(Failure failure);
 

@@ -29,6 +29,8 @@ public:
     QString* text;
     explicit ChangingError(QString* t) : text(t) {}
     QString localizedDescription() const override { return *text; }
+    QString domain() const override { return QStringLiteral("Test"); }
+    int code() const override { return 1; }
 };
 } // namespace
 

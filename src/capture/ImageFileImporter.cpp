@@ -1,0 +1,64 @@
+#include "capture/ImageFileImporter.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace lumadex {
+
+QString message(ImageImportError error) {
+    switch (error) {
+    case ImageImportError::fileNotReadable:
+        return QCoreApplication::translate("ImageFileImporter", "The file could not be read.");
+    case ImageImportError::notAnImage:
+        return QCoreApplication::translate("ImageFileImporter",
+                                           "The file is not an image that Lumadex can open.");
+    case ImageImportError::tooLarge:
+        return QCoreApplication::translate("ImageFileImporter", "The image is too large to open.");
+    case ImageImportError::damagedImage:
+        return QCoreApplication::translate("ImageFileImporter",
+                                           "The image file is damaged and could not be decoded.");
+    }
+    return {};
+}
+
+std::expected<QImage, ImageImportError> ImageFileImporter::importImage(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) {
+        return std::unexpected(ImageImportError::fileNotReadable);
+    }
+    QImageReader reader(path);
+    reader.setAllocationLimit(allocationLimitMegabytes);
+    reader.setAutoTransform(true);
+    if (!reader.canRead()) {
+        return std::unexpected(reader.error() == QImageReader::FileNotFoundError ||
+                                       reader.error() == QImageReader::DeviceError
+                                   ? ImageImportError::fileNotReadable
+                                   : ImageImportError::notAnImage);
+    }
+    // Refuse before decoding when the header already names a size beyond the limit.
+    const QSize size = reader.size();
+    if (size.isValid() &&
+        qint64(size.width()) * size.height() * 4 > qint64(allocationLimitMegabytes) * 1024 * 1024) {
+        return std::unexpected(ImageImportError::tooLarge);
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return std::unexpected(ImageImportError::damagedImage);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QStringList ImageFileImporter::openPanelNameFilters() {
+    return {
+        QCoreApplication::translate("ImageFileImporter", "Images (%1)")
+            .arg(QStringLiteral("*.png *.jpg *.jpeg *.gif *.bmp *.tif *.tiff *.webp *.heic")),
+        QCoreApplication::translate("ImageFileImporter", "PNG images (*.png)"),
+        QCoreApplication::translate("ImageFileImporter", "JPEG images (*.jpg *.jpeg)"),
+        QCoreApplication::translate("ImageFileImporter", "GIF images (*.gif)"),
+        QCoreApplication::translate("ImageFileImporter", "BMP images (*.bmp)"),
+        QCoreApplication::translate("ImageFileImporter", "TIFF images (*.tif *.tiff)"),
+    };
+}
+
+} // namespace lumadex

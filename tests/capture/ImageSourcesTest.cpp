@@ -1,0 +1,140 @@
+#include "capture/ClipboardImageReader.h"
+#include "capture/ImageFileImporter.h"
+
+#include "TempDir.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTcpServer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace lumadex;
+
+namespace {
+
+QImage solidImage(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(ImageFileImporter, ImportsAPng) {
+    test::TempDir dir;
+    const QString path = dir.filePath(QStringLiteral("shot.png"));
+    ASSERT_TRUE(solidImage({800, 600}, QColor(20, 120, 220)).save(path, "PNG"));
+
+    const auto image = ImageFileImporter::importImage(path);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->size(), QSize(800, 600));
+    EXPECT_EQ(image->format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(image->pixelColor(400, 300), QColor(20, 120, 220));
+}
+
+TEST(ImageFileImporter, GivesAClearErrorForFilesThatAreNoImages) {
+    test::TempDir dir;
+    const QString text = dir.filePath(QStringLiteral("notes.png"));
+    writeFile(text, "These are notes, not a picture.\n");
+    const auto notImage = ImageFileImporter::importImage(text);
+    ASSERT_FALSE(notImage.has_value());
+    EXPECT_EQ(notImage.error(), ImageImportError::notAnImage);
+    EXPECT_EQ(message(notImage.error()),
+              QStringLiteral("The file is not an image that Lumadex can open."));
+
+    EXPECT_EQ(ImageFileImporter::importImage(dir.filePath(QStringLiteral("missing.png"))).error(),
+              ImageImportError::fileNotReadable);
+    EXPECT_EQ(ImageFileImporter::importImage(dir.path()).error(),
+              ImageImportError::fileNotReadable);
+}
+
+TEST(ImageFileImporter, RefusesAnImageBeyondTheAllocationLimit) {
+    // A valid PNG header that claims 60000 x 60000 pixels: 14 GB once decoded.
+    test::TempDir dir;
+    const QString path = dir.filePath(QStringLiteral("bomb.png"));
+    const QImage small = solidImage({1, 1}, Qt::red);
+    ASSERT_TRUE(small.save(path, "PNG"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // IHDR width and height follow the 8-byte signature, the chunk length and its type.
+    const auto putBigEndian = [&bytes](int offset, quint32 value) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[offset + i] = char((value >> (24 - 8 * i)) & 0xFF);
+        }
+    };
+    putBigEndian(16, 60000);
+    putBigEndian(20, 60000);
+    // The chunk's CRC-32 covers its type and data (bytes 12 to 28).
+    quint32 crc = 0xFFFFFFFFu;
+    for (int i = 12; i < 29; ++i) {
+        crc ^= quint8(bytes[i]);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    putBigEndian(29, ~crc);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    const auto result = ImageFileImporter::importImage(path);
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error(), ImageImportError::tooLarge);
+}
+
+TEST(ClipboardImageReader, TakesImageDataFromTheClipboard) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto* data = new QMimeData;
+    data->setImageData(solidImage({320, 200}, QColor(200, 40, 40)));
+    clipboard->setMimeData(data);
+
+    const auto image = ClipboardImageReader::imageFromMimeData(clipboard->mimeData());
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->size(), QSize(320, 200));
+    EXPECT_EQ(image->pixelColor(10, 10), QColor(200, 40, 40));
+}
+
+TEST(ClipboardImageReader, TakesALocalImageFile) {
+    test::TempDir dir;
+    const QString path = dir.filePath(QStringLiteral("copied.png"));
+    ASSERT_TRUE(solidImage({64, 48}, Qt::blue).save(path, "PNG"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+
+    const auto image = ClipboardImageReader::imageFromMimeData(&data);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->size(), QSize(64, 48));
+}
+
+TEST(ClipboardImageReader, NeverFetchesAnAddressOnTheClipboard) {
+    // Addresses as text and as a URL list; nothing listens there, and nothing may be asked.
+    QMimeData text;
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QString address =
+        QStringLiteral("http://127.0.0.1:%1/picture.png").arg(server.serverPort());
+    text.setText(address);
+    QMimeData urls;
+    urls.setUrls({QUrl(address)});
+    QMimeData nothing;
+
+    for (const QMimeData* data : {&text, &urls, &nothing}) {
+        const auto result = ClipboardImageReader::imageFromMimeData(data);
+        ASSERT_FALSE(result.has_value());
+        EXPECT_EQ(result.error(), ClipboardImageError::noImage);
+    }
+    EXPECT_FALSE(server.waitForNewConnection(300));
+    EXPECT_EQ(title(ClipboardImageError::noImage), QStringLiteral("No Image in Clipboard"));
+    EXPECT_EQ(message(ClipboardImageError::noImage),
+              QStringLiteral("Please copy an image to the clipboard first, then try again."));
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+lumadex_test(lumadex_webcapture_tests LABEL capture
+    SOURCES
+        PublicURLValidatorTest.cpp
+        ImageSourcesTest.cpp
+        WebSnapshotProtocolTest.cpp
+    LIBS lumadex_webcapture Qt6::Network)
+
+# Loads pages from loopback servers through the test build of the web page helper.
+lumadex_test(lumadex_urlcapture_tests LABEL capture
+    SOURCES
+        URLCaptureServiceTest.cpp
+        LoopbackHttpServer.cpp
+    LIBS lumadex_webcapture Qt6::Network)
+target_compile_definitions(lumadex_urlcapture_tests PRIVATE
+    LUMADEX_WEB_SNAPSHOT_TESTING="$<TARGET_FILE:lumadex-web-snapshot-testing>"
+    LUMADEX_WEB_SNAPSHOT="$<TARGET_FILE:lumadex-web-snapshot>")
+add_dependencies(lumadex_urlcapture_tests lumadex-web-snapshot-testing lumadex-web-snapshot)
