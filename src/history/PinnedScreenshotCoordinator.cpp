@@ -129,10 +129,10 @@ PinnedScreenshotCoordinator::createPinnedWindow(const PinnedScreenshotModel& mod
     return window;
 }
 
-void PinnedScreenshotCoordinator::closePinnedWindow(const QUuid& id) {
+PinnedScreenshotWindow* PinnedScreenshotCoordinator::forget(const QUuid& id) {
     const auto found = pinnedWindows_.constFind(id);
     if (found == pinnedWindows_.constEnd()) {
-        return;
+        return nullptr;
     }
     PinnedScreenshotWindow* window = *found;
     pinnedWindows_.remove(id);
@@ -146,6 +146,14 @@ void PinnedScreenshotCoordinator::closePinnedWindow(const QUuid& id) {
         resizing->onClose = nullptr;
     }
     window->setDelegate({});
+    return window;
+}
+
+void PinnedScreenshotCoordinator::closePinnedWindow(const QUuid& id) {
+    PinnedScreenshotWindow* window = forget(id);
+    if (window == nullptr) {
+        return;
+    }
     window->prepareForClose();
     window->hide();
     window->setContentView(nullptr);
@@ -161,24 +169,10 @@ void PinnedScreenshotCoordinator::closePinnedWindow(const QUuid& id) {
 }
 
 void PinnedScreenshotCoordinator::pinnedWindowDidClose(const QUuid& id) {
-    const auto found = pinnedWindows_.constFind(id);
-    if (found == pinnedWindows_.constEnd()) {
-        return;
-    }
-    PinnedScreenshotWindow* window = *found;
-    pinnedWindows_.remove(id);
-    emit pinnedWindowsChanged();
-    windowModels_.remove(id);
-    emit windowModelsChanged();
-    windowDelegates_.remove(id);
-
-    if (auto* resizing = dynamic_cast<PinnedScreenshotWindowDelegate*>(window->delegate())) {
-        resizing->isInvalidated = true;
-        resizing->onClose = nullptr;
-    }
     // Already closing: it is neither hidden nor closed here, only emptied.
-    window->setDelegate({});
-    window->setContentView(nullptr);
+    if (PinnedScreenshotWindow* window = forget(id)) {
+        window->setContentView(nullptr);
+    }
 }
 
 } // namespace lumadex

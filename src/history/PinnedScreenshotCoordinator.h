@@ -43,6 +43,9 @@ signals:
     void windowModelsChanged();
 
 private:
+    // Drops the window's bookkeeping and detaches its delegate; the window itself, or null
+    // when the id is not pinned.
+    PinnedScreenshotWindow* forget(const QUuid& id);
     QHash<QUuid, PinnedScreenshotWindow*> pinnedWindows_;
     QHash<QUuid, PinnedScreenshotModel> windowModels_;
     QHash<QUuid, std::shared_ptr<PinnedWindowDelegate>> windowDelegates_;
