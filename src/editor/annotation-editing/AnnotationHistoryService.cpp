@@ -4,8 +4,8 @@
 
 namespace lumadex {
 
-AnnotationHistoryService::AnnotationHistoryService(QObject* parent)
-    : AnnotationHistoryService(MemoryPressureMonitor::shared(), parent) {}
+AnnotationHistoryService::AnnotationHistoryService()
+    : AnnotationHistoryService(MemoryPressureMonitor::shared()) {}
 
 AnnotationHistoryService::AnnotationHistoryService(MemoryPressureMonitor* monitor, QObject* parent)
     : QObject(parent) {

@@ -23,7 +23,7 @@ public:
     static constexpr std::size_t maxHistorySize = 50;
 
     // Listens to the process's memory-pressure monitor.
-    explicit AnnotationHistoryService(QObject* parent = nullptr);
+    AnnotationHistoryService();
     // Listens to `monitor` instead; null listens to nothing.
     explicit AnnotationHistoryService(MemoryPressureMonitor* monitor, QObject* parent = nullptr);
     ~AnnotationHistoryService() override;
