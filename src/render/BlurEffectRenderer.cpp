@@ -194,11 +194,16 @@ Picture BlurEffectRenderer::applyBlurs(const Picture& image,
                     continue;
                 }
                 // Clip to the image in floating point, so huge or infinite bounds cannot
-                // overflow; NaN edges fail the comparison and drop the region.
-                const double x0 = std::max(0.0, mapped->left() * psx);
-                const double y0 = std::max(0.0, mapped->top() * psy);
-                const double x1 = std::min<double>(width, mapped->right() * psx);
-                const double y1 = std::min<double>(height, mapped->bottom() * psy);
+                // overflow; a region with a NaN edge is dropped.
+                const double edges[] = {mapped->left() * psx, mapped->top() * psy,
+                                        mapped->right() * psx, mapped->bottom() * psy};
+                if (std::ranges::any_of(edges, [](double v) { return std::isnan(v); })) {
+                    continue;
+                }
+                const double x0 = std::max(0.0, edges[0]);
+                const double y0 = std::max(0.0, edges[1]);
+                const double x1 = std::min<double>(width, edges[2]);
+                const double y1 = std::min<double>(height, edges[3]);
                 if (!(x1 > x0) || !(y1 > y0)) {
                     continue;
                 }
