@@ -1,0 +1,254 @@
+#include "render/BlurEffectRenderer.h"
+
+#include "model/geometry.h"
+#include "render/ImageFilters.h"
+#include "render/SerialQueue.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace lumadex {
+
+namespace {
+
+// Intensities are stored as given; a NaN counts as full strength (a region meant to hide
+// something keeps hiding it) and the rest is held to a range whose buckets fit 64 bits.
+double usableIntensity(double intensity) {
+    if (std::isnan(intensity)) {
+        return 1;
+    }
+    return std::clamp(intensity, -1e6, 1e6);
+}
+
+// A strength that is never NaN, never below `floor` and never above `limit`.
+double limited(double value, double floor, double limit) {
+    if (std::isnan(value)) {
+        return std::max(floor, limit);
+    }
+    return std::max(floor, std::min(value, limit));
+}
+
+QImage premultiplied(const QImage& image) {
+    return image.format() == QImage::Format_ARGB32_Premultiplied
+               ? image
+               : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The mask of `rects` over `area` only: pixel (0, 0) of the result is area.topLeft().
+QImage maskOver(const std::vector<QRectF>& rects, const QRect& area) {
+    QImage mask(area.size(), QImage::Format_Grayscale8);
+    if (mask.isNull()) {
+        return mask;
+    }
+    mask.fill(0);
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(-area.x(), -area.y());
+    for (const QRectF& rect : rects) {
+        painter.fillRect(rect, Qt::white);
+    }
+    return mask;
+}
+
+// Black at `alpha` composited source-over onto the area of `image`.
+QImage solidCover(const QImage& image, const QRect& area, double alpha) {
+    QImage out = image.copy(area);
+    const int a = static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    const int keep = 255 - a;
+    for (int y = 0; y < out.height(); ++y) {
+        uchar* p = out.scanLine(y);
+        for (int x = 0; x < out.width() * 4; x += 4) {
+            p[x + 0] = static_cast<uchar>((p[x + 0] * keep + 127) / 255);
+            p[x + 1] = static_cast<uchar>((p[x + 1] * keep + 127) / 255);
+            p[x + 2] = static_cast<uchar>((p[x + 2] * keep + 127) / 255);
+            p[x + 3] = static_cast<uchar>(a + (p[x + 3] * keep + 127) / 255);
+        }
+    }
+    return out;
+}
+
+// Where the mask is white the effect replaces the working image, where it is black the working
+// image stays as it is (bit for bit), and grey edges mix the two.
+void blend(QImage& working, const QImage& effect, const QImage& mask, const QRect& area) {
+    for (int y = 0; y < area.height(); ++y) {
+        uchar* c = working.scanLine(area.y() + y) + 4 * area.x();
+        const uchar* f = effect.constScanLine(y);
+        const uchar* m = mask.constScanLine(y);
+        for (int x = 0; x < area.width(); ++x) {
+            const int w = m[x];
+            if (w == 0) {
+                continue;
+            }
+            for (int k = 4 * x; k < 4 * x + 4; ++k) {
+                c[k] =
+                    w == 255 ? f[k] : static_cast<uchar>((f[k] * w + c[k] * (255 - w) + 127) / 255);
+            }
+        }
+    }
+}
+
+} // namespace
+
+BlurEffectRenderer& BlurEffectRenderer::shared() {
+    static BlurEffectRenderer renderer; // thread-safe initialisation on first use
+    return renderer;
+}
+
+BlurEffectRenderer::BlurEffectRenderer() {
+    makeSerialQueue(renderQueue_, QStringLiteral("com.lumadex.blureffectrenderer"));
+}
+
+double BlurEffectRenderer::gaussianRadius(double intensity, double scale, double limit) {
+    return limited((5 + 25 * usableIntensity(intensity)) * scale, 0, limit);
+}
+
+double BlurEffectRenderer::pixelCellSize(double intensity, double scale, double limit) {
+    const double cell = std::max(4.0, (4 + 28 * usableIntensity(intensity)) * scale);
+    return limited(cell, 1, limit);
+}
+
+double BlurEffectRenderer::solidAlpha(double intensity) {
+    const double i = usableIntensity(intensity);
+    return i <= 0 ? 0.7 : 0.7 + 0.3 * std::min(1.0, i);
+}
+
+BlurEffectRenderer::RenderGroupKey BlurEffectRenderer::keyOf(const BlurAnnotation& blur) {
+    const double i = usableIntensity(blur.intensity);
+    double amount = 0;
+    switch (blur.blurType) {
+    case BlurType::gaussian:
+        amount = (5 + 25 * i) * 10;
+        break;
+    case BlurType::pixelate:
+        amount = (4 + 28 * i) * 10;
+        break;
+    case BlurType::solid:
+        amount = i * 100;
+        break;
+    }
+    return {blur.blurType, std::llround(amount)};
+}
+
+BlurEffectRenderer::Groups
+BlurEffectRenderer::groupBlurs(const std::vector<BlurAnnotation>& blurs) {
+    Groups groups;
+    for (const BlurAnnotation& blur : blurs) {
+        groups[keyOf(blur)].push_back(blur);
+    }
+    return groups;
+}
+
+std::optional<QImage> BlurEffectRenderer::makeMask(const std::vector<QRectF>& rects, int width,
+                                                   int height) {
+    if (width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    QImage mask = maskOver(rects, QRect(0, 0, width, height));
+    if (mask.isNull()) {
+        return std::nullopt;
+    }
+    return mask;
+}
+
+Picture BlurEffectRenderer::applyBlurs(const Picture& image,
+                                       const std::vector<BlurAnnotation>& blurs, bool /*flipped*/,
+                                       const CanvasToImageMapping& mapping) {
+    const auto positiveFinite = [](double v) { return std::isfinite(v) && v > 0; };
+    if (blurs.empty() || !positiveFinite(mapping.canvasSize.width()) ||
+        !positiveFinite(mapping.canvasSize.height()) || image.pixels.isNull() ||
+        !positiveFinite(image.pointSize.width()) || !positiveFinite(image.pointSize.height()) ||
+        !mapping.isValid()) {
+        return image;
+    }
+    const QImage source = premultiplied(image.pixels);
+    const int width = source.width();
+    const int height = source.height();
+    const double psx = width / image.pointSize.width();
+    const double psy = height / image.pointSize.height();
+    const double p = (psx + psy) / 2;
+    const QRectF target = geometry::standardized(mapping.imageRect);
+    const double m = (target.width() / mapping.canvasSize.width() +
+                      target.height() / mapping.canvasSize.height()) /
+                     2;
+    const double scale = m * p;
+    const double diagonal = std::hypot(width, height);
+    // The screenshot's rectangle in pixels: the pixellation grid passes through its centre.
+    const QPointF gridOrigin((target.x() + target.width() / 2) * psx,
+                             (target.y() + target.height() / 2) * psy);
+
+    const Groups groups = groupBlurs(blurs);
+    QImage result;
+    runSynchronously(renderQueue_, [&] {
+        QImage working = source.copy();
+        if (working.isNull()) {
+            return;
+        }
+        for (const auto& [key, list] : groups) {
+            std::vector<QRectF> rects;
+            for (const BlurAnnotation& blur : list) {
+                const std::optional<QRectF> mapped = mapping.mapRect(blur.bounds);
+                if (!mapped) {
+                    continue;
+                }
+                // Clip to the image in floating point, so huge or infinite bounds cannot
+                // overflow; a region with a NaN edge is dropped.
+                const double edges[] = {mapped->left() * psx, mapped->top() * psy,
+                                        mapped->right() * psx, mapped->bottom() * psy};
+                if (std::ranges::any_of(edges, [](double v) { return std::isnan(v); })) {
+                    continue;
+                }
+                const double x0 = std::max(0.0, edges[0]);
+                const double y0 = std::max(0.0, edges[1]);
+                const double x1 = std::min<double>(width, edges[2]);
+                const double y1 = std::min<double>(height, edges[3]);
+                if (!(x1 > x0) || !(y1 > y0)) {
+                    continue;
+                }
+                rects.emplace_back(x0, y0, x1 - x0, y1 - y0);
+            }
+            if (rects.empty()) {
+                continue;
+            }
+            QRectF bounds = rects.front();
+            for (const QRectF& r : rects) {
+                bounds = geometry::united(bounds, r);
+            }
+            const int left = static_cast<int>(std::floor(bounds.left()));
+            const int top = static_cast<int>(std::floor(bounds.top()));
+            const QRect area(left, top, static_cast<int>(std::ceil(bounds.right())) - left,
+                             static_cast<int>(std::ceil(bounds.bottom())) - top);
+
+            const double i = list.front().intensity;
+            QImage effect;
+            switch (key.type) {
+            case BlurType::gaussian:
+                effect = gaussianBlurArea(working, area, gaussianRadius(i, scale, diagonal),
+                                          BlurEdge::transparent);
+                break;
+            case BlurType::pixelate:
+                effect =
+                    pixellateArea(working, area, pixelCellSize(i, scale, diagonal), gridOrigin);
+                break;
+            case BlurType::solid:
+                effect = solidCover(working, area, solidAlpha(i));
+                break;
+            }
+            const QImage mask = maskOver(rects, area);
+            if (effect.size() != area.size() || mask.isNull()) {
+                std::fprintf(stderr, "[BlurEffectRenderer] could not apply a group; skipped\n");
+                continue;
+            }
+            blend(working, effect, mask, area);
+        }
+        result = working;
+    });
+    if (result.isNull()) {
+        return image;
+    }
+    return Picture{result, image.pointSize};
+}
+
+} // namespace lumadex

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/ExportFormat.h"
+
+#include <QString>
+
+namespace lumadex {
+
+// The label of a format as the user sees it: "PNG", "JPEG", "WebP" (shown verbatim).
+QString displayName(ExportFormat format);
+
+// What went wrong while rendering, encoding, writing or copying a picture. Two cases carry a
+// value: the file that could not be written and the format that is not supported.
+struct ExportError {
+    enum class Code {
+        fileWriteFailed,
+        unsupportedFormat,
+        renderingFailed,
+        clipboardFailed,
+        invalidFormat,
+        insufficientDiskSpace,
+        userCancelled,
+    };
+
+    Code code = Code::renderingFailed;
+    QString path;                            // fileWriteFailed: the file-system path
+    ExportFormat format = ExportFormat::png; // unsupportedFormat
+
+    static ExportError fileWriteFailed(QString path) {
+        return {Code::fileWriteFailed, std::move(path), ExportFormat::png};
+    }
+    static ExportError unsupportedFormat(ExportFormat format) {
+        return {Code::unsupportedFormat, {}, format};
+    }
+    static ExportError renderingFailed() { return {Code::renderingFailed, {}, ExportFormat::png}; }
+    static ExportError clipboardFailed() { return {Code::clipboardFailed, {}, ExportFormat::png}; }
+    static ExportError invalidFormat() { return {Code::invalidFormat, {}, ExportFormat::png}; }
+    static ExportError insufficientDiskSpace() {
+        return {Code::insufficientDiskSpace, {}, ExportFormat::png};
+    }
+    static ExportError userCancelled() { return {Code::userCancelled, {}, ExportFormat::png}; }
+
+    // The translated text shown to the user.
+    QString message() const;
+
+    bool operator==(const ExportError&) const = default;
+};
+
+} // namespace lumadex

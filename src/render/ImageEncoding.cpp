@@ -1,0 +1,185 @@
+#include "render/ImageEncoding.h"
+
+#include "render/RenderLimits.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <webp/encode.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace lumadex {
+
+namespace {
+
+std::expected<QByteArray, ExportError> encodeWithQt(const QImage& image, const char* format,
+                                                    int quality) {
+    if (image.isNull() || !withinRenderLimit(image.width(), image.height())) {
+        return std::unexpected(ExportError::renderingFailed());
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    if (!writer.write(image) || bytes.isEmpty()) {
+        std::fprintf(stderr, "[ImageEncoding] %s encoding failed: %s\n", format,
+                     qPrintable(writer.errorString()));
+        return std::unexpected(ExportError::renderingFailed());
+    }
+    return bytes;
+}
+
+// Releases libwebp's picture and memory writer on every path out of encodeWebP.
+struct WebPEncoding {
+    WebPPicture picture{};
+    WebPMemoryWriter writer{};
+    bool pictureReady = false;
+    bool writerReady = false;
+    ~WebPEncoding() {
+        if (writerReady) {
+            WebPMemoryWriterClear(&writer);
+        }
+        if (pictureReady) {
+            WebPPictureFree(&picture);
+        }
+    }
+};
+
+} // namespace
+
+std::expected<QByteArray, ExportError> encodePng(const QImage& image) {
+    return encodeWithQt(image, "png", -1);
+}
+
+std::expected<QByteArray, ExportError> encodeJpeg(const QImage& image) {
+    return encodeWithQt(image, "jpeg", kJpegQuality);
+}
+
+void unpremultiplyRgba(uchar* rgba, qsizetype pixelCount) {
+    for (qsizetype i = 0; i < pixelCount; ++i) {
+        uchar* px = rgba + 4 * i;
+        const unsigned a = px[3];
+        if (a == 0 || a == 255) {
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            px[k] = static_cast<uchar>(std::min(255u, (px[k] * 255u + a / 2) / a));
+        }
+    }
+}
+
+std::expected<QByteArray, ExportError> encodeWebP(const QImage& image) {
+    if (image.isNull() || !withinRenderLimit(image.width(), image.height())) {
+        return std::unexpected(ExportError::renderingFailed());
+    }
+    const int width = image.width();
+    const int height = image.height();
+    // The working buffer: R, G, B, A bytes, premultiplied as our images are, rows of exactly
+    // 4 x width bytes (a 4-byte format never pads its rows).
+    QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    if (rgba.isNull() || rgba.bytesPerLine() != 4 * width) {
+        return std::unexpected(ExportError::renderingFailed());
+    }
+    uchar* pixels = rgba.bits();
+    unpremultiplyRgba(pixels, static_cast<qsizetype>(width) * height);
+
+    WebPConfig config;
+    if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, 6)) {
+        return std::unexpected(ExportError::renderingFailed());
+    }
+    config.near_lossless = 90;
+    config.image_hint = WEBP_HINT_GRAPH;
+    config.thread_level = 1;
+    if (!WebPValidateConfig(&config)) {
+        return std::unexpected(ExportError::renderingFailed());
+    }
+
+    WebPEncoding encoding;
+    if (!WebPPictureInit(&encoding.picture)) {
+        return std::unexpected(ExportError::renderingFailed());
+    }
+    encoding.pictureReady = true;
+    encoding.picture.use_argb = 1;
+    encoding.picture.width = width;
+    encoding.picture.height = height;
+    if (!WebPPictureImportRGBA(&encoding.picture, pixels, 4 * width)) {
+        return std::unexpected(ExportError::renderingFailed());
+    }
+    WebPMemoryWriterInit(&encoding.writer);
+    encoding.writerReady = true;
+    encoding.picture.writer = WebPMemoryWrite;
+    encoding.picture.custom_ptr = &encoding.writer;
+    if (!WebPEncode(&config, &encoding.picture) || encoding.writer.size == 0 ||
+        encoding.writer.mem == nullptr) {
+        std::fprintf(stderr, "[ImageEncoding] WebP encoding failed (error %d)\n",
+                     static_cast<int>(encoding.picture.error_code));
+        return std::unexpected(ExportError::renderingFailed());
+    }
+    return QByteArray(reinterpret_cast<const char*>(encoding.writer.mem),
+                      static_cast<qsizetype>(encoding.writer.size));
+}
+
+std::expected<QByteArray, ExportError> encode(const QImage& image, ExportFormat format) {
+    switch (format) {
+    case ExportFormat::png:
+        return encodePng(image);
+    case ExportFormat::jpeg:
+        return encodeJpeg(image);
+    case ExportFormat::webp:
+        return encodeWebP(image);
+    }
+    return std::unexpected(ExportError::renderingFailed());
+}
+
+std::expected<void, ExportError> writeFile(const QByteArray& bytes, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "[ImageEncoding] could not write %s: %s\n", qPrintable(path),
+                     qPrintable(file.errorString()));
+        file.cancelWriting();
+        return std::unexpected(ExportError::fileWriteFailed(path));
+    }
+    return {};
+}
+
+std::expected<void, ExportError> exportImage(const QImage& image, const QString& path,
+                                             ExportFormat format) {
+    const auto bytes = encode(image, format);
+    if (!bytes) {
+        return std::unexpected(bytes.error());
+    }
+    return writeFile(*bytes, path);
+}
+
+std::expected<void, ExportError> copyToClipboard(const QImage& image) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (image.isNull() || clipboard == nullptr) {
+        return std::unexpected(ExportError::clipboardFailed());
+    }
+    clipboard->setImage(image); // replaces the old content in one step
+    const QImage readBack = clipboard->image();
+    if (readBack.isNull() || readBack.size() != image.size()) {
+        std::fprintf(stderr, "[ImageEncoding] the clipboard did not take the image\n");
+        return std::unexpected(ExportError::clipboardFailed());
+    }
+    return {};
+}
+
+double pixelScale(const Picture& picture) {
+    if (picture.pixels.isNull()) {
+        return 1;
+    }
+    const double sx = picture.pixels.width() / std::max(1.0, picture.pointSize.width());
+    const double sy = picture.pixels.height() / std::max(1.0, picture.pointSize.height());
+    const double s = std::max(sx, sy);
+    return std::isfinite(s) && s > 0 ? std::max(s, 1.0) : 1;
+}
+
+} // namespace lumadex

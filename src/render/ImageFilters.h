@@ -1,0 +1,34 @@
+#pragma once
+
+// Pixel filters on premultiplied ARGB32 images that work on one area at a time: they read the
+// pixels the effect needs around the area and return only the area, so a filter over a small
+// region costs in proportion to that region, not to the whole image.
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+
+namespace lumadex {
+
+// What a blur sees beyond the image's edges: transparent pixels (blur regions fade towards
+// transparency at the border) or the edge pixels repeated outward (backdrops stay solid).
+enum class BlurEdge { transparent, clamp };
+
+// How far a Gaussian blur of this radius reaches: three standard deviations, rounded up.
+int gaussianBlurMargin(double radius);
+
+// The Gaussian blur of `image` over `area` (clipped to the image), with standard deviation equal
+// to `radius` in pixels. Returns an image of the clipped area's size; a radius of 0 or less
+// returns the area unchanged. Very wide blurs are computed at a reduced resolution, where the
+// difference cannot be seen, so their cost stays bounded.
+QImage gaussianBlurArea(const QImage& image, const QRect& area, double radius, BlurEdge edge);
+
+// The whole image blurred.
+QImage gaussianBlur(const QImage& image, double radius, BlurEdge edge);
+
+// Square cells of `cellSize` pixels on a grid whose lines pass through `gridOrigin`; each cell
+// takes the mean of the image's pixels inside it (cells cut by the image border average only the
+// pixels inside). Returns the result over `area` (clipped to the image).
+QImage pixellateArea(const QImage& image, const QRect& area, double cellSize, QPointF gridOrigin);
+
+} // namespace lumadex

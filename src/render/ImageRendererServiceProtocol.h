@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/AnyAnnotation.h"
+#include "model/BackdropSettings.h"
+#include "model/ExportFormat.h"
+#include "model/MockupSettings.h"
+#include "render/ExportError.h"
+#include "render/Picture.h"
+
+#include <QFuture>
+#include <QSizeF>
+#include <QString>
+#include <expected>
+#include <vector>
+
+namespace lumadex {
+
+using RenderResult = std::expected<Picture, ExportError>;
+
+// What the editor and batch processing hold their renderer through.
+class ImageRendererServiceProtocol {
+public:
+    virtual ~ImageRendererServiceProtocol() = default;
+
+    // The finished picture of one edit: backdrop, framed screenshot, blur regions, annotations
+    // and rotation, at the screenshot's pixel density. GUI thread. Fails with renderingFailed.
+    virtual QFuture<RenderResult>
+    renderComposite(const Picture& screenshot, const BackdropSettings& backdrop,
+                    const MockupSettings& mockup, FrameStyle frameStyle, double frameScale,
+                    QSizeF canvasSize, double rotationDegrees,
+                    const std::vector<AnyAnnotation>& annotations) = 0;
+
+    // Encodes the picture's pixels and writes them to `path` (renderingFailed, fileWriteFailed).
+    virtual std::expected<void, ExportError> exportImage(const Picture& image, const QString& path,
+                                                         ExportFormat format) = 0;
+
+    // Replaces the clipboard's content with the picture (clipboardFailed). GUI thread.
+    virtual std::expected<void, ExportError> copyToClipboard(const Picture& image) = 0;
+};
+
+} // namespace lumadex
