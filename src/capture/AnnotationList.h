@@ -1,17 +1,16 @@
 #pragma once
 
 // The annotations a capture carries to the editor. The capture layer only moves them along and
-// never reads a field, so it needs no more than a complete type to hold in a vector.
+// never reads a field.
 //
-// Placeholders until the document model and the annotation editor provide the real types:
-// AnyAnnotation belongs to model/, AnnotationTool to the annotation editor. Point these two
-// declarations at those headers when they land.
+// AnnotationTool is a placeholder until the annotation editor provides the real type; point
+// this declaration at its header when it lands.
+
+#include "model/AnyAnnotation.h"
 
 #include <vector>
 
 namespace lumadex {
-
-struct AnyAnnotation {};
 
 // The editor's tools, in their fixed order.
 enum class AnnotationTool {

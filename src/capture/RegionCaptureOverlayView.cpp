@@ -1,0 +1,483 @@
+#include "capture/RegionCaptureOverlayView.h"
+
+#include "capture/WindowList.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace lumadex {
+
+namespace {
+
+const QColor overlayColor(0, 0, 0, 77);              // black at 0.3: the dimming
+const QColor selectionBorderColor(Qt::white);        // solid border while dragging
+const QColor snapBorderColor(0, 122, 255);           // borders, dashes and handle outlines
+const QColor dimensionBackgroundColor(0, 0, 0, 179); // black at 0.7
+const QColor dimensionTextColor(Qt::white);
+
+// Everything drawn along a rectangle's edges (strokes up to 3 wide, handles 10 wide) lies
+// within this distance of them.
+constexpr int edgeReach = 8;
+
+QRegion edgeBand(const QRectF& r) {
+    const QRect outer = r.toAlignedRect().adjusted(-edgeReach, -edgeReach, edgeReach, edgeReach);
+    const QRect inner = r.toAlignedRect().adjusted(edgeReach, edgeReach, -edgeReach, -edgeReach);
+    QRegion band(outer);
+    if (inner.isValid()) {
+        band -= QRegion(inner);
+    }
+    return band;
+}
+
+QFont dimensionFont(const QFont& base) {
+    QFont font = base;
+    font.setPixelSize(12);
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+} // namespace
+
+RegionCaptureOverlayView::RegionCaptureOverlayView(const QRect& frame, Completion completion,
+                                                   QWidget* parent)
+    : QWidget(parent), completion_(std::move(completion)) {
+    setGeometry(frame);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void RegionCaptureOverlayView::setFrozenImage(std::optional<QImage> still,
+                                              const QRectF& displayBounds, double scale) {
+    displayBounds_ = displayBounds;
+    displayScale_ = scale;
+    frozenImage_.reset();
+    stillPixmap_ = QPixmap();
+    dimmedPixmap_ = QPixmap();
+    if (still && !still->isNull() && displayBounds.width() > 0) {
+        // The still's point size is the display's, whatever ratio it came with.
+        const double ratio = still->width() / displayBounds.width();
+        if (still->devicePixelRatio() != ratio) {
+            still->setDevicePixelRatio(ratio);
+        }
+        frozenImage_ = std::move(still);
+        stillPixmap_ = QPixmap::fromImage(*frozenImage_);
+        dimmedPixmap_ = stillPixmap_.copy();
+        QPainter dim(&dimmedPixmap_);
+        dim.fillRect(QRectF(QPointF(0, 0), dimmedPixmap_.deviceIndependentSize()), overlayColor);
+    }
+    update();
+}
+
+std::optional<RegionCaptureOverlayView::Cut>
+RegionCaptureOverlayView::cropFrozenImage(const QRectF& rect) const {
+    if (!frozenImage_) {
+        return std::nullopt;
+    }
+    const std::optional<region::StillCut> cut =
+        region::stillCut(rect, displayBounds_, displayScale_);
+    if (!cut) {
+        return std::nullopt;
+    }
+    const QRect pixels = cut->pixels.intersected(frozenImage_->rect());
+    if (pixels.isEmpty()) {
+        return std::nullopt;
+    }
+    QImage image = frozenImage_->copy(pixels);
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    image.setDevicePixelRatio(displayScale_);
+    return Cut{std::move(image), cut->points};
+}
+
+std::optional<region::Handle> RegionCaptureOverlayView::handle(const QPointF& point) const {
+    return region::handleAt(selectionRect_, point);
+}
+
+std::optional<QRectF> RegionCaptureOverlayView::magnifierFrame() const {
+    if (!magnifierVisible_) {
+        return std::nullopt;
+    }
+    return magnifierFrame_;
+}
+
+// ---- events
+
+void RegionCaptureOverlayView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const Marks before = marks();
+    pressed(event->position());
+    repaintChanges(before);
+}
+
+void RegionCaptureOverlayView::mouseMoveEvent(QMouseEvent* event) {
+    const Marks before = marks();
+    if (event->buttons() & Qt::LeftButton) {
+        dragged(event->position());
+    } else {
+        moved(event->position());
+    }
+    repaintChanges(before);
+}
+
+void RegionCaptureOverlayView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        // Repaints what changed itself; after a report the owner may already have closed the
+        // window, so nothing touches the view after this call.
+        released(event->position());
+    }
+}
+
+void RegionCaptureOverlayView::pressed(const QPointF& p) {
+    if (toolbar_ && toolbar_->toolbarHost() != nullptr &&
+        toolbar_->toolbarHost()->geometry().contains(p.toPoint())) {
+        return;
+    }
+    if (annotationCanvasHost_ && annotationCanvasHost_->geometry().contains(p.toPoint())) {
+        return;
+    }
+    if (phase_ == Phase::adjusting) {
+        if (const auto h = handle(p)) {
+            activeHandle_ = h;
+            return;
+        }
+        if (selectionRect_.contains(p)) {
+            isMovingSelection_ = true;
+            moveLastPoint_ = p;
+            return;
+        }
+        teardownAnnotationUI();
+        phase_ = Phase::selecting;
+        update();
+    }
+    beginSelection(p);
+}
+
+void RegionCaptureOverlayView::beginSelection(const QPointF& p) {
+    startPoint_ = currentPoint_ = p;
+    isDragging_ = true;
+    didDrag_ = false;
+    selectionRect_ = QRectF();
+    pendingSnapWindow_ = snapEnabled_ ? hoveredWindow_ : std::nullopt;
+    hideMagnifier();
+}
+
+void RegionCaptureOverlayView::dragged(const QPointF& p) {
+    if (phase_ == Phase::adjusting) {
+        if (activeHandle_) {
+            if (const auto resized = region::resizedSelection(selectionRect_, *activeHandle_, p)) {
+                selectionRect_ = *resized;
+                if (toolbar_) {
+                    toolbar_->position(*this);
+                }
+            }
+        } else if (isMovingSelection_) {
+            selectionRect_ = region::movedSelection(selectionRect_, p - moveLastPoint_, size());
+            if (toolbar_) {
+                toolbar_->position(*this);
+            }
+            moveLastPoint_ = p;
+        }
+        return;
+    }
+    if (!isDragging_) {
+        return;
+    }
+    currentPoint_ = p;
+    const QPointF d = p - startPoint_;
+    if (std::hypot(d.x(), d.y()) > region::dragThreshold) {
+        didDrag_ = true;
+        pendingSnapWindow_.reset();
+    }
+    selectionRect_ = region::spannedRect(startPoint_, p);
+    updateMagnifier(p);
+}
+
+void RegionCaptureOverlayView::moved(const QPointF& p) {
+    currentPoint_ = p;
+    if (phase_ == Phase::adjusting) {
+        if (handle(p)) {
+            requestCursor(Qt::CrossCursor);
+        } else if (selectionRect_.contains(p)) {
+            requestCursor(Qt::OpenHandCursor);
+        } else {
+            requestCursor(Qt::ArrowCursor);
+        }
+        return;
+    }
+    if (isDragging_) {
+        return;
+    }
+    if (snapEnabled_) {
+        hoveredWindow_ = windowAt(toWindowList(p), windowList_);
+    }
+    updateMagnifier(currentPoint_);
+}
+
+void RegionCaptureOverlayView::released(const QPointF& p) {
+    if (phase_ == Phase::adjusting) {
+        activeHandle_.reset();
+        isMovingSelection_ = false;
+        if (toolbar_) {
+            toolbar_->position(*this);
+        }
+        return;
+    }
+    if (!isDragging_) {
+        return;
+    }
+    const Marks before = marks();
+    isDragging_ = false;
+    currentPoint_ = p;
+    selectionRect_ = region::spannedRect(startPoint_, p);
+    QRectF chosen;
+    if (region::isAcceptedDrag(didDrag_, selectionRect_)) {
+        chosen = selectionRect_;
+    } else if (pendingSnapWindow_) {
+        chosen = toView(pendingSnapWindow_->bounds);
+    } else {
+        selectionRect_ = QRectF();
+        repaintChanges(before);
+        return;
+    }
+    if (confirmationMode_) {
+        // The selection stays adjustable; the capture toolbar beside it reports the result.
+        selectionRect_ = chosen;
+        phase_ = Phase::adjusting;
+        hideMagnifier();
+        requestCursor(Qt::ArrowCursor);
+        if (toolbar_) {
+            toolbar_->install(*this);
+        }
+        update();
+        return;
+    }
+    repaintChanges(before);
+    report(chosen);
+}
+
+void RegionCaptureOverlayView::report(const QRectF& viewRect) {
+    const QRectF global = toWindowList(viewRect);
+    RegionCaptureSuccess success;
+    if (std::optional<Cut> cut = cropFrozenImage(global)) {
+        success.rect = cut->rect;
+        success.image = std::move(cut->image);
+    } else {
+        success.rect = global; // the owner captures it live
+    }
+    const Completion completion = completion_; // the owner may destroy this view inside
+    completion(RegionCaptureResult(std::move(success)));
+}
+
+void RegionCaptureOverlayView::teardownAnnotationUI() {
+    if (toolbar_) {
+        toolbar_->teardown(*this);
+    }
+    if (annotationCanvasHost_) {
+        annotationCanvasHost_->deleteLater();
+        annotationCanvasHost_.clear();
+    }
+}
+
+void RegionCaptureOverlayView::requestCursor(Qt::CursorShape shape) {
+    if (cursorRequest_) {
+        cursorRequest_(shape);
+    }
+}
+
+void RegionCaptureOverlayView::updateMagnifier(const QPointF& p) {
+    if (!magnifierEnabled_ || !frozenImage_) {
+        hideMagnifier();
+        return;
+    }
+    // Sampling works in the still's points from its bottom-left corner.
+    const QPointF q = toWindowList(p);
+    const QPointF sample(q.x() - displayBounds_.left(),
+                         displayBounds_.height() - (q.y() - displayBounds_.top()));
+    MagnifierView view;
+    if (auto crop = colorPickerService_.cropMagnifierImage(*frozenImage_, sample,
+                                                           region::magnifierSampleRadius)) {
+        view.image = std::move(crop->pixels);
+    }
+    view.centerColor = colorPickerService_.pickColor(*frozenImage_, sample);
+    magnifier_ = std::move(view);
+    magnifierFrame_ = region::magnifierFrame(p, size());
+    magnifierVisible_ = true;
+}
+
+// ---- what changed
+
+QRectF RegionCaptureOverlayView::revealedRect() const {
+    if (phase_ != Phase::selecting) {
+        return selectionRect_;
+    }
+    if (isDragging_) {
+        return selectionRect_.width() > 0 && selectionRect_.height() > 0 ? selectionRect_
+                                                                         : QRectF();
+    }
+    if (snapEnabled_ && hoveredWindow_) {
+        return toView(hoveredWindow_->bounds);
+    }
+    return {};
+}
+
+RegionCaptureOverlayView::Marks RegionCaptureOverlayView::marks() const {
+    Marks marks;
+    const QRectF revealed = revealedRect();
+    if (!revealed.isEmpty()) {
+        marks.revealed = revealed.toAlignedRect();
+        marks.decorations += edgeBand(revealed);
+        if (phase_ != Phase::selecting || isDragging_) {
+            marks.decorations +=
+                dimensionLabelFrame(revealed).toAlignedRect().adjusted(-2, -2, 2, 2);
+        }
+    }
+    if (phase_ == Phase::selecting && !isDragging_) {
+        const QPoint c = currentPoint_.toPoint();
+        marks.decorations += QRect(0, c.y() - 2, width(), 5);
+        marks.decorations += QRect(c.x() - 2, 0, 5, height());
+    }
+    if (magnifierVisible_) {
+        marks.decorations += magnifierFrame_.toAlignedRect().adjusted(-4, -4, 4, 4);
+    }
+    return marks;
+}
+
+void RegionCaptureOverlayView::repaintChanges(const Marks& before) {
+    const Marks after = marks();
+    QRegion dirty = before.decorations + after.decorations;
+    dirty += QRegion(before.revealed).xored(QRegion(after.revealed));
+    dirty &= rect();
+    lastRepaint_ = dirty;
+    if (!dirty.isEmpty()) {
+        update(dirty);
+    }
+}
+
+// ---- drawing
+
+void RegionCaptureOverlayView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRegion& region = event->region();
+    drawBase(painter, region);
+
+    if (phase_ != Phase::selecting) {
+        reveal(painter, selectionRect_, region);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(snapBorderColor, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(selectionRect_);
+        drawDimensionLabel(painter, selectionRect_);
+        if (phase_ == Phase::adjusting) {
+            drawHandles(painter);
+        }
+    } else if (isDragging_) {
+        if (selectionRect_.width() > 0 && selectionRect_.height() > 0) {
+            reveal(painter, selectionRect_, region);
+            painter.setPen(QPen(selectionBorderColor, 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(selectionRect_);
+            QPen dashed(snapBorderColor, 2);
+            dashed.setDashPattern({2.5, 2.5}); // 5 on, 5 off in points at width 2
+            painter.setPen(dashed);
+            painter.drawRect(selectionRect_.adjusted(1, 1, -1, -1));
+            drawDimensionLabel(painter, selectionRect_);
+        }
+    } else {
+        if (snapEnabled_ && hoveredWindow_) {
+            const QRectF hovered = toView(hoveredWindow_->bounds);
+            reveal(painter, hovered, region);
+            painter.setPen(QPen(snapBorderColor, 3));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(hovered);
+        }
+        QColor crosshair(Qt::white);
+        crosshair.setAlphaF(0.8f);
+        painter.setPen(QPen(crosshair, 1));
+        const QPointF c = currentPoint_;
+        painter.drawLine(QPointF(0, c.y()), QPointF(width(), c.y()));
+        painter.drawLine(QPointF(c.x(), 0), QPointF(c.x(), height()));
+    }
+
+    if (magnifierVisible_ && magnifier_ && region.intersects(magnifierFrame_.toAlignedRect())) {
+        magnifier_->paint(painter, magnifierFrame_);
+    }
+}
+
+void RegionCaptureOverlayView::drawBase(QPainter& painter, const QRegion& region) const {
+    if (dimmedPixmap_.isNull()) {
+        // No still: the live screen shows dimmed through the transparent window.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : region) {
+            painter.fillRect(r, overlayColor);
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    const double sx = dimmedPixmap_.width() / double(width());
+    const double sy = dimmedPixmap_.height() / double(height());
+    for (const QRect& r : region) {
+        const QRectF source(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);
+        painter.drawPixmap(QRectF(r), dimmedPixmap_, source);
+    }
+}
+
+void RegionCaptureOverlayView::reveal(QPainter& painter, const QRectF& rect,
+                                      const QRegion& region) const {
+    if (stillPixmap_.isNull()) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(rect, Qt::transparent);
+        painter.restore();
+        return;
+    }
+    const double sx = stillPixmap_.width() / double(width());
+    const double sy = stillPixmap_.height() / double(height());
+    const QRegion visible = region & rect.toAlignedRect();
+    painter.save();
+    painter.setClipRect(rect);
+    for (const QRect& r : visible) {
+        const QRectF source(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);
+        painter.drawPixmap(QRectF(r), stillPixmap_, source);
+    }
+    painter.restore();
+}
+
+QRectF RegionCaptureOverlayView::dimensionLabelFrame(const QRectF& r) const {
+    const QFontMetricsF metrics(dimensionFont(font()));
+    const QString text = region::dimensionLabelText(r);
+    return region::dimensionLabelRect(r, QSizeF(metrics.horizontalAdvance(text), metrics.height()),
+                                      size());
+}
+
+void RegionCaptureOverlayView::drawDimensionLabel(QPainter& painter, const QRectF& r) const {
+    const QRectF frame = dimensionLabelFrame(r);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(dimensionBackgroundColor);
+    painter.drawRoundedRect(frame, 4, 4);
+    painter.setFont(dimensionFont(font()));
+    painter.setPen(dimensionTextColor);
+    painter.drawText(frame, Qt::AlignCenter, region::dimensionLabelText(r));
+    painter.restore();
+}
+
+void RegionCaptureOverlayView::drawHandles(QPainter& painter) const {
+    painter.save();
+    painter.setPen(QPen(snapBorderColor, 1.5));
+    painter.setBrush(Qt::white);
+    const double half = region::handleSize / 2;
+    for (const QPointF& point : region::handlePoints(selectionRect_)) {
+        painter.drawRect(
+            QRectF(point.x() - half, point.y() - half, region::handleSize, region::handleSize));
+    }
+    painter.restore();
+}
+
+} // namespace lumadex
