@@ -2,6 +2,8 @@
 
 #include "editor/annotation-editing/AnnotationHistoryService.h"
 #include "editor/annotation-editing/AnnotationTool.h"
+#include "editor/annotation-editing/BrushStrokeOptimizer.h"
+#include "editor/annotation-editing/CanvasImageMapping.h"
 #include "editor/annotation-editing/NumberEditingState.h"
 #include "editor/annotation-editing/ToolSettings.h"
 #include "model/AlignmentGuide.h"
@@ -12,8 +14,10 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSet>
+#include <QSizeF>
 #include <QUuid>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -27,12 +31,19 @@ namespace lumadex {
 //
 // The operations live in one file per concern: AnnotationViewModel.cpp (construction, tools,
 // visibility and the hover predicates), AnnotationViewModelProperties.cpp (the setters),
-// AnnotationViewModelChanges.cpp (recorded changes) and AnnotationViewModelHistory.cpp
-// (changes without recording: undo, redo and replacing the whole layer).
+// AnnotationViewModelChanges.cpp (recorded changes), AnnotationViewModelHistory.cpp
+// (changes without recording: undo, redo and replacing the whole layer),
+// AnnotationViewModelHitTesting.cpp (what lies under the pointer or the eraser),
+// AnnotationViewModelSelection.cpp (selection, rubber band and moving),
+// AnnotationViewModelDrawing.cpp (drawing gestures and the eraser) and
+// AnnotationViewModelNumbers.cpp (numbered markers).
 //
-// Not built yet: hit testing, selection and moving, drawing and erasing, number editing,
-// alignment guides and the stroke optimiser. Their fields are here already; the operations
-// join in files of their own.
+// Spaces: every annotation is in canvas points except blur regions, which are stored in the
+// screenshot's image points. Every geometric query (hit tests, eraser, rubber band, union
+// frame) compares blur regions by their bounds mapped onto the canvas through
+// canvasToImageMapping; stored values keep their space.
+//
+// Not built yet: alignment guides. Their fields are here already.
 class AnnotationViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(std::vector<AnyAnnotation> annotations READ annotations WRITE setAnnotations NOTIFY
@@ -201,6 +212,96 @@ public:
     void insertAnnotationWithoutHistory(const AnyAnnotation& annotation);
     void moveAnnotationWithoutHistory(const QUuid& id, std::int64_t targetIndex);
 
+    // Where the canvas lies in the screenshot's image space, set by the editor canvas whenever
+    // its size or the screenshot's place changes. None (or an invalid mapping): blur regions
+    // are taken to be in canvas points.
+    const std::optional<CanvasImageMapping>& canvasToImageMapping() const {
+        return canvasToImageMapping_;
+    }
+    void setCanvasToImageMapping(std::optional<CanvasImageMapping> mapping);
+    // The annotation's bounds on the canvas: a blur region's mapped from image points, every
+    // other kind's as they are.
+    QRectF canvasBounds(const AnyAnnotation& annotation) const;
+
+    // Hit testing; points and radii in canvas points. Hidden annotations are hit too: callers
+    // decide.
+    // Whether a click lands on the annotation: its bounds grown by 10 points, turned with a
+    // rotated rectangle or text box, half-open.
+    bool annotationContainsPoint(const AnyAnnotation& annotation, QPointF point) const;
+    // Every annotation whose click area holds the point, topmost first.
+    std::vector<AnyAnnotation> annotationsAtPoint(QPointF point) const;
+    // The topmost annotation whose click area holds the point (hover).
+    std::optional<AnyAnnotation> topAnnotationAtPoint(QPointF point) const;
+    // Whether the eraser's circle touches the annotation's drawn shape.
+    bool annotationIntersectsEraser(const AnyAnnotation& annotation, QPointF center,
+                                    double radius) const;
+
+    // Selection. The focus (selectedAnnotation) is what handles, style controls, keys and a
+    // move act on; the multi-selection (selectedAnnotations) is what alignment, the group frame
+    // and group deletion act on.
+    // Focuses the annotation (none clears the focus); outside multi-select mode the
+    // multi-selection becomes just that annotation. A focused rectangle or circle hands its fill
+    // mode to the tool settings.
+    void selectAnnotation(const std::optional<AnyAnnotation>& annotation);
+    void addAnnotationToSelection(const AnyAnnotation& annotation);
+    // Removing the focused annotation moves the focus to a remaining member, or clears it.
+    void removeAnnotationFromSelection(const QUuid& id);
+    void toggleAnnotationSelection(const AnyAnnotation& annotation);
+    void selectAllAnnotations();
+    // Option-click: the topmost annotation under the point, or, when the focus is among them,
+    // the next one below it, wrapping to the top. False (and the focus cleared) over nothing.
+    bool selectAnnotationAtPoint(QPointF point);
+    // The union of the multi-selection's bounds on the canvas; none when no member is placed.
+    std::optional<QRectF> selectedAnnotationsBounds() const;
+
+    // Rubber band.
+    void beginSelectionRect(QPointF point);
+    // Selects what the band touches when it is more than 5 by 5 points, then resets it.
+    void endSelectionRect();
+    void resetSelectionRect();
+    std::optional<QRectF> selectionRect() const;
+    // Adds every annotation whose plain bounds touch the rectangle to the multi-selection and
+    // focuses the topmost member.
+    void selectAnnotationsInRect(const QRectF& rect);
+
+    // Moving the focused annotation: begin, any number of steps, end. Each step's translation
+    // is measured from where the move began, in the annotation's own space (image points for a
+    // blur region). The end records one modify when the bounds changed.
+    void beginDraggingAnnotation();
+    void dragSelectedAnnotation(QSizeF translation);
+    void endDraggingAnnotation();
+
+    // Drawing gestures, points in canvas points.
+    void startDrawing(QPointF point);
+    void continueDrawing(QPointF point);
+    // Adds and selects the annotation the gesture made, if any; always ends the gesture.
+    void finishDrawing();
+    void resetDrawingState();
+    // What the current tool makes of a drag from `start` to `end` (and, for strokes, of the
+    // gesture's samples), without adding it; none when the drag is too small for the tool. A
+    // blur region comes back in image points.
+    std::optional<AnyAnnotation> createAnnotationFromDrawing(QPointF start, QPointF end) const;
+    // Places, adds and selects a 150 by 40 text box with its top-left corner at the click.
+    AnyAnnotation createTextAnnotation(QPointF point);
+    // Deletes every annotation the eraser's circle touches, one recorded delete each.
+    void eraseAnnotations(QPointF point, double radius);
+    bool isNewlyCreatedTextAnnotation(const QUuid& id) const;
+    const BrushStrokeOptimizerProtocol& brushStrokeOptimizer() const {
+        return *brushStrokeOptimizer_;
+    }
+
+    // Numbered markers.
+    void beginNumberEdit(const NumberAnnotation& annotation);
+    // Applies the typed number to the marker being edited (one recorded modify), or sets the
+    // error message and stays open when the text is not a positive integer.
+    void commitNumberEdit();
+    // Numbers the markers consecutively from `startingAt`, in order of their current numbers
+    // (ties in stacking order), from the marker `from` on (all with none); one recorded modify
+    // per marker that changes; then recalculates nextNumber.
+    void renumberNumberAnnotations(const std::optional<QUuid>& from, std::int64_t startingAt);
+    // nextNumber = the highest marker number + 1 (1 without markers).
+    void recalculateNextNumber();
+
     // Replaces the whole layer (loading an edit, markers drawn before a capture, redaction).
     // The undo log is emptied, since its operations describe a layer that is gone; the
     // selection keeps only ids still placed; nextNumber rises past the highest marker.
@@ -280,6 +381,9 @@ private:
     std::optional<AnyAnnotation>
         dragStartAnnotation_; // the moved annotation as it was when the move began
     std::vector<AlignmentGuide> activeAlignmentGuides_; // guides shown while an annotation is moved
+
+    std::optional<CanvasImageMapping> canvasToImageMapping_; // the canvas in image points
+    const BrushStrokeOptimizerProtocol* brushStrokeOptimizer_{&BrushStrokeOptimizer::shared()};
 
     AnnotationHistoryService* historyService_;
     std::vector<CodableColor> quickColors_;
