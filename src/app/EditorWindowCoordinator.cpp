@@ -1,0 +1,138 @@
+#include "app/EditorWindowCoordinator.h"
+
+#include "editor/core/EditorView.h"
+#include "editor/core/EditorViewModel.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace lumadex {
+
+EditorWindow::EditorWindow(std::function<void()> onClose) : onClose_(std::move(onClose)) {
+    setObjectName(QStringLiteral("editorWindow"));
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (isInvalidated_) {
+        event->accept();
+        return;
+    }
+    isInvalidated_ = true;
+    auto onClose = std::move(onClose_);
+    onClose_ = nullptr;
+    if (onClose) {
+        onClose();
+    }
+    hide();
+    event->ignore();
+}
+
+EditorWindowCoordinator::EditorWindowCoordinator(PolicySwitch policySwitch, QObject* parent)
+    : QObject(parent), policySwitch_(std::move(policySwitch)) {}
+
+EditorWindowCoordinator::~EditorWindowCoordinator() {
+    if (editorWindow_) {
+        editorWindow_->invalidate();
+        delete editorWindow_.data();
+    }
+}
+
+EditorWindowCoordinator& EditorWindowCoordinator::shared() {
+    static auto* coordinator =
+        new EditorWindowCoordinator(setActivationPolicy, QCoreApplication::instance());
+    return *coordinator;
+}
+
+void EditorWindowCoordinator::setIsEditorOpen(bool open) {
+    isEditorOpen_ = open;
+    emit isEditorOpenChanged(open);
+}
+
+void EditorWindowCoordinator::openEditor(const CapturedImage& capture) {
+    closeEditor(false);
+    show(EditorViewModel::fromCapture(capture.image.copy(), capture.captureRect,
+                                      capture.captureDate));
+}
+
+void EditorWindowCoordinator::openEditorWithViewModel(std::shared_ptr<EditorViewModel> viewModel) {
+    closeEditor(false);
+    show(std::move(viewModel));
+}
+
+void EditorWindowCoordinator::show(std::shared_ptr<EditorViewModel> viewModel) {
+    currentEditorViewModel_ = viewModel;
+    QPointer<EditorWindowCoordinator> self(this);
+    auto* window = new EditorWindow([self] {
+        if (self) {
+            self->handleWindowClose();
+        }
+    });
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->setWindowTitle(tr("Lumadex Editor"));
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new EditorView(std::move(viewModel)));
+    window->setMinimumSize(minimumWindowSize);
+    window->resize(defaultWindowSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), defaultWindowSize);
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+    editorWindow_ = window;
+    policySwitch_(ActivationPolicy::regular);
+    window->show();
+    activateApplication();
+    setIsEditorOpen(true);
+}
+
+void EditorWindowCoordinator::activateApplication() {
+    if (editorWindow_) {
+        editorWindow_->raise();
+        editorWindow_->activateWindow();
+    }
+}
+
+QPointer<EditorWindow> EditorWindowCoordinator::tearDown() {
+    QPointer<EditorWindow> window = editorWindow_;
+    if (window) {
+        window->invalidate();
+    }
+    std::shared_ptr<EditorViewModel> viewModel = std::move(currentEditorViewModel_);
+    if (viewModel) {
+        // Saved after this close has finished, so the save sees the cleaned-up view model.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [viewModel] { viewModel->saveToHistory(); },
+            Qt::QueuedConnection);
+    }
+    editorWindow_.clear();
+    currentEditorViewModel_.reset();
+    setIsEditorOpen(false);
+    if (viewModel) {
+        viewModel->cleanup();
+    }
+    return window;
+}
+
+void EditorWindowCoordinator::closeEditor(bool returnToAccessory) {
+    if (QPointer<EditorWindow> window = tearDown()) {
+        window->hide();
+        window->deleteLater();
+    }
+    if (returnToAccessory) {
+        policySwitch_(ActivationPolicy::accessory);
+    }
+}
+
+void EditorWindowCoordinator::handleWindowClose() {
+    if (QPointer<EditorWindow> window = tearDown()) {
+        // The window is still inside its close event: release it on a later turn.
+        window->deleteLater();
+    }
+    policySwitch_(ActivationPolicy::accessory);
+}
+
+} // namespace lumadex

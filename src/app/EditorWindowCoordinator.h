@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/ActivationPolicy.h"
+#include "capture/EditorWindowCoordinatorProtocol.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace lumadex {
+
+class EditorViewModel;
+
+// The editor's top-level window. A close by the user goes to the owner once, through onClose; the
+// window then only hides, so the owner tears it down at its own pace. Once invalidated, a close
+// just closes.
+class EditorWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit EditorWindow(std::function<void()> onClose);
+
+    void invalidate() {
+        isInvalidated_ = true;
+        onClose_ = nullptr;
+    }
+    bool isInvalidated() const { return isInvalidated_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::function<void()> onClose_;
+    bool isInvalidated_ = false;
+};
+
+// Owns the single editor window: opening one closes the old one first; window, root view and
+// view model are built anew each time; the window opens centred at 1200 x 800. Opening switches
+// the program to a regular application, closing back to tray only. GUI thread only.
+class EditorWindowCoordinator : public QObject, public EditorWindowCoordinatorProtocol {
+    Q_OBJECT
+    Q_PROPERTY(bool isEditorOpen READ isEditorOpen NOTIFY isEditorOpenChanged)
+
+public:
+    using PolicySwitch = std::function<void(ActivationPolicy)>;
+
+    static constexpr QSize defaultWindowSize{1200, 800};
+    static constexpr QSize minimumWindowSize{900, 600};
+
+    explicit EditorWindowCoordinator(PolicySwitch policySwitch = setActivationPolicy,
+                                     QObject* parent = nullptr);
+    ~EditorWindowCoordinator() override;
+
+    static EditorWindowCoordinator& shared();
+
+    void openEditor(const CapturedImage& capture) override;
+    void openEditorWithViewModel(std::shared_ptr<EditorViewModel> viewModel) override;
+    void closeEditor(bool returnToAccessory) override;
+    // The teardown after the user closed the window.
+    void handleWindowClose();
+    std::shared_ptr<EditorViewModel> currentEditorViewModel() const override {
+        return currentEditorViewModel_;
+    }
+    bool isEditorOpen() const override { return isEditorOpen_; }
+    void activateApplication() override;
+    QWidget* editorWindow() const { return editorWindow_; }
+
+signals:
+    void isEditorOpenChanged(bool open);
+
+private:
+    void show(std::shared_ptr<EditorViewModel> viewModel);
+    // Steps shared by both closes; returns the window that was open.
+    QPointer<EditorWindow> tearDown();
+    void setIsEditorOpen(bool open);
+
+    PolicySwitch policySwitch_;
+    bool isEditorOpen_ = false;
+    std::shared_ptr<EditorViewModel> currentEditorViewModel_;
+    QPointer<EditorWindow> editorWindow_;
+};
+
+} // namespace lumadex

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "capture/CaptureError.h"
+#include "capture/CapturedImage.h"
+#include "capture/RegionCaptureOutcome.h"
+#include "editor/core/Toast.h"
+
+#include <QObject>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace lumadex {
+
+class AppSettingsServiceProtocol;
+class EditorViewModel;
+class EditorWindowCoordinatorProtocol;
+class ImageRendererServiceProtocol;
+class PinnedScreenshotCoordinatorProtocol;
+class ScreenCaptureServiceProtocol;
+
+// What the capture coordinator works with. The program passes the real ones (see the app's
+// wiring); tests pass doubles. Every callable left empty takes its real default.
+struct CaptureCoordinatorServices {
+    std::shared_ptr<ScreenCaptureServiceProtocol> screenCaptureService;
+    EditorWindowCoordinatorProtocol* editorWindowCoordinator = nullptr;
+    AppSettingsServiceProtocol* settings = nullptr;
+    PinnedScreenshotCoordinatorProtocol* pinnedScreenshots = nullptr;
+    // A renderer per copy or save; by default one on the shared blur renderer.
+    std::function<std::shared_ptr<ImageRendererServiceProtocol>()> makeRenderer;
+    // showFloatingToast by default.
+    std::function<void(const QString& message, ToastType type, double duration)> showToast;
+    // A modal warning with one "OK" by default.
+    std::function<void(const QString& title, const QString& informativeText)> showAlert;
+    // The screen-recording permission alert by default.
+    std::function<void()> showPermissionAlert;
+};
+
+// Drives the region, window and delayed captures: refuses a command while a capture runs, starts
+// it on the screen capture service, acts on its outcome (editor, clipboard, file, pinned window,
+// text recognition) and turns failures into alerts. GUI thread only.
+class CaptureCoordinator : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isCapturing READ isCapturing NOTIFY isCapturingChanged)
+    Q_PROPERTY(int countdownRemaining READ countdownRemaining NOTIFY countdownRemainingChanged)
+    Q_PROPERTY(bool isCountingDown READ isCountingDown NOTIFY isCountingDownChanged)
+
+public:
+    enum class CaptureMode { region, window };
+
+    explicit CaptureCoordinator(CaptureCoordinatorServices services, QObject* parent = nullptr);
+    ~CaptureCoordinator() override;
+
+    bool isCapturing() const { return isCapturing_; }
+    int countdownRemaining() const { return countdownRemaining_; }
+    bool isCountingDown() const { return isCountingDown_; }
+    const std::optional<CapturedImage>& lastCapturedImage() const { return lastCapturedImage_; }
+    const std::optional<CaptureError>& lastError() const { return lastError_; }
+
+    // The commands; each is ignored without a message while a capture runs.
+    void startRegionCapture();
+    void startWindowCapture();
+    // Counts down the seconds, then starts the capture (region: 3, 5, 10; window: 3, 5).
+    void startDelayedCapture(int seconds, CaptureMode mode);
+
+    // What happens to a finished region capture, by its action.
+    void handleRegionOutcome(const RegionCaptureOutcome& outcome);
+    // Runs the editor's automatic redaction after the load when the settings ask for it.
+    void autoRedactIfEnabled();
+    // Writes the image to a new file in the default folder and confirms with a toast.
+    void quickSave(const CapturedImage& capture);
+    void handleCaptureError(const CaptureError& error);
+
+    // The time between two steps of a delayed capture's countdown.
+    void setCountdownInterval(std::chrono::milliseconds interval) { countdownInterval_ = interval; }
+
+signals:
+    void isCapturingChanged(bool value);
+    void countdownRemainingChanged(int value);
+    void isCountingDownChanged(bool value);
+
+private:
+    enum class Body { region, window };
+    void runCapture(Body body);
+    void runRegionBody();
+    void runWindowBody();
+    void countdownStep(int remaining, CaptureMode mode);
+    void setIsCapturing(bool value);
+    void setCountdownRemaining(int value);
+    void setIsCountingDown(bool value);
+    void openCaptureInEditor(const RegionCaptureOutcome& outcome, const AnnotationList& annotations,
+                             bool startOCR, std::optional<AnnotationTool> initialTool);
+    void copyToClipboard(const CapturedImage& capture);
+    void showCaptureErrorAlert(const CaptureError& error);
+
+    CaptureCoordinatorServices services_;
+    bool isCapturing_ = false;
+    int countdownRemaining_ = 0;
+    bool isCountingDown_ = false;
+    std::optional<CapturedImage> lastCapturedImage_;
+    std::optional<CaptureError> lastError_;
+    std::chrono::milliseconds countdownInterval_{1000};
+};
+
+// The steps that run after the editor has loaded a capture, each with the view model that was
+// current when it was scheduled.
+void applyInitialTool(const std::weak_ptr<EditorViewModel>& viewModel, AnnotationTool tool);
+void startTextRecognition(const std::weak_ptr<EditorViewModel>& viewModel);
+
+} // namespace lumadex

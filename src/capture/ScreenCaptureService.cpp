@@ -1,0 +1,248 @@
+#include "capture/ScreenCaptureService.h"
+
+#include "capture/ScreenSnapshotProvider.h"
+#include "model/AppSettingsServiceProtocol.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace lumadex {
+
+QImage pointSizedImage(QImage pixels, const QRectF& rect) {
+    double scale = 0;
+    if (rect.width() > 0) {
+        scale = pixels.width() / rect.width();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        scale = screen->devicePixelRatio();
+    } else {
+        scale = 2.0;
+    }
+    if (!(scale > 0)) {
+        scale = 1.0;
+    }
+    pixels.setDevicePixelRatio(scale);
+    return pixels;
+}
+
+ScreenCaptureService::ScreenCaptureService(
+    std::shared_ptr<ScreenSnapshotProviderProtocol> snapshotProvider,
+    std::shared_ptr<CaptureOverlayFactory> overlayFactory, AppSettingsServiceProtocol& settings,
+    PermissionCheck permission, QObject* parent)
+    : QObject(parent), snapshotProvider_(std::move(snapshotProvider)),
+      overlayFactory_(std::move(overlayFactory)), settings_(settings),
+      permission_(std::move(permission)) {}
+
+ScreenCaptureService::~ScreenCaptureService() {
+    cancelTimeout();
+    regionOverlay_.reset();
+    windowOverlay_.reset();
+}
+
+void ScreenCaptureService::startRegionCapture(RegionCompletion completion) {
+    if (!permission_()) {
+        completion(std::unexpected(CaptureError(CaptureError::Kind::permissionDenied)));
+        return;
+    }
+    beginCapture(std::move(completion));
+    const AppSettings settings = settings_.loadSettings();
+    const RegionCaptureOptions options{settings.confirmBeforeEditing,
+                                       settings.snapToWindowInRegionCapture,
+                                       settings.showMagnifierInRegionCapture};
+    const QUuid captureID = *currentCaptureID_;
+    QPointer<ScreenCaptureService> self(this);
+    regionOverlay_.reset(); // a previous window, if any, goes first
+    regionOverlay_ =
+        overlayFactory_->beginRegionSelection(options, [self](const RegionCaptureResult& result) {
+            if (self) {
+                self->handleRegionResult(result);
+            }
+        });
+    startTimeout(captureID);
+}
+
+void ScreenCaptureService::startWindowCapture(WindowCompletion completion) {
+    if (!permission_()) {
+        completion(std::unexpected(CaptureError(CaptureError::Kind::permissionDenied)));
+        return;
+    }
+    beginCapture([completion = std::move(completion)](
+                     std::expected<RegionCaptureOutcome, CaptureError> result) {
+        if (result) {
+            completion(result->capturedImage);
+        } else {
+            completion(std::unexpected(result.error()));
+        }
+    });
+    const QUuid captureID = *currentCaptureID_;
+    QPointer<ScreenCaptureService> self(this);
+    windowOverlay_.reset();
+    windowOverlay_ = overlayFactory_->beginWindowPick([self](const WindowCaptureResult& result) {
+        if (self) {
+            self->handleWindowPickResult(result);
+        }
+    });
+    if (!windowOverlay_) {
+        std::fprintf(stderr, "[ScreenCaptureService] No window picker is available\n");
+        finish(std::unexpected(CaptureError(CaptureError::Kind::windowNotFound)));
+        return;
+    }
+    startTimeout(captureID);
+}
+
+void ScreenCaptureService::beginCapture(CaptureCompletion completion) {
+    cancelTimeout();
+    isCancelled_ = false;
+    currentCaptureID_ = QUuid::createUuid();
+    auto guard = std::make_shared<ResumeGuard>();
+    QPointer<ScreenCaptureService> self(this);
+    captureCompletion_ = [guard, self, completion = std::move(completion)](
+                             std::expected<RegionCaptureOutcome, CaptureError> result) {
+        if (!guard->claim()) {
+            return;
+        }
+        if (self) {
+            self->cancelTimeout();
+            self->currentCaptureID_.reset();
+        }
+        completion(std::move(result));
+    };
+}
+
+void ScreenCaptureService::finish(std::expected<RegionCaptureOutcome, CaptureError> result) {
+    // Cleared before the call: the caller may start the next capture from inside it.
+    CaptureCompletion completion = std::move(captureCompletion_);
+    captureCompletion_ = nullptr;
+    if (completion) {
+        completion(std::move(result));
+    }
+}
+
+void ScreenCaptureService::startTimeout(const QUuid& captureID) {
+    cancelTimeout();
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, timer, captureID] {
+        timer->deleteLater();
+        handleTimeout(captureID);
+    });
+    timeoutTimer_ = timer;
+    timer->start(captureTimeout_);
+}
+
+void ScreenCaptureService::cancelTimeout() {
+    if (timeoutTimer_) {
+        timeoutTimer_->stop();
+        timeoutTimer_->deleteLater();
+    }
+    timeoutTimer_.clear();
+}
+
+void ScreenCaptureService::handleTimeout(const QUuid& captureID) {
+    if (currentCaptureID_ != captureID) {
+        return; // armed for a capture that has ended
+    }
+    abortCapture(CaptureError::Kind::captureTimeout);
+}
+
+void ScreenCaptureService::abortCapture(const CaptureError& error) {
+    if (isCancelled_ || !captureCompletion_) {
+        return;
+    }
+    isCancelled_ = true;
+    cancelTimeout();
+    currentCaptureID_.reset();
+    if (auto overlay = std::move(regionOverlay_)) {
+        overlay->close();
+    }
+    if (auto overlay = std::move(windowOverlay_)) {
+        overlay->close();
+    }
+    finish(std::unexpected(error));
+}
+
+void ScreenCaptureService::handleRegionResult(const RegionCaptureResult& result) {
+    if (auto overlay = std::move(regionOverlay_)) {
+        overlay->close();
+    }
+    currentCaptureID_.reset();
+    cancelTimeout();
+
+    const auto* selection = std::get_if<RegionCaptureSuccess>(&result);
+    if (isCancelled_ || selection == nullptr) {
+        finish(std::unexpected(CaptureError(CaptureError::Kind::cancelled)));
+        return;
+    }
+    if (selection->image) {
+        CapturedImage captured{*selection->image, selection->rect, QDateTime::currentDateTime()};
+        finish(RegionCaptureOutcome{std::move(captured), selection->annotations, selection->action,
+                                    selection->initialTool});
+        return;
+    }
+    const QRectF rect = selection->rect;
+    const CaptureAction action = selection->action;
+    QPointer<ScreenCaptureService> self(this);
+    QTimer::singleShot(liveCaptureDelay, this, [self, rect, action] {
+        if (self) {
+            self->captureSelectedRegion(rect, action);
+        }
+    });
+}
+
+void ScreenCaptureService::captureSelectedRegion(const QRectF& rect, CaptureAction action) {
+    if (!(rect.width() > 0) || !(rect.height() > 0)) {
+        finish(std::unexpected(CaptureError(CaptureError::Kind::invalidRegion)));
+        return;
+    }
+    auto pixels = snapshotProvider_->captureRegion(rect);
+    if (!pixels) {
+        finish(std::unexpected(pixels.error()));
+        return;
+    }
+    CapturedImage captured{pointSizedImage(std::move(*pixels), rect), rect,
+                           QDateTime::currentDateTime()};
+    finish(RegionCaptureOutcome{std::move(captured), {}, action, std::nullopt});
+}
+
+void ScreenCaptureService::handleWindowPickResult(const WindowCaptureResult& result) {
+    if (auto overlay = std::move(windowOverlay_)) {
+        overlay->close();
+    }
+    currentCaptureID_.reset();
+    cancelTimeout();
+
+    if (isCancelled_ || std::holds_alternative<WindowCaptureCancelled>(result)) {
+        finish(std::unexpected(CaptureError(CaptureError::Kind::cancelled)));
+        return;
+    }
+    if (std::holds_alternative<WindowCaptureNotFound>(result)) {
+        finish(std::unexpected(CaptureError(CaptureError::Kind::windowNotFound)));
+        return;
+    }
+    const WindowInfo window = std::get<WindowInfo>(result);
+    QPointer<ScreenCaptureService> self(this);
+    QTimer::singleShot(liveCaptureDelay, this, [self, window] {
+        if (self) {
+            self->captureChosenWindow(window);
+        }
+    });
+}
+
+void ScreenCaptureService::captureChosenWindow(const WindowInfo& window) {
+    const QRectF rect = window.bounds.normalized().toAlignedRect();
+    const auto* provider = dynamic_cast<const ScreenSnapshotProvider*>(snapshotProvider_.get());
+    const double scale = provider != nullptr ? provider->displayInfo(rect) : 1.0;
+    auto pixels = snapshotProvider_->captureWindow(window, scale);
+    if (!pixels) {
+        // The window alone could not be read: take its rectangle of the screen instead.
+        pixels = snapshotProvider_->captureRegion(rect);
+        if (!pixels) {
+            finish(std::unexpected(CaptureError(CaptureError::Kind::windowNotFound)));
+            return;
+        }
+    }
+    CapturedImage captured{pointSizedImage(std::move(*pixels), window.bounds), window.bounds,
+                           QDateTime::currentDateTime()};
+    finish(RegionCaptureOutcome{std::move(captured), {}, CaptureAction::edit, std::nullopt});
+}
+
+} // namespace lumadex

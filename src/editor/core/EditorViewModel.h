@@ -1,0 +1,112 @@
+#pragma once
+
+#include "editor/core/EditorCaptureServices.h"
+#include "editor/core/Toast.h"
+#include "model/AnyAnnotation.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QObject>
+#include <QRectF>
+#include <QUuid>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lumadex {
+
+class AnnotationViewModel;
+class ScreenshotHistoryServiceProtocol;
+
+// The editor's view model as the capture road and the window coordinator see it: the loaded
+// screenshot, annotation mode with its annotation view model, text recognition, automatic
+// redaction, the save to history on close and the clean-up. The full editor (canvas, backdrop,
+// mockup, watermark, export) extends this class; the operations the capture road calls are
+// virtual so that it and tests can stand in. GUI thread only.
+class EditorViewModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isProcessingCapture READ isProcessingCapture WRITE setIsProcessingCapture NOTIFY
+                   isProcessingCaptureChanged)
+    Q_PROPERTY(bool isAnnotationMode READ isAnnotationMode WRITE setIsAnnotationMode NOTIFY
+                   isAnnotationModeChanged)
+    Q_PROPERTY(QImage screenshot READ screenshot NOTIFY screenshotChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
+
+public:
+    // A view model with its own annotation view model; the history store defaults to the shared
+    // one. It shows nothing until an editor window hosts it.
+    explicit EditorViewModel(ScreenshotHistoryServiceProtocol* historyService = nullptr,
+                             QObject* parent = nullptr);
+    ~EditorViewModel() override;
+
+    // A new view model into which the capture is loaded on a later turn of the event loop (the
+    // queued step holds the view model weakly).
+    static std::shared_ptr<EditorViewModel>
+    fromCapture(const QImage& image, const QRectF& captureRect, const QDateTime& captureDate);
+    // The same for a view model the caller made (a subclass, a test double).
+    static void scheduleLoad(const std::shared_ptr<EditorViewModel>& viewModel, const QImage& image,
+                             const QRectF& captureRect, const QDateTime& captureDate);
+
+    bool isProcessingCapture() const { return isProcessingCapture_; }
+    void setIsProcessingCapture(bool value);
+    bool isAnnotationMode() const { return isAnnotationMode_; }
+    void setIsAnnotationMode(bool value);
+    const QImage& screenshot() const { return screenshot_; }
+    QRectF captureRect() const { return captureRect_; }
+    QDateTime captureDate() const { return captureDate_; }
+    QString errorMessage() const { return errorMessage_; }
+    AnnotationViewModel& annotationVM() const { return *annotationVM_; }
+    // Snapshots recorded for undo since creation.
+    int undoSnapshotCount() const { return undoSnapshotCount_; }
+    bool isCleanedUp() const { return cleanedUp_; }
+    std::optional<QUuid> historyItemID() const { return historyItemID_; }
+
+    // Makes the capture the edited screenshot and ends the processing state.
+    virtual void loadCapture(const QImage& image, const QRectF& captureRect,
+                             const QDateTime& captureDate);
+    // Adds annotations drawn before the capture and switches annotation mode on.
+    virtual void addCapturedAnnotations(const std::vector<AnyAnnotation>& annotations);
+    // Text recognition of the screenshot; the result is shown in the editor.
+    virtual void performOCR();
+    // Covers sensitive information with blur and reports the count in the editor's toast.
+    virtual void autoRedact();
+    // Records the edit in the history: the first save adds an item, later saves update it. With
+    // no image it runs at most once and only while a screenshot is loaded.
+    virtual void saveToHistory(const std::optional<QImage>& renderedImage = std::nullopt);
+    // Releases the view model's resources once.
+    virtual void cleanup();
+
+    void setTextRecognition(std::shared_ptr<EditorTextRecognitionProtocol> service);
+    void setRedaction(std::shared_ptr<EditorRedactionProtocol> service);
+
+signals:
+    void isProcessingCaptureChanged(bool value);
+    void isAnnotationModeChanged(bool value);
+    void screenshotChanged();
+    void errorMessageChanged(const QString& message);
+    void toastRequested(const ToastData& toast);
+    void recognizedTextChanged(const QString& text);
+
+private:
+    void setErrorMessage(const QString& message);
+    void recordUndoSnapshot() { ++undoSnapshotCount_; }
+
+    ScreenshotHistoryServiceProtocol* historyService_;
+    AnnotationViewModel* annotationVM_;
+    std::shared_ptr<EditorTextRecognitionProtocol> textRecognition_;
+    std::shared_ptr<EditorRedactionProtocol> redaction_;
+    QImage screenshot_;
+    QRectF captureRect_;
+    QDateTime captureDate_;
+    QString errorMessage_;
+    std::vector<AnyAnnotation> editAnnotations_;
+    std::optional<QUuid> historyItemID_;
+    bool isProcessingCapture_ = false;
+    bool isAnnotationMode_ = false;
+    bool isRedacting_ = false;
+    bool savedOnClose_ = false;
+    bool cleanedUp_ = false;
+    int undoSnapshotCount_ = 0;
+};
+
+} // namespace lumadex

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace lumadex {
+
+enum class ToastType { success, error, info };
+
+// A transient message.
+struct ToastData {
+    ToastType type = ToastType::info;
+    QString message;
+    double duration = 2.0; // seconds; read by whoever removes the toast, not by the view
+};
+
+// One toast: the type's symbol beside the message on a rounded background with its own shadow.
+// Its size hint follows the message; it never removes itself.
+class ToastView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ToastView(ToastData toast, QWidget* parent = nullptr);
+
+    const ToastData& toast() const { return toast_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ToastData toast_;
+};
+
+} // namespace lumadex

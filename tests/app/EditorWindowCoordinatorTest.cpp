@@ -1,0 +1,73 @@
+// The editor window coordinator: one window at most, built anew, centred at its default size,
+// the policy switch around it, and the close sequence saving to history once.
+#include "app/EditorWindowCoordinator.h"
+#include "editor/core/EditorViewModel.h"
+#include "history/ScreenshotHistoryService.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace lumadex {
+namespace {
+
+struct CountingHistory final : ScreenshotHistoryServiceProtocol {
+    int adds = 0;
+    std::vector<ScreenshotHistoryItem> loadItems() override { return {}; }
+    std::expected<QUuid, ScreenshotHistoryError> addItem(const QImage&) override {
+        ++adds;
+        return QUuid::createUuid();
+    }
+    std::expected<void, ScreenshotHistoryError> updateItem(const QUuid&, const QImage&) override {
+        return {};
+    }
+};
+
+std::shared_ptr<EditorViewModel> loadedViewModel(CountingHistory& history) {
+    auto viewModel = std::make_shared<EditorViewModel>(&history);
+    QImage image(30, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::yellow);
+    viewModel->loadCapture(image, QRectF(0, 0, 30, 20), QDateTime::currentDateTime());
+    return viewModel;
+}
+
+TEST(EditorWindowCoordinator, OneWindowAtATimeCentredAtItsDefaultSize) {
+    std::vector<ActivationPolicy> policies;
+    EditorWindowCoordinator coordinator([&](ActivationPolicy p) { policies.push_back(p); });
+    CountingHistory history;
+    coordinator.openEditorWithViewModel(loadedViewModel(history));
+    QPointer<QWidget> first = coordinator.editorWindow();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size(), QSize(1200, 800));
+    EXPECT_EQ(first->minimumSize(), QSize(900, 600));
+    EXPECT_EQ(first->windowTitle(), "Lumadex Editor");
+    coordinator.openEditorWithViewModel(loadedViewModel(history));
+    EXPECT_NE(coordinator.editorWindow(), first.data());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first) << "the old window is released";
+    EXPECT_EQ(history.adds, 1) << "closing the first editor saved it";
+    EXPECT_EQ(policies, (std::vector<ActivationPolicy>{ActivationPolicy::regular,
+                                                       ActivationPolicy::regular}));
+    EXPECT_TRUE(coordinator.isEditorOpen());
+}
+
+TEST(EditorWindowCoordinator, TheUsersCloseSavesOnceCleansUpAndReturnsToTheTray) {
+    std::vector<ActivationPolicy> policies;
+    EditorWindowCoordinator coordinator([&](ActivationPolicy p) { policies.push_back(p); });
+    CountingHistory history;
+    auto viewModel = loadedViewModel(history);
+    coordinator.openEditorWithViewModel(viewModel);
+    coordinator.editorWindow()->close();
+    EXPECT_FALSE(coordinator.isEditorOpen());
+    EXPECT_EQ(coordinator.currentEditorViewModel(), nullptr);
+    EXPECT_TRUE(viewModel->isCleanedUp());
+    coordinator.closeEditor(true); // nothing left to close
+    QCoreApplication::processEvents();
+    viewModel->saveToHistory(); // a later close-save does nothing
+    EXPECT_EQ(history.adds, 1);
+    EXPECT_EQ(policies.back(), ActivationPolicy::accessory);
+}
+
+} // namespace
+} // namespace lumadex

@@ -1,0 +1,196 @@
+// The screen capture service's one-shot wait: whichever of result, time-out and live capture
+// comes first ends the capture, exactly once.
+#include "capture/ScreenCaptureService.h"
+#include "CaptureRoadDoubles.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace lumadex {
+namespace {
+
+using namespace std::chrono_literals;
+using test::FakeOverlayFactory;
+using test::FakeProvider;
+using test::FakeSettings;
+using Result = std::expected<RegionCaptureOutcome, CaptureError>;
+
+struct ServiceFixture {
+    std::shared_ptr<FakeOverlayFactory> overlays = std::make_shared<FakeOverlayFactory>();
+    std::shared_ptr<FakeProvider> provider = std::make_shared<FakeProvider>();
+    FakeSettings settings;
+    bool permitted = true;
+    ScreenCaptureService service{provider, overlays, settings, [this] { return permitted; }};
+    std::vector<Result> results;
+
+    ServiceFixture() { provider->factory = overlays.get(); }
+    void start() {
+        service.startRegionCapture([this](Result result) { results.push_back(std::move(result)); });
+    }
+    QImage selectionImage() const {
+        QImage image(40, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::blue);
+        return image;
+    }
+};
+
+CaptureError::Kind errorOf(const Result& result) {
+    return result.error().kind();
+}
+
+TEST(ScreenCaptureService, ResultFirstEndsTheCaptureOnceAndALaterTimeOutDoesNothing) {
+    ServiceFixture f;
+    f.service.setCaptureTimeout(50ms);
+    f.start();
+    RegionCaptureSuccess selection{
+        QRectF(10, 10, 40, 20), f.selectionImage(), {}, CaptureAction::copy, AnnotationTool::arrow};
+    f.overlays->regionCompletion(selection);
+    ASSERT_EQ(f.results.size(), 1u);
+    ASSERT_TRUE(f.results[0].has_value());
+    EXPECT_EQ(f.results[0]->action, CaptureAction::copy);
+    EXPECT_EQ(f.results[0]->initialTool, AnnotationTool::arrow);
+    EXPECT_EQ(f.results[0]->capturedImage.captureRect, QRectF(10, 10, 40, 20));
+    EXPECT_TRUE(f.overlays->overlayClosed);
+    EXPECT_TRUE(f.provider->overlayClosedAtCapture.empty()) << "no live capture was needed";
+    QTest::qWait(150);
+    f.overlays->regionCompletion(RegionCaptureCancelled{}); // a late second report
+    EXPECT_EQ(f.results.size(), 1u);
+    EXPECT_FALSE(f.service.hasRunningCapture());
+}
+
+TEST(ScreenCaptureService, TimeOutFirstClosesTheWindowAndALaterResultChangesNothing) {
+    ServiceFixture f;
+    f.service.setCaptureTimeout(30ms);
+    f.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.results.empty(); }, 2000));
+    EXPECT_EQ(errorOf(f.results[0]), CaptureError::Kind::captureTimeout);
+    EXPECT_TRUE(f.overlays->overlayClosed);
+    f.overlays->regionCompletion(
+        RegionCaptureSuccess{QRectF(0, 0, 10, 10), f.selectionImage(), {}, {}, {}});
+    QTest::qWait(150);
+    EXPECT_EQ(f.results.size(), 1u);
+}
+
+TEST(ScreenCaptureService, AStaleTimeOutNeverEndsANewerCapture) {
+    ServiceFixture f;
+    f.start();
+    const QUuid firstID = *f.service.currentCaptureID();
+    f.overlays->regionCompletion(RegionCaptureCancelled{});
+    ASSERT_EQ(f.results.size(), 1u);
+    f.start();
+    ASSERT_TRUE(f.service.currentCaptureID().has_value());
+    f.service.handleTimeout(firstID); // the first capture's time-out step, arriving late
+    EXPECT_EQ(f.results.size(), 1u);
+    EXPECT_TRUE(f.service.hasRunningCapture());
+    EXPECT_FALSE(f.overlays->overlayClosed);
+    f.service.handleTimeout(*f.service.currentCaptureID());
+    ASSERT_EQ(f.results.size(), 2u);
+    EXPECT_EQ(errorOf(f.results[1]), CaptureError::Kind::captureTimeout);
+}
+
+TEST(ScreenCaptureService, ASelectionWithoutImageIsCapturedLiveAfterTheWindowHasClosed) {
+    ServiceFixture f;
+    f.start();
+    f.overlays->regionCompletion(RegionCaptureSuccess{QRectF(5, 5, 30, 10),
+                                                      std::nullopt,
+                                                      {AnyAnnotation{}},
+                                                      CaptureAction::save,
+                                                      AnnotationTool::text});
+    EXPECT_TRUE(f.results.empty()) << "the live capture waits for the window to leave";
+    QTest::qWait(40);
+    EXPECT_TRUE(f.results.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.results.empty(); }, 2000));
+    ASSERT_TRUE(f.results[0].has_value());
+    EXPECT_EQ(f.provider->overlayClosedAtCapture, std::vector<bool>{true});
+    const RegionCaptureOutcome& outcome = *f.results[0];
+    EXPECT_EQ(outcome.action, CaptureAction::save);
+    EXPECT_TRUE(outcome.annotations.empty());
+    EXPECT_FALSE(outcome.initialTool.has_value());
+    EXPECT_EQ(outcome.capturedImage.image.size(), QSize(60, 20));
+    EXPECT_EQ(outcome.capturedImage.pointSize(), QSizeF(30, 10));
+}
+
+TEST(ScreenCaptureService, FailuresEndTheCaptureWithTheirError) {
+    struct Case {
+        const char* name;
+        QRectF rect;
+        std::optional<CaptureError::Kind> providerFailure;
+        CaptureError::Kind expected;
+    };
+    const Case cases[] = {
+        {"zero width", QRectF(10, 10, 0, 40), std::nullopt, CaptureError::Kind::invalidRegion},
+        {"zero height", QRectF(10, 10, 40, 0), std::nullopt, CaptureError::Kind::invalidRegion},
+        {"provider fails", QRectF(0, 0, 10, 10), CaptureError::Kind::windowNotFound,
+         CaptureError::Kind::windowNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServiceFixture f;
+        if (c.providerFailure) {
+            f.provider->failure = CaptureError(*c.providerFailure);
+        }
+        f.start();
+        f.overlays->regionCompletion(RegionCaptureSuccess{c.rect, std::nullopt, {}, {}, {}});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.results.empty(); }, 2000));
+        QTest::qWait(20);
+        ASSERT_EQ(f.results.size(), 1u);
+        EXPECT_EQ(errorOf(f.results[0]), c.expected);
+    }
+}
+
+TEST(ScreenCaptureService, WithoutPermissionBothCapturesFailAtOnceWithoutAWindow) {
+    ServiceFixture f;
+    f.permitted = false;
+    f.start();
+    std::optional<CaptureError> windowError;
+    f.service.startWindowCapture(
+        [&](std::expected<CapturedImage, CaptureError> result) { windowError = result.error(); });
+    ASSERT_EQ(f.results.size(), 1u);
+    EXPECT_EQ(errorOf(f.results[0]), CaptureError::Kind::permissionDenied);
+    ASSERT_TRUE(windowError.has_value());
+    EXPECT_EQ(windowError->kind(), CaptureError::Kind::permissionDenied);
+    EXPECT_EQ(f.overlays->regionWindows, 0);
+    EXPECT_FALSE(f.service.currentCaptureID().has_value());
+}
+
+TEST(ScreenCaptureService, EscapeCancelsAndTheSettingsChooseTheSelectionOptions) {
+    ServiceFixture f;
+    f.settings.settings.confirmBeforeEditing = false;
+    f.settings.settings.showMagnifierInRegionCapture = false;
+    f.start();
+    EXPECT_FALSE(f.overlays->lastOptions.confirmationMode);
+    EXPECT_FALSE(f.overlays->lastOptions.magnifierEnabled);
+    f.overlays->regionCompletion(RegionCaptureCancelled{});
+    ASSERT_EQ(f.results.size(), 1u);
+    EXPECT_EQ(errorOf(f.results[0]), CaptureError::Kind::cancelled);
+}
+
+TEST(ScreenCaptureService, AClickedWindowIsTakenAfterThePickerHasClosed) {
+    ServiceFixture f;
+    std::vector<std::expected<CapturedImage, CaptureError>> images;
+    f.service.startWindowCapture([&](auto result) { images.push_back(std::move(result)); });
+    f.overlays->windowCompletion(WindowInfo{7, "app", "title", QRectF(100, 50, 80, 40), true});
+    EXPECT_TRUE(images.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !images.empty(); }, 2000));
+    ASSERT_TRUE(images[0].has_value());
+    EXPECT_EQ(images[0]->captureRect, QRectF(100, 50, 80, 40));
+    EXPECT_EQ(f.provider->overlayClosedAtCapture, std::vector<bool>{true});
+
+    f.service.startWindowCapture([&](auto result) { images.push_back(std::move(result)); });
+    f.overlays->windowCompletion(WindowCaptureNotFound{});
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[1].error().kind(), CaptureError::Kind::windowNotFound);
+}
+
+TEST(PointSizedImage, TheScaleFollowsThePixelWidthOverTheRectangleWidth) {
+    QImage pixels(200, 100, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(pointSizedImage(pixels, QRectF(0, 0, 100, 50)).deviceIndependentSize(),
+              QSizeF(100, 50));
+    EXPECT_EQ(pointSizedImage(pixels, QRectF(0, 0, 200, 100)).deviceIndependentSize(),
+              QSizeF(200, 100));
+    // An empty rectangle takes the primary screen's scale (1 on the offscreen platform).
+    EXPECT_EQ(pointSizedImage(pixels, QRectF(0, 0, 0, 0)).devicePixelRatio(), 1.0);
+}
+
+} // namespace
+} // namespace lumadex
