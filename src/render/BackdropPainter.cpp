@@ -79,7 +79,7 @@ void drawWaves(QPainter& painter, const QRectF& r, double s) {
     const std::int64_t lines = stepCount(r.height() - spacing, spacing);
     const double d = std::max(2 * s, 1.0);
     const std::int64_t points = stepCount(r.width(), d);
-    if (lines <= 0 || points <= 0 || lines * points > 4 * kMaxPatternElements * 100) {
+    if (lines <= 0 || points <= 0 || lines * points > kMaxPatternElements * 1000) {
         return;
     }
     for (std::int64_t i = 0; i < lines; ++i) {
@@ -279,7 +279,7 @@ void drawPattern(QPainter& painter, const PatternSettings& pattern, const QRectF
         const double radius = 1.5 * std::max(s, lw);
         const std::int64_t columns = stepCount(r.width() - 7.5 * s, 15 * s);
         const std::int64_t rows = stepCount(r.height() - 7.5 * s, 15 * s);
-        if (columns <= 0 || rows <= 0 || columns * rows > kMaxPatternElements * 50) {
+        if (columns <= 0 || rows <= 0 || columns * rows > kMaxPatternElements * 100) {
             break;
         }
         painter.setPen(Qt::NoPen);

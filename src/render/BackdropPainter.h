@@ -19,7 +19,7 @@ namespace backdrop {
 
 // No pattern draws more lines, circles or dots than this, whatever the canvas and scale: a
 // stored document with an absurd size must not keep the renderer busy for ever.
-inline constexpr std::int64_t kMaxPatternElements = 200000;
+inline constexpr std::int64_t kMaxPatternElements = 20000;
 
 // A new bitmap of `size` (rounded to whole pixels) with the backdrop painted over it; nothing
 // when the bitmap cannot be made. The picture blur runs synchronously on `queue`.
