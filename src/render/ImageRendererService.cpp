@@ -1,18 +1,31 @@
 #include "render/ImageRendererService.h"
 
+#include "render/AnnotationPainter.h"
+#include "render/BackdropEffects.h"
+#include "render/BackdropPainter.h"
+#include "render/CanvasRenderGeometry.h"
+#include "render/FramedScreenshot.h"
 #include "render/ImageEncoding.h"
+#include "render/RenderBitmap.h"
+#include "render/RenderLimits.h"
 #include "render/SerialQueue.h"
+
+#include <QPainter>
 
 #include <QCoreApplication>
 #include <QFuture>
 #include <QThread>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace lumadex {
 
 ImageRendererService::ImageRendererService(BlurEffectRenderer& blurEffectRenderer)
-    : blurEffectRenderer_(blurEffectRenderer) {
+    : blurEffectRenderer_(blurEffectRenderer),
+      frameViewRenderer_(std::make_shared<PaintedFrameViewRenderer>()) {
     makeSerialQueue(renderQueue_, QStringLiteral("com.lumadex.imagerenderer"));
 }
 
@@ -34,16 +47,115 @@ ImageRendererService::create(BlurEffectRenderer& blurEffectRenderer) {
         });
 }
 
-QFuture<RenderResult> ImageRendererService::renderComposite(
-    const Picture& /*screenshot*/, const BackdropSettings& /*backdrop*/,
-    const MockupSettings& /*mockup*/, FrameStyle /*frameStyle*/, double /*frameScale*/,
-    QSizeF /*canvasSize*/, double /*rotationDegrees*/,
-    const std::vector<AnyAnnotation>& /*annotations*/) {
-    // The composite render (backdrop, framed screenshot, blur regions, annotations, rotation) is
-    // not built yet; it arrives with its stages. Failing here keeps callers from exporting an
-    // unstyled picture as if it were the finished one.
-    std::fprintf(stderr, "[ImageRendererService] the composite render is not available yet\n");
-    return QtFuture::makeReadyFuture(RenderResult(std::unexpected(ExportError::renderingFailed())));
+QFuture<RenderResult>
+ImageRendererService::renderComposite(const Picture& screenshot, const BackdropSettings& backdrop,
+                                      const MockupSettings& mockup, FrameStyle frameStyle,
+                                      double frameScale, QSizeF canvasSize, double rotationDegrees,
+                                      const std::vector<AnyAnnotation>& annotations) {
+    return QtFuture::makeReadyFuture(renderCompositeNow(screenshot, backdrop, mockup, frameStyle,
+                                                        frameScale, canvasSize, rotationDegrees,
+                                                        annotations));
+}
+
+void ImageRendererService::setFrameViewRenderer(std::shared_ptr<FrameViewRenderer> renderer) {
+    frameViewRenderer_ =
+        renderer ? std::move(renderer) : std::make_shared<PaintedFrameViewRenderer>();
+}
+
+RenderResult ImageRendererService::renderCompositeNow(
+    const Picture& screenshot, const BackdropSettings& backdrop, const MockupSettings& mockup,
+    FrameStyle frameStyle, double frameScale, QSizeF canvasSize, double rotationDegrees,
+    const std::vector<AnyAnnotation>& annotations) {
+    const auto fail = [](const char* why) {
+        std::fprintf(stderr, "[ImageRendererService] rendering failed: %s\n", why);
+        return RenderResult(std::unexpected(ExportError::renderingFailed()));
+    };
+    const double s = lumadex::pixelScale(screenshot);
+    const QSizeF target(canvasSize.width() * s, canvasSize.height() * s);
+    CanvasRenderGeometry geometry;
+    geometry.referenceCanvasSize = canvasSize;
+    geometry.targetSize = target;
+    geometry.imageSize = screenshot.pointSize;
+    geometry.padding =
+        std::isnan(backdrop.padding) ? 100 : std::clamp(backdrop.padding, 0.0, 100.0);
+    geometry.frameStyle = frameStyle;
+    geometry.frameScale = frameScale;
+    if (!geometry.isValid()) {
+        return fail("invalid geometry");
+    }
+    // The whole composite is one bitmap of the target size: refuse it before any stage
+    // allocates.
+    const auto pixels = renderPixelSize(target);
+    if (!pixels) {
+        return fail("the canvas exceeds the render limit");
+    }
+    const QRectF r = geometry.screenshotRect();
+
+    std::vector<BlurAnnotation> blurs;
+    std::vector<AnyAnnotation> others;
+    for (const AnyAnnotation& annotation : annotations) {
+        if (const auto* blur = annotation.as<BlurAnnotation>()) {
+            blurs.push_back(*blur);
+        } else {
+            others.push_back(annotation);
+        }
+    }
+
+    const double e = std::max(std::min(target.width() / std::max(canvasSize.width(), 1.0),
+                                       target.height() / std::max(canvasSize.height(), 1.0)),
+                              std::numeric_limits<double>::denorm_min());
+    std::optional<QImage> backdropImage =
+        backdrop::renderBackdrop(backdrop, target, e, renderQueue_);
+    if (!backdropImage) {
+        return fail("no bitmap for the backdrop");
+    }
+    backdropImage =
+        backdrop::applyBackdropEffects(*backdropImage, backdrop.effects, e, renderQueue_);
+    if (!backdropImage) {
+        return fail("no bitmap for the backdrop effects");
+    }
+    const std::optional<QImage> overlay = backdrop::overlayImage(backdrop, target);
+    if (!overlay) {
+        return fail("no bitmap for the overlay");
+    }
+
+    std::optional<QImage> composite = makeRenderBitmap(*pixels);
+    if (!composite) {
+        return fail("no bitmap for the composite");
+    }
+    {
+        QPainter painter(&*composite);
+        if (!painter.isActive()) {
+            return fail("no painter for the composite");
+        }
+        FramedScreenshotInput input;
+        input.backdrop = *backdropImage;
+        input.frameStyle = frameStyle;
+        input.screenshot = screenshot.pixels;
+        input.mockup = mockup;
+        input.canvasRect = QRectF(composite->rect());
+        input.frameScale = frameScale;
+        input.pixelScale = target.width() / std::max(canvasSize.width(), 1.0);
+        input.screenshotRect = r;
+        input.overlay = *overlay;
+        framing::drawFramedScreenshot(painter, input, frameViewRenderer_.get());
+    }
+    backdropImage.reset();
+
+    CanvasToImageMapping mapping{screenshot.pointSize, r};
+    Picture blurred = blurEffectRenderer_.applyBlurs(Picture::fromPixels(std::move(*composite)),
+                                                     blurs, false, mapping);
+    std::optional<QImage> annotated =
+        annotations::renderAnnotations(blurred.pixels, others, geometry, QSizeF(*pixels));
+    if (!annotated) {
+        return fail("no bitmap for the annotations");
+    }
+    blurred = Picture();
+    std::optional<QImage> rotated = annotations::rotateImage(*annotated, rotationDegrees);
+    if (!rotated || rotated->isNull()) {
+        return fail("no bitmap for the rotation");
+    }
+    return Picture::fromPixels(std::move(*rotated));
 }
 
 std::expected<void, ExportError>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/BlurEffectRenderer.h"
+#include "render/FrameView.h"
 #include "render/ImageRendererServiceProtocol.h"
 
 #include <QByteArray>
@@ -21,14 +22,27 @@ public:
     // dropped on another thread (it is then queued there).
     static std::shared_ptr<ImageRendererService> create(BlurEffectRenderer& blurEffectRenderer);
 
-    // Not built yet: the composite render comes with the backdrop, frame and annotation stages.
-    // Until then this always fails with renderingFailed.
+    // Renders synchronously on the calling thread (the GUI thread) and returns a finished
+    // future: backdrop, effects, the framed screenshot, overlay, blur regions, annotations and
+    // rotation. renderingFailed for an invalid geometry, a target beyond the render limit, or a
+    // bitmap that cannot be made.
     QFuture<RenderResult> renderComposite(const Picture& screenshot,
                                           const BackdropSettings& backdrop,
                                           const MockupSettings& mockup, FrameStyle frameStyle,
                                           double frameScale, QSizeF canvasSize,
                                           double rotationDegrees,
                                           const std::vector<AnyAnnotation>& annotations) override;
+
+    // The same render, returning its result directly.
+    RenderResult renderCompositeNow(const Picture& screenshot, const BackdropSettings& backdrop,
+                                    const MockupSettings& mockup, FrameStyle frameStyle,
+                                    double frameScale, QSizeF canvasSize, double rotationDegrees,
+                                    const std::vector<AnyAnnotation>& annotations);
+
+    // Where window chrome pictures come from. By default the renderer paints its own; the
+    // window-frames feature may supply the frame views the editor shows. Null restores the
+    // default.
+    void setFrameViewRenderer(std::shared_ptr<FrameViewRenderer> renderer);
 
     std::expected<void, ExportError> exportImage(const Picture& image, const QString& path,
                                                  ExportFormat format) override;
@@ -43,6 +57,7 @@ public:
 private:
     BlurEffectRenderer& blurEffectRenderer_;
     QThreadPool renderQueue_;
+    std::shared_ptr<FrameViewRenderer> frameViewRenderer_;
 };
 
 } // namespace lumadex

@@ -1,0 +1,288 @@
+// The composite render at export sizes: 2880 x 1800 (a 1440 x 900 point screenshot at 2x) and
+// 3840 x 2160, for a minimal style (solid backdrop, card, shadow) and a heavy one (picture
+// backdrop with blur, saturation and grain, a pattern, an overlay, a window frame, five blur
+// groups, about 200 annotations and a 7 degree turn). The stage benchmarks time each stage on
+// its own. Set LUMADEX_BENCH_PNG=<folder> to write the heavy composites there for a look.
+
+#include "render/AnnotationPainter.h"
+#include "render/BackdropEffects.h"
+#include "render/BackdropPainter.h"
+#include "render/BlurEffectRenderer.h"
+#include "render/ImageRendererService.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+
+using namespace lumadex;
+
+namespace {
+
+QGuiApplication& app() {
+    static int argc = 1;
+    static char name[] = "bench_composite";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* instance = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QGuiApplication(argc, argv);
+    }();
+    return *instance;
+}
+
+Picture screenshot(QSize pixels) {
+    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+    std::mt19937 random(5);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const bool textLine = (y / 24) % 3 == 1;
+        for (int x = 0; x < img.width(); ++x) {
+            row[x] = textLine && random() % 3 == 0
+                         ? qRgba(30, 30, 30, 255)
+                         : qRgba(240 - x / 24 % 200, 240 - y / 16 % 200, 250, 255);
+        }
+    }
+    return Picture{img, QSizeF(pixels) / 2};
+}
+
+QByteArray backdropPicture() {
+    QImage img(1600, 1000, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 1600, 1000);
+    g.setColorAt(0, QColor(255, 120, 60));
+    g.setColorAt(1, QColor(40, 60, 200));
+    p.fillRect(img.rect(), g);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+BackdropSettings minimalBackdrop() {
+    return BackdropSettings{};
+}
+
+BackdropSettings heavyBackdrop() {
+    BackdropSettings backdrop;
+    backdrop.type = BackdropType::image;
+    ImageBackdropSettings image;
+    image.imageData = backdropPicture();
+    image.blur = 4;
+    backdrop.imageSettings = image;
+    backdrop.effects = BackdropEffects{3, 40, 140};
+    backdrop.pattern = PatternSettings{PatternType::dots, 0.6, 0.5, CodableColor{1, 1, 1, 0.4}};
+    backdrop.overlay = OverlaySettings{OverlayType::vignette, 40, OverlayPosition::overlay};
+    backdrop.padding = 48;
+    return backdrop;
+}
+
+std::vector<AnyAnnotation> heavyAnnotations(QSizeF canvas) {
+    std::vector<AnyAnnotation> list;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> x(0, canvas.width());
+    std::uniform_real_distribution<double> y(0, canvas.height());
+    const CodableColor colors[] = {{1, 0.2, 0.2, 1}, {0.1, 0.5, 1, 1}, {0.2, 0.8, 0.3, 1}};
+    const BlurType blurTypes[] = {BlurType::gaussian, BlurType::pixelate, BlurType::solid,
+                                  BlurType::gaussian, BlurType::pixelate};
+    for (int i = 0; i < 5; ++i) {
+        BlurAnnotation blur;
+        blur.bounds = QRectF(60 + 250 * i, 100 + 40 * i, 200, 120);
+        blur.blurType = blurTypes[i];
+        blur.intensity = 0.3 + 0.15 * i;
+        list.emplace_back(blur);
+    }
+    for (int i = 0; i < 195; ++i) {
+        const CodableColor color = colors[i % 3];
+        switch (i % 8) {
+        case 0: {
+            ArrowAnnotation a;
+            a.startPoint = {x(random), y(random)};
+            a.endPoint = {x(random), y(random)};
+            a.color = color;
+            a.strokeWidth = 4;
+            list.emplace_back(a);
+            break;
+        }
+        case 1: {
+            RectangleAnnotation r;
+            r.bounds = QRectF(x(random), y(random), 120, 70);
+            r.color = color;
+            r.strokeWidth = 3;
+            r.fillMode = FillMode(i % 3);
+            r.cornerRadius = 8;
+            r.rotation = i % 5 == 0 ? 15 : 0;
+            list.emplace_back(r);
+            break;
+        }
+        case 2: {
+            CircleAnnotation c;
+            c.center = {x(random), y(random)};
+            c.radius = 40;
+            c.color = color;
+            c.strokeWidth = 3;
+            c.fillMode = FillMode::both;
+            list.emplace_back(c);
+            break;
+        }
+        case 3: {
+            TextAnnotation t;
+            t.bounds = QRectF(x(random), y(random), 260, 80);
+            t.text =
+                QStringLiteral("Release notes for build %1: the export now keeps colour").arg(i);
+            t.color = color;
+            t.fontSize = 18;
+            t.fontWeight = FontWeight::semibold;
+            t.rotation = i % 2 == 0 ? 0 : -8;
+            list.emplace_back(t);
+            break;
+        }
+        case 4: {
+            NumberAnnotation n;
+            n.center = {x(random), y(random)};
+            n.number = i;
+            n.size = 30;
+            n.color = color;
+            list.emplace_back(n);
+            break;
+        }
+        case 5: {
+            BrushAnnotation b;
+            b.isHighlighter = i % 2 == 0;
+            b.type = b.isHighlighter ? AnnotationType::highlighter : AnnotationType::brush;
+            b.strokeWidth = b.isHighlighter ? 18 : 4;
+            b.color = color;
+            double px = x(random);
+            double py = y(random);
+            for (int k = 0; k < 600; ++k) { // a long stroke
+                px += std::sin(k * 0.05) * 3;
+                py += std::cos(k * 0.031) * 2;
+                b.points.emplace_back(px, py);
+            }
+            list.emplace_back(b);
+            break;
+        }
+        case 6: {
+            EmojiAnnotation e;
+            e.center = {x(random), y(random)};
+            e.emoji = QStringLiteral("\U0001F680");
+            e.size = 40;
+            e.rotation = i % 3 == 0 ? 20 : 0;
+            list.emplace_back(e);
+            break;
+        }
+        case 7: {
+            MeasurementAnnotation m;
+            m.startPoint = {x(random), y(random)};
+            m.endPoint = {x(random), y(random)};
+            m.color = color;
+            m.strokeWidth = 2;
+            list.emplace_back(m);
+            break;
+        }
+        }
+    }
+    return list;
+}
+
+struct Style {
+    BackdropSettings backdrop;
+    MockupSettings mockup;
+    FrameStyle frame = FrameStyle::none;
+    std::vector<AnyAnnotation> annotations;
+    double rotation = 0;
+};
+
+Style styleFor(bool heavy, QSizeF canvas) {
+    Style style;
+    if (!heavy) {
+        style.backdrop = minimalBackdrop();
+        return style;
+    }
+    style.backdrop = heavyBackdrop();
+    style.frame = FrameStyle::macOS;
+    style.annotations = heavyAnnotations(canvas);
+    style.rotation = 7;
+    return style;
+}
+
+void BM_RenderComposite(benchmark::State& state) {
+    app();
+    const QSize pixels(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const bool heavy = state.range(2) != 0;
+    const Picture shot = screenshot(pixels);
+    // The canvas adds the padding around the screenshot's points.
+    const QSizeF canvas = shot.pointSize + QSizeF(160, 160);
+    const Style style = styleFor(heavy, canvas);
+    ImageRendererService service(BlurEffectRenderer::shared());
+    for (auto _ : state) {
+        auto result = service.renderCompositeNow(shot, style.backdrop, style.mockup, style.frame, 1,
+                                                 canvas, style.rotation, style.annotations);
+        if (!result) {
+            state.SkipWithError("render failed");
+            return;
+        }
+        benchmark::DoNotOptimize(result->pixels.constBits());
+        if (const char* folder = std::getenv("LUMADEX_BENCH_PNG"); folder && heavy) {
+            result->pixels.save(QStringLiteral("%1/composite-%2x%3.png")
+                                    .arg(QString::fromLocal8Bit(folder))
+                                    .arg(pixels.width())
+                                    .arg(pixels.height()));
+        }
+    }
+}
+BENCHMARK(BM_RenderComposite)
+    ->Args({2880, 1800, 0})
+    ->Args({2880, 1800, 1})
+    ->Args({3840, 2160, 0})
+    ->Args({3840, 2160, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// Each stage alone at 2880 x 1800 pixels with the heavy style.
+void BM_Stage(benchmark::State& state) {
+    app();
+    const Picture shot = screenshot(QSize(2880, 1800));
+    const QSizeF canvas = shot.pointSize + QSizeF(160, 160);
+    const QSizeF target = canvas * 2;
+    const Style style = styleFor(true, canvas);
+    QThreadPool queue;
+    queue.setMaxThreadCount(1);
+    const QImage backdrop = *backdrop::renderBackdrop(style.backdrop, target, 2, queue);
+    CanvasRenderGeometry geometry{canvas, target, shot.pointSize, 48, FrameStyle::macOS, 1};
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            benchmark::DoNotOptimize(backdrop::renderBackdrop(style.backdrop, target, 2, queue));
+            break;
+        case 1:
+            benchmark::DoNotOptimize(
+                backdrop::applyBackdropEffects(backdrop, style.backdrop.effects, 2, queue));
+            break;
+        case 2:
+            benchmark::DoNotOptimize(backdrop::overlayImage(style.backdrop, target));
+            break;
+        case 3: {
+            std::vector<AnyAnnotation> others;
+            for (const auto& a : style.annotations) {
+                if (!a.as<BlurAnnotation>()) {
+                    others.push_back(a);
+                }
+            }
+            benchmark::DoNotOptimize(
+                annotations::renderAnnotations(backdrop, others, geometry, target));
+            break;
+        }
+        case 4:
+            benchmark::DoNotOptimize(annotations::rotateImage(backdrop, 7));
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Stage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+} // namespace

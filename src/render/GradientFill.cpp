@@ -1,0 +1,144 @@
+#include "render/GradientFill.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumadex {
+
+namespace {
+
+int channel(double v) {
+    if (!(v > 0)) {
+        return 0;
+    }
+    return v >= 1 ? 255 : static_cast<int>(std::lround(v * 255));
+}
+
+// Source-over of a premultiplied colour onto a premultiplied pixel.
+QRgb over(QRgb src, QRgb dst) {
+    const int sa = qAlpha(src);
+    if (sa == 255) {
+        return src;
+    }
+    if (sa == 0 && src == 0) {
+        return dst;
+    }
+    const int inv = 255 - sa;
+    const auto mix = [inv](int s, int d) { return std::min(255, s + (d * inv + 127) / 255); };
+    return qRgba(mix(qRed(src), qRed(dst)), mix(qGreen(src), qGreen(dst)),
+                 mix(qBlue(src), qBlue(dst)), mix(sa, qAlpha(dst)));
+}
+
+QRgb premultiplied(double r, double g, double b, double a) {
+    const int alpha = channel(a);
+    const double k = alpha / 255.0;
+    return qRgba(std::min(alpha, channel(r * k)), std::min(alpha, channel(g * k)),
+                 std::min(alpha, channel(b * k)), alpha);
+}
+
+// A table of the gradient over t in 0..1; 4096 entries keep every step far below one level.
+constexpr int kTableSize = 4096;
+
+std::vector<QRgb> colorTable(const std::vector<GradientStop>& stops) {
+    std::vector<QRgb> table(kTableSize + 1);
+    for (int i = 0; i <= kTableSize; ++i) {
+        table[static_cast<std::size_t>(i)] =
+            gradientColorAt(stops, static_cast<double>(i) / kTableSize);
+    }
+    return table;
+}
+
+QRgb lookup(const std::vector<QRgb>& table, double t) {
+    const double c = std::clamp(t, 0.0, 1.0);
+    return table[static_cast<std::size_t>(std::lround(c * kTableSize))];
+}
+
+bool usable(const QImage& image) {
+    return !image.isNull() && image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
+std::vector<GradientStop> evenlySpaced(std::vector<GradientStop> stops) {
+    const std::size_t n = stops.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        stops[i].location = n > 1 ? static_cast<double>(i) / static_cast<double>(n - 1) : 0;
+    }
+    return stops;
+}
+
+QRgb gradientColorAt(const std::vector<GradientStop>& stops, double t) {
+    if (stops.empty()) {
+        return 0;
+    }
+    const auto color = [](const GradientStop& s) {
+        return premultiplied(s.red, s.green, s.blue, s.alpha);
+    };
+    if (std::isnan(t) || t <= stops.front().location) {
+        return color(stops.front());
+    }
+    if (t >= stops.back().location) {
+        return color(stops.back());
+    }
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        const GradientStop& a = stops[i - 1];
+        const GradientStop& b = stops[i];
+        if (t > b.location) {
+            continue;
+        }
+        const double span = b.location - a.location;
+        const double k = span > 0 ? (t - a.location) / span : 1;
+        const auto lerp = [k](double x, double y) { return x + (y - x) * k; };
+        return premultiplied(lerp(a.red, b.red), lerp(a.green, b.green), lerp(a.blue, b.blue),
+                             lerp(a.alpha, b.alpha));
+    }
+    return color(stops.back());
+}
+
+void fillLinearGradient(QImage& image, QPointF start, QPointF end,
+                        const std::vector<GradientStop>& stops, bool extend) {
+    if (!usable(image) || stops.empty()) {
+        return;
+    }
+    const QPointF d = end - start;
+    const double length2 = d.x() * d.x() + d.y() * d.y();
+    if (!(length2 > 0) || !std::isfinite(length2)) {
+        return;
+    }
+    const std::vector<QRgb> table = colorTable(stops);
+    const double kx = d.x() / length2;
+    const double ky = d.y() / length2;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double py = y + 0.5 - start.y();
+        for (int x = 0; x < image.width(); ++x) {
+            const double t = (x + 0.5 - start.x()) * kx + py * ky;
+            if (!extend && (t < 0 || t > 1)) {
+                continue;
+            }
+            row[x] = over(lookup(table, t), row[x]);
+        }
+    }
+}
+
+void fillRadialGradient(QImage& image, QPointF center, double radius,
+                        const std::vector<GradientStop>& stops) {
+    if (!usable(image) || stops.empty() || !(radius > 0) || !std::isfinite(radius)) {
+        return;
+    }
+    const std::vector<QRgb> table = colorTable(stops);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double dy = y + 0.5 - center.y();
+        for (int x = 0; x < image.width(); ++x) {
+            const double dx = x + 0.5 - center.x();
+            const double t = std::sqrt(dx * dx + dy * dy) / radius;
+            if (t > 1) {
+                continue;
+            }
+            row[x] = over(lookup(table, t), row[x]);
+        }
+    }
+}
+
+} // namespace lumadex

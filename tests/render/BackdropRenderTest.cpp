@@ -1,0 +1,198 @@
+// Backdrop painting, effects, grain and overlays: the numbers that make two renders of one
+// document identical, and the colours that gradients pass through.
+
+#include "render/BackdropEffects.h"
+#include "render/BackdropPainter.h"
+#include "render/GradientFill.h"
+#include "render/NoiseSamples.h"
+
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace lumadex;
+
+namespace {
+
+QThreadPool& queue() {
+    static QThreadPool pool;
+    return pool;
+}
+
+TEST(NoiseSamples, SplitMix64FollowsThePublishedSequence) {
+    // The reference outputs of SplitMix64 started at state 0.
+    noise::SplitMix64 generator(0);
+    EXPECT_EQ(generator.next(), 0xE220A8397B1DCDAFULL);
+    EXPECT_EQ(generator.next(), 0x6E789E6AA1B965F4ULL);
+    EXPECT_EQ(generator.next(), 0x06C45D188009454FULL);
+}
+
+TEST(NoiseSamples, DotCountsFollowTheAreaAndCap) {
+    struct Case {
+        double w, h, scale, amount, area;
+        std::int64_t cap, expected;
+    };
+    const Case cases[] = {
+        {100, 100, 1, 1, 50, 10000, 200},     // grain at noise 100
+        {1000, 1000, 1, 1, 50, 10000, 10000}, // the cap
+        {100, 100, 1, 0.00001, 50, 10000, 0}, // truncates to 0
+        {200, 200, 2, 1, 50, 10000, 200},     // counted in points, not pixels
+        {2000, 2000, 1, 1, 100, 5000, 5000},  // pattern cap
+        {1, 1, 1e-300, 1, 50, 10000, 10000},  // a tiny scale cannot loop for ever
+        {1e308, 1e308, 1e-300, 1, 50, 10000, 10000},
+        {std::numeric_limits<double>::quiet_NaN(), 100, 1, 1, 50, 10000, 0},
+        {100, 100, 1, 5, 50, 10000, 200}, // amount clamped to 1
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(noise::dotCount(c.w, c.h, c.scale, c.amount, c.area, c.cap), c.expected)
+            << c.w << "x" << c.h << " at " << c.scale;
+    }
+}
+
+TEST(NoiseSamples, SamplesAreTheSameOnEveryCallAndDifferBySeed) {
+    const auto a = noise::samples(noise::kEffectsSeed, 50);
+    const auto b = noise::samples(noise::kEffectsSeed, 50);
+    const auto c = noise::samples(noise::kPatternSeed, 50);
+    ASSERT_EQ(a.size(), 50U);
+    int lights = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].normalizedX, b[i].normalizedX);
+        EXPECT_EQ(a[i].alphaUnit, b[i].alphaUnit);
+        EXPECT_NE(a[i].normalizedX, c[i].normalizedX);
+        EXPECT_GE(a[i].normalizedX, 0);
+        EXPECT_LE(a[i].normalizedX, 1);
+        lights += a[i].isLight ? 1 : 0;
+    }
+    EXPECT_GT(lights, 10); // both white and black dots
+    EXPECT_LT(lights, 40);
+}
+
+TEST(NoiseGrain, ShowsTwoHundredDotsAndIsByteIdenticalOnARepeat) {
+    QImage grey(100, 100, QImage::Format_ARGB32_Premultiplied);
+    grey.fill(QColor(128, 128, 128));
+    const auto first = backdrop::applyNoise(grey, 1, 1);
+    const auto second = backdrop::applyNoise(grey, 1, 1);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(*first, *second);
+    int changed = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            changed += first->pixel(x, y) != grey.pixel(x, y) ? 1 : 0;
+        }
+    }
+    // 200 one-pixel dots at fractional positions touch up to four pixels each.
+    EXPECT_GT(changed, 150);
+    EXPECT_LE(changed, 800);
+}
+
+TEST(GradientFill, InterpolatesUnpremultipliedComponents) {
+    // Half-way from white at alpha 0.5 to clear: the components meet at grey 0.5 with alpha
+    // 0.25, i.e. premultiplied about 32. A premultiplied mix would stay at 64 (white).
+    const std::vector<GradientStop> stops{{0, 1, 1, 1, 0.5}, {1, 0, 0, 0, 0}};
+    const QRgb middle = gradientColorAt(stops, 0.5);
+    EXPECT_NEAR(qAlpha(middle), 64, 1);
+    EXPECT_NEAR(qRed(middle), 32, 1);
+    // Red to blue, both opaque: the middle is an even purple.
+    const std::vector<GradientStop> redBlue{{0, 1, 0, 0, 1}, {1, 0, 0, 1, 1}};
+    const QRgb purple = gradientColorAt(redBlue, 0.5);
+    EXPECT_NEAR(qRed(purple), 128, 1);
+    EXPECT_NEAR(qBlue(purple), 128, 1);
+    // Outside the stops the end colours hold.
+    EXPECT_EQ(gradientColorAt(redBlue, -3), qRgba(255, 0, 0, 255));
+    EXPECT_EQ(gradientColorAt(redBlue, 7), qRgba(0, 0, 255, 255));
+}
+
+TEST(GradientFill, LinearWithoutExtensionLeavesTheOutsideAlone) {
+    QImage image(100, 10, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    fillLinearGradient(image, QPointF(25, 0), QPointF(75, 0), {{0, 0, 0, 0, 1}, {1, 0, 0, 0, 1}},
+                       false);
+    EXPECT_EQ(qAlpha(image.pixel(10, 5)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(50, 5)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(90, 5)), 0);
+}
+
+TEST(Overlays, RadialOverlaysLeaveTheCornersUntouchedAndOpacityIsClamped) {
+    for (const OverlayType type : {OverlayType::vignette, OverlayType::softGlow}) {
+        const auto overlay = backdrop::renderOverlay(type, QSizeF(100, 100), 150);
+        ASSERT_TRUE(overlay);
+        EXPECT_EQ(qAlpha(overlay->pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(overlay->pixel(99, 99)), 0);
+    }
+    const auto vignette = backdrop::renderOverlay(OverlayType::vignette, QSizeF(100, 100), 150);
+    EXPECT_EQ(qAlpha(vignette->pixel(50, 50)), 0);  // clear up to 30 % of the radius
+    EXPECT_GT(qAlpha(vignette->pixel(50, 2)), 200); // near the rim: opacity 1 (150 clamped)
+    const auto none = backdrop::renderOverlay(OverlayType::diagonalShadow, QSizeF(100, 100), -20);
+    EXPECT_EQ(qAlpha(none->pixel(0, 0)), 0);
+    const auto diagonal =
+        backdrop::renderOverlay(OverlayType::diagonalShadow, QSizeF(100, 100), 100);
+    EXPECT_GT(qAlpha(diagonal->pixel(0, 0)), 245);
+    EXPECT_LT(qAlpha(diagonal->pixel(99, 99)), 10);
+}
+
+TEST(Overlays, OnlyAnOverlayAboveTheScreenshotMakesAnImage) {
+    BackdropSettings settings;
+    EXPECT_TRUE(backdrop::overlayImage(settings, QSizeF(10, 10))->isNull());
+    settings.overlay = OverlaySettings{OverlayType::vignette, 50, OverlayPosition::underlay};
+    EXPECT_TRUE(backdrop::overlayImage(settings, QSizeF(10, 10))->isNull());
+    settings.overlay->position = OverlayPosition::overlay;
+    EXPECT_FALSE(backdrop::overlayImage(settings, QSizeF(10, 10))->isNull());
+}
+
+TEST(BackdropPainting, SolidGradientAndTypeNoneWithPattern) {
+    BackdropSettings settings;
+    settings.solidColor = CodableColor{1, 0, 0, 0.5};
+    settings.opacity = 0.5;
+    auto image = backdrop::renderBackdrop(settings, QSizeF(20, 20), 1, queue());
+    ASSERT_TRUE(image);
+    EXPECT_NEAR(qAlpha(image->pixel(5, 5)), 64, 1); // 0.5 x 0.5
+
+    settings = BackdropSettings();
+    settings.type = BackdropType::gradient;
+    settings.customGradientColors = std::vector<CodableColor>{{1, 0, 0, 1}, {0, 0, 1, 1}};
+    image = backdrop::renderBackdrop(settings, QSizeF(100, 100), 1, queue());
+    EXPECT_GT(qRed(image->pixel(0, 0)), 245);
+    EXPECT_GT(qBlue(image->pixel(99, 99)), 245);
+
+    settings.customGradientColors.reset(); // no colours, no preset: grey
+    image = backdrop::renderBackdrop(settings, QSizeF(10, 10), 1, queue());
+    EXPECT_NEAR(qRed(image->pixel(5, 5)), 128, 1);
+
+    settings.type = BackdropType::none;
+    settings.pattern = PatternSettings{PatternType::grid, 1, 1, CodableColor{0, 0, 0, 1}};
+    image = backdrop::renderBackdrop(settings, QSizeF(100, 100), 1, queue());
+    EXPECT_GT(qAlpha(image->pixel(20, 50)), 100); // a grid line
+    EXPECT_EQ(qAlpha(image->pixel(10, 10)), 0);   // between lines: transparent
+}
+
+TEST(BackdropPainting, ImagePlacementFillsFitsAndStretches) {
+    const QRectF canvas(0, 0, 100, 100);
+    EXPECT_EQ(backdrop::imagePlacement(ImageScaleFit::fill, 2, canvas), QRectF(-50, 0, 200, 100));
+    EXPECT_EQ(backdrop::imagePlacement(ImageScaleFit::fit, 2, canvas), QRectF(0, 25, 100, 50));
+    EXPECT_EQ(backdrop::imagePlacement(ImageScaleFit::stretch, 2, canvas), canvas);
+}
+
+TEST(BackdropPainting, PatternsOnATinyScaleFinish) {
+    // A stored document whose canvas is almost nothing: every pattern still returns at once.
+    for (const PatternType type : allPatternTypes) {
+        BackdropSettings settings;
+        settings.pattern = PatternSettings{type, 1, 1, CodableColor{0, 0, 0, 1}};
+        EXPECT_TRUE(backdrop::renderBackdrop(settings, QSizeF(3, 3), 1e-300, queue()));
+    }
+}
+
+TEST(BackdropEffects, NeutralEffectsReturnTheInputAndSaturationZeroIsGrey) {
+    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(255, 0, 0));
+    const auto same = backdrop::applyBackdropEffects(image, BackdropEffects{}, 1, queue());
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->cacheKey(), image.cacheKey());
+    const auto grey = backdrop::applyBackdropEffects(image, BackdropEffects{0, 0, -5}, 1, queue());
+    ASSERT_TRUE(grey);
+    const QRgb p = grey->pixel(3, 3);
+    EXPECT_EQ(qRed(p), qGreen(p));
+    EXPECT_EQ(qGreen(p), qBlue(p));
+}
+
+} // namespace
