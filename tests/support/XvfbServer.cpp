@@ -16,9 +16,10 @@ XvfbServer::XvfbServer(const QString& screen) {
     const int writeEnd = fds[1];
     server_.setChildProcessModifier([writeEnd] { dup2(writeEnd, 3); });
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("3"),
-                                           QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server_.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                   QStringLiteral("-noreset")});
     close(writeEnd);
     if (!server_.waitForStarted(10000)) {
         close(fds[0]);

@@ -1,0 +1,131 @@
+// The real `lumadex` program on a private X server: the region hot key freezes the screen, a
+// drag with the real pointer selects a region, and the editor opens showing exactly those pixels.
+#include "QtPrinters.h"
+#include "TempDir.h"
+#include "XvfbServer.h"
+#include "platform/UserDefaults.h"
+
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+using lumadex::test::XvfbServer;
+
+QString run(const QProcessEnvironment& env, const QString& program, const QStringList& args) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+void xdotool(const XvfbServer& x, const QStringList& args) {
+    run(x.environment(), QStringLiteral("xdotool"), args);
+}
+
+// Grabs a rectangle of the private display with ffmpeg's X11 grabber.
+QImage grab(const XvfbServer& x, const QRect& rect, const QString& path) {
+    run(x.environment(), QStringLiteral("ffmpeg"),
+        {"-loglevel", "error", "-y", "-f", "x11grab", "-video_size",
+         QStringLiteral("%1x%2").arg(rect.width()).arg(rect.height()), "-i",
+         QStringLiteral("%1+%2,%3").arg(x.display()).arg(rect.x()).arg(rect.y()), "-frames:v", "1",
+         path});
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// The window geometry xdotool reports for the first window with the given name.
+std::optional<QRect> windowGeometry(const XvfbServer& x, const QString& name) {
+    const QString id =
+        run(x.environment(), "xdotool", {"search", "--name", name}).section('\n', 0, 0);
+    if (id.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString shell = run(x.environment(), "xdotool", {"getwindowgeometry", "--shell", id});
+    int values[4] = {0, 0, 0, 0};
+    const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
+    for (const QString& line : shell.split('\n')) {
+        for (int i = 0; i < 4; ++i) {
+            if (line.startsWith(keys[i])) {
+                values[i] = line.mid(int(std::strlen(keys[i]))).toInt();
+            }
+        }
+    }
+    return QRect(values[0], values[1], values[2], values[3]);
+}
+
+int countPixels(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixel(x, y) == colour;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(CaptureE2E, RegionHotKeyDragOpensTheEditorWithThePixels) {
+    XvfbServer x(QStringLiteral("1280x800x24"));
+    ASSERT_TRUE(x.isRunning());
+    // A red window with a blue stripe: the drag covers red and blue, never anything else.
+    ASSERT_TRUE(x.startClient(QStringLiteral(LUMADEX_TEST_WINDOWS),
+                              {"red:100,100,400,300:ff0000", "blue:300,100,40,300:0000ff"}));
+
+    lumadex::test::TempDir home;
+    QProcessEnvironment env = x.environment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    {
+        lumadex::UserDefaults defaults(home.filePath("config/lumadex/defaults.ini"));
+        defaults.setData("com.lumadex.appSettings",
+                         QStringLiteral(R"({"confirmBeforeEditing":false,"defaultSavePath":"%1"})")
+                             .arg(home.path())
+                             .toUtf8());
+    }
+
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(QStringLiteral(LUMADEX_PROGRAM), {});
+    ASSERT_TRUE(app.waitForStarted(10000));
+
+    // Press the hot key until the program has registered it and says so.
+    QString log;
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired();) {
+        app.waitForReadyRead(500); // QProcess reads its pipes only while waiting or in a loop
+        log += QString::fromUtf8(app.readAllStandardError());
+        if (log.contains("region hot key pressed")) {
+            break;
+        }
+        xdotool(x, {"key", "ctrl+alt+a"});
+    }
+    ASSERT_TRUE(log.contains("region hot key pressed")) << log.toStdString();
+    QThread::msleep(1500); // the frozen still is taken and the overlay mapped
+
+    // A 200×150 drag from (150, 150): red with the blue stripe at x 300..339.
+    xdotool(x, {"mousemove", "150", "150", "mousedown", "1"});
+    xdotool(x, {"mousemove", "250", "220"});
+    xdotool(x, {"mousemove", "350", "300", "mouseup", "1"});
+
+    std::optional<QRect> editor;
+    for (QDeadlineTimer deadline(30000); !deadline.hasExpired() && !editor;) {
+        QThread::msleep(300);
+        editor = windowGeometry(x, QStringLiteral("Lumadex Editor"));
+    }
+    app.waitForReadyRead(100);
+    ASSERT_TRUE(editor.has_value()) << QString::fromUtf8(app.readAllStandardError()).toStdString();
+    QThread::msleep(1000); // first paint
+    const QImage shown = grab(x, *editor, home.filePath("editor.png"));
+    ASSERT_FALSE(shown.isNull());
+    // Exactly the selected pixels: 200×150 of which a 40-wide stripe is blue.
+    EXPECT_EQ(countPixels(shown, qRgb(255, 0, 0)), 160 * 150);
+    EXPECT_EQ(countPixels(shown, qRgb(0, 0, 255)), 40 * 150);
+
+    app.terminate();
+    app.waitForFinished(10000);
+}
