@@ -1,6 +1,7 @@
 #include "capture/CaptureOverlayFactory.h"
 
 #include "capture/RegionCaptureWindow.h"
+#include "capture/WindowPickerWindow.h"
 
 #include <QPointer>
 
@@ -43,11 +44,12 @@ std::unique_ptr<CaptureOverlay> X11CaptureOverlayFactory::beginRegionSelection(
     return overlay;
 }
 
-std::unique_ptr<CaptureOverlay>
-X11CaptureOverlayFactory::beginWindowPick(std::function<void(const WindowCaptureResult&)>) {
-    // The window picker joins here: create WindowPickerWindow(provider_, windowList_, completion),
-    // wrap it in WidgetOverlay and call showPicker(). Until then there is no picker to show.
-    return nullptr;
+std::unique_ptr<CaptureOverlay> X11CaptureOverlayFactory::beginWindowPick(
+    std::function<void(const WindowCaptureResult&)> completion) {
+    auto* window = new WindowPickerWindow(provider_, windowList_, std::move(completion));
+    auto overlay = std::make_unique<WidgetOverlay<WindowPickerWindow>>(window);
+    window->showPicker();
+    return overlay;
 }
 
 } // namespace lumadex

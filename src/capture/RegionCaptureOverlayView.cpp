@@ -1,6 +1,8 @@
 #include "capture/RegionCaptureOverlayView.h"
 
 #include "capture/WindowList.h"
+#include "editor/annotation-editing/AnnotationHistoryService.h"
+#include "editor/annotation-editing/AnnotationViewModel.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -47,6 +49,8 @@ RegionCaptureOverlayView::RegionCaptureOverlayView(const QRect& frame, Completio
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAttribute(Qt::WA_NoSystemBackground);
+    // A fresh undo log (limit 50, following the process's memory pressure), owned by the model.
+    annotationVM_ = new AnnotationViewModel(new AnnotationHistoryService(), this);
 }
 
 void RegionCaptureOverlayView::setFrozenImage(std::optional<QImage> still,
@@ -258,12 +262,29 @@ void RegionCaptureOverlayView::released(const QPointF& p) {
         return;
     }
     repaintChanges(before);
-    report(chosen);
+    report(chosen, CaptureAction::edit, std::nullopt);
 }
 
-void RegionCaptureOverlayView::report(const QRectF& viewRect) {
+void RegionCaptureOverlayView::finishCapture(CaptureAction action,
+                                             std::optional<AnnotationTool> initialTool) {
+    const QRectF chosen = selectionRect_;
+    teardownAnnotationUI();
+    report(chosen, action, initialTool);
+}
+
+void RegionCaptureOverlayView::cancelCapture() {
+    teardownAnnotationUI();
+    const Completion completion = completion_; // the owner may destroy this view inside
+    completion(RegionCaptureResult(RegionCaptureCancelled{}));
+}
+
+void RegionCaptureOverlayView::report(const QRectF& viewRect, CaptureAction action,
+                                      std::optional<AnnotationTool> initialTool) {
     const QRectF global = toWindowList(viewRect);
     RegionCaptureSuccess success;
+    success.annotations = annotationVM_->annotations();
+    success.action = action;
+    success.initialTool = initialTool;
     if (std::optional<Cut> cut = cropFrozenImage(global)) {
         success.rect = cut->rect;
         success.image = std::move(cut->image);

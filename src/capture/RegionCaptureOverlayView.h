@@ -1,10 +1,12 @@
 #pragma once
 
+#include "capture/CaptureAction.h"
 #include "capture/CaptureToolbarHooks.h"
 #include "capture/MagnifierView.h"
 #include "capture/RegionCaptureResult.h"
 #include "capture/RegionSelectionGeometry.h"
 #include "capture/WindowInfo.h"
+#include "editor/annotation-editing/AnnotationTool.h"
 #include "editor/colors/ColorPickerService.h"
 
 #include <QPixmap>
@@ -17,6 +19,8 @@
 #include <vector>
 
 namespace lumadex {
+
+class AnnotationViewModel;
 
 // The region selection over one display: a dimmed frozen still on which the user drags a
 // rectangle or clicks the highlighted window under the pointer, with a magnifier and a crosshair
@@ -72,6 +76,16 @@ public:
     // Declared for drawing on the selection before capture; never created here.
     QWidget* annotationCanvasHost() const { return annotationCanvasHost_; }
 
+    // The annotation state of this selection, shared with the capture toolbar: created with the
+    // overlay, with an undo log of its own, and kept across selections of the same capture.
+    AnnotationViewModel& annotationViewModel() const { return *annotationVM_; }
+    // Ends an adjustable selection from the toolbar: removes the toolbar and reports the
+    // selection cut from the still with the annotations drawn so far, the action and the
+    // editor's first tool.
+    void finishCapture(CaptureAction action, std::optional<AnnotationTool> initialTool);
+    // The toolbar's cancel: removes the toolbar and reports a cancellation.
+    void cancelCapture();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -93,7 +107,8 @@ private:
     void beginSelection(const QPointF& p);
     void updateMagnifier(const QPointF& p);
     void hideMagnifier() { magnifierVisible_ = false; }
-    void report(const QRectF& viewRect);
+    void report(const QRectF& viewRect, CaptureAction action,
+                std::optional<AnnotationTool> initialTool);
     void teardownAnnotationUI();
     void requestCursor(Qt::CursorShape shape);
 
@@ -117,6 +132,7 @@ private:
     bool confirmationMode_ = true;
     Phase phase_ = Phase::selecting;
     std::shared_ptr<CaptureToolbarHooks> toolbar_;
+    AnnotationViewModel* annotationVM_ = nullptr; // a child of the view
     QPointer<QWidget> annotationCanvasHost_;
     std::optional<region::Handle> activeHandle_;
     bool isMovingSelection_ = false;

@@ -1,5 +1,7 @@
 #include "capture/RegionCaptureWindow.h"
 
+#include "capture/CaptureToolbar.h"
+#include "capture/OverlayScreen.h"
 #include "capture/RegionCaptureOverlayView.h"
 #include "capture/ScreenSnapshotProvider.h"
 
@@ -7,31 +9,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
-#include <cstdio>
 
 namespace lumadex {
-
-namespace {
-
-// The display record of a toolkit screen; built from the screen itself when the desktop's
-// layout does not list it.
-ScreenDisplay displayOf(const ScreenSnapshotProvider& provider, QScreen* screen) {
-    if (std::optional<ScreenDisplay> display = provider.display(provider.displayID(screen))) {
-        return *display;
-    }
-    ScreenDisplay display;
-    display.name = screen->name();
-    display.bounds = screen->geometry();
-    display.scale = screen->devicePixelRatio();
-    const QRectF g = screen->geometry();
-    display.pixelBounds =
-        QRect(std::lround(g.x() * display.scale), std::lround(g.y() * display.scale),
-              std::lround(g.width() * display.scale), std::lround(g.height() * display.scale));
-    return display;
-}
-
-} // namespace
 
 RegionCaptureWindow::RegionCaptureWindow(std::shared_ptr<ScreenSnapshotProvider> snapshotProvider,
                                          WindowListProvider windowList,
@@ -75,27 +56,17 @@ void RegionCaptureWindow::setToolbarHooks(std::shared_ptr<CaptureToolbarHooks> h
 }
 
 QScreen* RegionCaptureWindow::screenUnderMouse() {
-    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
-        return screen;
-    }
-    if (QScreen* primary = QGuiApplication::primaryScreen()) {
-        return primary;
-    }
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return screens.isEmpty() ? nullptr : screens.first();
+    return lumadex::screenUnderMouse();
 }
 
 void RegionCaptureWindow::beginCapture() {
     captureScreen_ = screenUnderMouse();
     overlayView_->setSnapEnabled(options_.snapEnabled);
     overlayView_->setMagnifierEnabled(options_.magnifierEnabled);
-    bool confirmation = options_.confirmationMode;
-    if (confirmation && !toolbarHooks_) {
-        std::fprintf(stderr, "[RegionCaptureWindow] no capture toolbar: reporting the selection "
-                             "without confirmation\n");
-        confirmation = false;
+    if (options_.confirmationMode && !toolbarHooks_) {
+        toolbarHooks_ = std::make_shared<CaptureToolbar>();
     }
-    overlayView_->setConfirmationMode(confirmation);
+    overlayView_->setConfirmationMode(options_.confirmationMode);
     overlayView_->setToolbarHooks(toolbarHooks_);
     // Posted on the window itself: a window destroyed before then drops the call.
     QMetaObject::invokeMethod(
@@ -131,7 +102,11 @@ void RegionCaptureWindow::takeStillAndShow(QPointer<QScreen> screen) {
     // Override-redirect windows get no focus from a window manager: take the keyboard so that
     // Escape reaches us, and the pointer so that no click falls through to a panel.
     overlayView_->grabKeyboard();
-    overlayView_->grabMouse();
+    // The pointer is grabbed for the whole window rather than for the overlay, so that the
+    // capture toolbar's buttons over it still get their clicks.
+    if (QWindow* handle = windowHandle()) {
+        handle->setMouseGrabEnabled(true);
+    }
     QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
     cursorPushed_ = true;
 }
@@ -161,7 +136,9 @@ void RegionCaptureWindow::finish() {
     closed_ = true;
     if (overlayView_ != nullptr) {
         overlayView_->releaseKeyboard();
-        overlayView_->releaseMouse();
+    }
+    if (QWindow* handle = windowHandle()) {
+        handle->setMouseGrabEnabled(false);
     }
     // Pop only what beginCapture pushed, and only once.
     if (cursorPushed_) {

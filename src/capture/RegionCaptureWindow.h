@@ -37,8 +37,8 @@ public:
                         Completion completion);
     ~RegionCaptureWindow() override;
 
-    // The capture toolbar that confirmation mode needs; without it a selection is reported at
-    // once even in confirmation mode.
+    // What confirmation mode shows beside a released selection; the capture toolbar unless
+    // set before beginCapture.
     void setToolbarHooks(std::shared_ptr<CaptureToolbarHooks> hooks);
 
     // Takes the still in a later event-loop turn, then shows the window.

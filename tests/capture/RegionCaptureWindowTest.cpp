@@ -168,12 +168,16 @@ TEST_F(RegionCaptureWindowTest, AFailedStillStillShowsTheWindowAndReportsWithout
     EXPECT_FALSE(success->image.has_value());
 }
 
-TEST_F(RegionCaptureWindowTest, ConfirmationWithoutAToolbarReportsAtOnce) {
+TEST_F(RegionCaptureWindowTest, ConfirmationKeepsTheSelectionBesideTheCaptureToolbar) {
     create({.confirmationMode = true});
     window->beginCapture();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(window->overlayView()->confirmationMode());
+    EXPECT_TRUE(window->overlayView()->confirmationMode());
     test::Mouse mouse(window->overlayView());
     mouse.drag({40, 30}, {140, 90});
-    EXPECT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(window->overlayView()->phase(), RegionCaptureOverlayView::Phase::adjusting);
+    auto* toolbar = window->overlayView()->findChild<QWidget*>(QStringLiteral("captureToolbar"));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_TRUE(toolbar->isVisible());
 }
