@@ -1,16 +1,5 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# Precompiles the standard and Qt Core headers nearly every file includes: most of a Qt file's
-# compile time goes into parsing them again.
-function(lumadex_precompile_common name)
-    if(LUMADEX_PRECOMPILE_HEADERS)
-        target_precompile_headers(${name} PRIVATE
-            <algorithm> <cmath> <expected> <functional> <map> <memory> <optional> <string>
-            <vector> <QtCore/QObject> <QtCore/QString> <QtCore/QList> <QtCore/QHash>
-            <QtCore/QDateTime> <QtCore/QRectF> <QtCore/QPointer> <nlohmann/json.hpp>)
-    endif()
-endfunction()
-
 # lumadex_library(<name> SOURCES ... [LIBS ...])
 # A static library for one source folder; its headers are included as "folder/File.h".
 function(lumadex_library name)
@@ -18,7 +7,6 @@ function(lumadex_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-    lumadex_precompile_common(${name})
 endfunction()
 
 # lumadex_test(<name> LABEL <label> SOURCES ... [LIBS ...] [X11] [ENV ...])
@@ -29,10 +17,6 @@ function(lumadex_test name)
     cmake_parse_arguments(ARG "X11" "LABEL" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock lumadex_testsupport)
-    lumadex_precompile_common(${name})
-    if(LUMADEX_PRECOMPILE_HEADERS)
-        target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
-    endif()
     set(env ${ARG_ENV})
     if(NOT ARG_X11)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")

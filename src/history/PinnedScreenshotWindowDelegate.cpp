@@ -52,15 +52,4 @@ QSizeF PinnedScreenshotWindowDelegate::windowWillResize(QSizeF currentSize,
     return {w, h};
 }
 
-void PinnedScreenshotWindowDelegate::windowWillClose() {
-    if (isInvalidated) {
-        return;
-    }
-    std::function<void()> report = std::exchange(onClose, nullptr);
-    isInvalidated = true;
-    if (report) {
-        report();
-    }
-}
-
 } // namespace lumadex

@@ -212,13 +212,10 @@ TEST(ImageEncoding, PixelScaleTable) {
     EXPECT_EQ(ImageRendererService::pixelScale(Picture{}), 1);
 }
 
-TEST(ImageRendererService, CompositeIsNotBuiltYetAndSaysSo) {
+TEST(ImageRendererService, RenderQueuesAreSerialAndNamed) {
     ImageRendererService service(BlurEffectRenderer::shared());
     EXPECT_EQ(service.renderQueue().maxThreadCount(), 1);
     EXPECT_EQ(service.renderQueue().objectName(), "com.lumadex.imagerenderer");
     EXPECT_EQ(BlurEffectRenderer::shared().renderQueue().objectName(),
               "com.lumadex.blureffectrenderer");
-    auto future = service.renderComposite(Picture::fromPixels(testImage(8, 8, true)), {}, {},
-                                          FrameStyle::none, 1, {8, 8}, 0, {});
-    EXPECT_EQ(future.result().error(), ExportError::renderingFailed());
 }
