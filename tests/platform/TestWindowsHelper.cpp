@@ -21,26 +21,26 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     return value;
 }
 
-struct Spec {
+struct WindowDescription {
     std::string name;
     int x, y, w, h;
     uint32_t colour;
     bool dock = false, override = false, ownedByParent = false;
 };
 
-Spec parse(const std::string& text) {
-    Spec spec{};
+WindowDescription parse(const std::string& text) {
+    WindowDescription described{};
     char name[64] = {};
     char flags[128] = {};
     unsigned colour = 0;
-    std::sscanf(text.c_str(), "%63[^:]:%d,%d,%d,%d:%6x%127s", name, &spec.x, &spec.y, &spec.w,
-                &spec.h, &colour, flags);
-    spec.name = name;
-    spec.colour = colour;
-    spec.dock = std::strstr(flags, ":dock") != nullptr;
-    spec.override = std::strstr(flags, ":override") != nullptr;
-    spec.ownedByParent = std::strstr(flags, ":ownedByParent") != nullptr;
-    return spec;
+    std::sscanf(text.c_str(), "%63[^:]:%d,%d,%d,%d:%6x%127s", name, &described.x, &described.y,
+                &described.w, &described.h, &colour, flags);
+    described.name = name;
+    described.colour = colour;
+    described.dock = std::strstr(flags, ":dock") != nullptr;
+    described.override = std::strstr(flags, ":override") != nullptr;
+    described.ownedByParent = std::strstr(flags, ":ownedByParent") != nullptr;
+    return described;
 }
 
 } // namespace
@@ -54,38 +54,40 @@ int main(int argc, char** argv) {
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     std::vector<xcb_window_t> windows;
     for (int i = 1; i < argc; ++i) {
-        const Spec spec = parse(argv[i]);
+        const WindowDescription described = parse(argv[i]);
         const xcb_window_t window = xcb_generate_id(c);
-        const uint32_t values[] = {spec.colour, spec.override ? 1u : 0u,
+        const uint32_t values[] = {described.colour, described.override ? 1u : 0u,
                                    XCB_EVENT_MASK_STRUCTURE_NOTIFY};
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, spec.x, spec.y, spec.w,
-                          spec.h, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, described.x, described.y,
+                          described.w, described.h, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual,
                           XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_NAME"),
-                            atom(c, "UTF8_STRING"), 8, spec.name.size(), spec.name.data());
+                            atom(c, "UTF8_STRING"), 8, described.name.size(),
+                            described.name.data());
         const char wmClass[] = "lumadex-test-windows\0TestWindows";
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                             sizeof wmClass, wmClass);
-        const uint32_t pid = spec.ownedByParent ? getppid() : getpid();
+        const uint32_t pid = described.ownedByParent ? getppid() : getpid();
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_PID"),
                             XCB_ATOM_CARDINAL, 32, 1, &pid);
         // WM_NORMAL_HINTS: user-specified position and size, so a window manager keeps them.
         uint32_t hints[18] = {};
         hints[0] = 1 | 2; // USPosition | USSize
-        hints[1] = spec.x;
-        hints[2] = spec.y;
-        hints[3] = spec.w;
-        hints[4] = spec.h;
+        hints[1] = described.x;
+        hints[2] = described.y;
+        hints[3] = described.w;
+        hints[4] = described.h;
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
                             XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
-        if (spec.dock) {
+        if (described.dock) {
             const xcb_atom_t dock = atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_WINDOW_TYPE"),
                                 XCB_ATOM_ATOM, 32, 1, &dock);
         }
         xcb_map_window(c, window);
         windows.push_back(window);
-        std::printf("%s %u\n", spec.name.c_str(), window);
+        std::printf("%s %u\n", described.name.c_str(), window);
     }
     xcb_flush(c);
     // Wait until every window is mapped (a window manager maps them in its own time).

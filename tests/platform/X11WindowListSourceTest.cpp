@@ -23,8 +23,8 @@ std::vector<std::pair<QString, WindowListEntry>> ours(const std::vector<WindowLi
                                                       const TestWindows& windows) {
     std::vector<std::pair<QString, WindowListEntry>> result;
     for (const WindowListEntry& entry : entries) {
-        for (const QString& spec : kWindows) {
-            const QString name = spec.section(':', 0, 0);
+        for (const QString& description : kWindows) {
+            const QString name = description.section(':', 0, 0);
             if (entry.windowNumber && *entry.windowNumber == windows.id(name)) {
                 result.emplace_back(name, entry);
             }
