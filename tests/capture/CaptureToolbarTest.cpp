@@ -11,10 +11,12 @@
 #include "editor/annotation-editing/AnnotationViewModel.h"
 #include "editor/annotation-editing/NamedColors.h"
 
+#include "ToolbarResultTable.h"
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace lumadex;
@@ -76,33 +78,10 @@ protected:
     std::vector<RegionCaptureResult> results;
 };
 
-struct ButtonCase {
-    const char* button;
-    std::optional<CaptureAction> action; // none: cancelled
-    std::optional<AnnotationTool> tool;
-};
-
-const ButtonCase buttonCases[] = {
-    {"tool.rectangle", CaptureAction::edit, AnnotationTool::rectangle},
-    {"tool.circle", CaptureAction::edit, AnnotationTool::circle},
-    {"tool.arrow", CaptureAction::edit, AnnotationTool::arrow},
-    {"tool.measurement", CaptureAction::edit, AnnotationTool::measurement},
-    {"tool.brush", CaptureAction::edit, AnnotationTool::brush},
-    {"tool.text", CaptureAction::edit, AnnotationTool::text},
-    {"tool.number", CaptureAction::edit, AnnotationTool::number},
-    {"tool.blur", CaptureAction::edit, AnnotationTool::blur},
-    {"copy", CaptureAction::copy, std::nullopt},
-    {"save", CaptureAction::save, std::nullopt},
-    {"pin", CaptureAction::pin, std::nullopt},
-    {"ocr", CaptureAction::ocr, std::nullopt},
-    {"done", CaptureAction::edit, std::nullopt},
-    {"cancel", std::nullopt, std::nullopt},
-};
-
 } // namespace
 
 TEST_F(ConfirmationTest, EachButtonReportsItsActionToolImageAndRectangleOnce) {
-    for (const ButtonCase& c : buttonCases) {
+    for (const test::ToolbarButtonCase& c : test::toolbarButtonCases) {
         SCOPED_TRACE(c.button);
         CaptureToolbarView* toolbar = selectWithToolbar();
         ASSERT_NE(toolbar, nullptr);

@@ -12,9 +12,11 @@
 #include "platform/X11DisplayLayout.h"
 #include "platform/X11WindowListSource.h"
 
+#include "ToolbarResultTable.h"
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace lumadex;
@@ -153,34 +155,8 @@ TEST_F(WindowPickerX11Test, EscapeCancels) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-namespace {
-
-struct ToolbarCase {
-    const char* button;
-    std::optional<CaptureAction> action; // none: cancelled
-    std::optional<AnnotationTool> tool;
-};
-
-} // namespace
-
 TEST_F(X11CaptureSurfaces, WithConfirmationEachToolbarButtonEndsANewCaptureAsSpecified) {
-    const ToolbarCase cases[] = {
-        {"tool.rectangle", CaptureAction::edit, AnnotationTool::rectangle},
-        {"tool.circle", CaptureAction::edit, AnnotationTool::circle},
-        {"tool.arrow", CaptureAction::edit, AnnotationTool::arrow},
-        {"tool.measurement", CaptureAction::edit, AnnotationTool::measurement},
-        {"tool.brush", CaptureAction::edit, AnnotationTool::brush},
-        {"tool.text", CaptureAction::edit, AnnotationTool::text},
-        {"tool.number", CaptureAction::edit, AnnotationTool::number},
-        {"tool.blur", CaptureAction::edit, AnnotationTool::blur},
-        {"copy", CaptureAction::copy, std::nullopt},
-        {"save", CaptureAction::save, std::nullopt},
-        {"pin", CaptureAction::pin, std::nullopt},
-        {"ocr", CaptureAction::ocr, std::nullopt},
-        {"done", CaptureAction::edit, std::nullopt},
-        {"cancel", std::nullopt, std::nullopt},
-    };
-    for (const ToolbarCase& c : cases) {
+    for (const test::ToolbarButtonCase& c : test::toolbarButtonCases) {
         SCOPED_TRACE(c.button);
         std::vector<RegionCaptureResult> results;
         std::unique_ptr<RegionCaptureWindow> window;
