@@ -7,6 +7,7 @@
 #include "capture/PermissionManager.h"
 #include "capture/ScreenCaptureService.h"
 #include "capture/ScreenSnapshotProvider.h"
+#include "capture/URLCaptureService.h"
 #include "capture/WindowList.h"
 #include "history/PinnedScreenshotCoordinator.h"
 #include "platform/X11Connection.h"
@@ -49,6 +50,7 @@ CaptureCoordinator& sharedCaptureCoordinator() {
             [] { return PermissionManager::shared().hasScreenRecordingPermission(); });
         CaptureCoordinatorServices services;
         services.screenCaptureService = service;
+        services.urlCaptureService = std::make_shared<URLCaptureService>();
         services.editorWindowCoordinator = &EditorWindowCoordinator::shared();
         services.settings = &AppSettingsService::shared();
         services.pinnedScreenshots = &PinnedScreenshotCoordinator::shared();

@@ -6,6 +6,7 @@
 #include "editor/core/Toast.h"
 
 #include <QObject>
+#include <QSize>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -19,11 +20,14 @@ class EditorWindowCoordinatorProtocol;
 class ImageRendererServiceProtocol;
 class PinnedScreenshotCoordinatorProtocol;
 class ScreenCaptureServiceProtocol;
+class URLCaptureServiceProtocol;
 
 // What the capture coordinator works with. The program passes the real ones (see the app's
 // wiring); tests pass doubles. Every callable left empty takes its real default.
 struct CaptureCoordinatorServices {
     std::shared_ptr<ScreenCaptureServiceProtocol> screenCaptureService;
+    // The web page renderer; the program passes the helper-process one.
+    std::shared_ptr<URLCaptureServiceProtocol> urlCaptureService;
     EditorWindowCoordinatorProtocol* editorWindowCoordinator = nullptr;
     AppSettingsServiceProtocol* settings = nullptr;
     PinnedScreenshotCoordinatorProtocol* pinnedScreenshots = nullptr;
@@ -64,6 +68,16 @@ public:
     // Counts down the seconds, then starts the capture (region: 3, 5, 10; window: 3, 5).
     void startDelayedCapture(int seconds, CaptureMode mode);
 
+    // Captures the public web page at the address typed by the user (taken exactly as typed).
+    // An address that is not a plain public http or https URL gets the "Invalid URL" alert.
+    void captureURL(const QString& text);
+    // Opens an image from the clipboard or a file in the editor; not refused while a capture
+    // runs, and leaves isCapturing alone.
+    void openImageInEditor(const QImage& image);
+
+    // The fixed viewport of a web page capture, in points.
+    static constexpr QSize webPageViewport{1280, 800};
+
     // What happens to a finished region capture, by its action.
     void handleRegionOutcome(const RegionCaptureOutcome& outcome);
     // Runs the editor's automatic redaction after the load when the settings ask for it.
@@ -93,6 +107,7 @@ private:
                              bool startOCR, std::optional<AnnotationTool> initialTool);
     void copyToClipboard(const CapturedImage& capture);
     void showCaptureErrorAlert(const CaptureError& error);
+    void showInvalidURLAlert();
 
     CaptureCoordinatorServices services_;
     bool isCapturing_ = false;

@@ -3,6 +3,7 @@
 #include "capture/CaptureError.h"
 #include "capture/CapturedImage.h"
 #include "capture/PublicURLValidator.h"
+#include "capture/URLCaptureServiceProtocol.h"
 
 #include <QFuture>
 #include <QObject>
@@ -33,10 +34,9 @@ struct WebSnapshotHelperLaunch {
 // page is loaded and photographed by the lumadex-web-snapshot helper process (the only program
 // that links the web engine), which checks every request of the page the same way. A capture
 // that has no image after the time-out fails and its helper is killed.
-class URLCaptureService : public QObject {
+class URLCaptureService : public QObject, public URLCaptureServiceProtocol {
     Q_OBJECT
 public:
-    using Result = std::expected<CapturedImage, CaptureError>;
     static constexpr std::chrono::milliseconds defaultTimeout{30'000};
 
     explicit URLCaptureService(
@@ -48,7 +48,7 @@ public:
     // Captures the visible viewport (in points) of the page. Runs on the GUI thread; the future
     // finishes there, exactly once. One capture at a time: a second call while one runs is
     // refused with CaptureError::cancelled.
-    QFuture<Result> captureURL(const QUrl& url, QSize viewportSize);
+    QFuture<Result> captureURL(const QUrl& url, QSize viewportSize) override;
     bool isCapturing() const { return promise_ != nullptr; }
 
 private:

@@ -5,7 +5,6 @@ lumadex_library(lumadex_webcapture
     SOURCES
         ClipboardImageReader.cpp
         ImageFileImporter.cpp
-        PublicURLValidator.cpp
         URLCaptureService.cpp
         WebSnapshotProtocol.cpp
     LIBS lumadex_capture Qt6::Core Qt6::Gui Qt6::Concurrent nlohmann_json::nlohmann_json)

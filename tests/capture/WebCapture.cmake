@@ -15,3 +15,13 @@ target_compile_definitions(lumadex_urlcapture_tests PRIVATE
     LUMADEX_WEB_SNAPSHOT_TESTING="$<TARGET_FILE:lumadex-web-snapshot-testing>"
     LUMADEX_WEB_SNAPSHOT="$<TARGET_FILE:lumadex-web-snapshot>")
 add_dependencies(lumadex_urlcapture_tests lumadex-web-snapshot-testing lumadex-web-snapshot)
+
+# The coordinator's web page and open-image commands, with doubles and with the real helper.
+lumadex_test(lumadex_webpage_command_tests LABEL capture
+    SOURCES
+        WebPageCommandTest.cpp
+        LoopbackHttpServer.cpp
+    LIBS lumadex_webcapture Qt6::Network)
+target_compile_definitions(lumadex_webpage_command_tests PRIVATE
+    LUMADEX_WEB_SNAPSHOT_TESTING="$<TARGET_FILE:lumadex-web-snapshot-testing>")
+add_dependencies(lumadex_webpage_command_tests lumadex-web-snapshot-testing)
