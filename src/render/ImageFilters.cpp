@@ -57,6 +57,13 @@ int gaussianBlurMargin(double radius) {
     return static_cast<int>(std::ceil(3 * std::min(radius, 1e6)));
 }
 
+int gaussianBlurDownscale(double radius) {
+    if (!(radius > kFullResolutionSigma)) {
+        return 1;
+    }
+    return static_cast<int>(std::ceil(std::min(radius, 1e6) / (kFullResolutionSigma / 2)));
+}
+
 QImage gaussianBlurArea(const QImage& input, const QRect& requested, double radius, BlurEdge edge) {
     const QImage image = premultiplied(input);
     const QRect area = requested.intersected(image.rect());
@@ -66,10 +73,7 @@ QImage gaussianBlurArea(const QImage& input, const QRect& requested, double radi
     if (!(radius > 0) || !std::isfinite(radius)) {
         return image.copy(area);
     }
-    // Downscale factor for very wide blurs; 1 keeps full resolution.
-    const int d = radius > kFullResolutionSigma
-                      ? static_cast<int>(std::ceil(radius / (kFullResolutionSigma / 2)))
-                      : 1;
+    const int d = gaussianBlurDownscale(radius);
     const double sigma = radius / d;
     const int margin = gaussianBlurMargin(radius);
     const QRect ext = area.adjusted(-margin, -margin, margin, margin).intersected(image.rect());

@@ -16,6 +16,8 @@ enum class BlurEdge { transparent, clamp };
 
 // How far a Gaussian blur of this radius reaches: three standard deviations, rounded up.
 int gaussianBlurMargin(double radius);
+// The factor by which a blur of this radius is computed at reduced resolution (1: full).
+int gaussianBlurDownscale(double radius);
 
 // The Gaussian blur of `image` over `area` (clipped to the image), with standard deviation equal
 // to `radius` in pixels. Returns an image of the clipped area's size; a radius of 0 or less
