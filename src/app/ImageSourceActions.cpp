@@ -5,28 +5,16 @@
 #include "capture/CaptureCoordinator.h"
 #include "capture/ClipboardImageReader.h"
 #include "capture/ImageFileImporter.h"
+#include "capture/ModalAlert.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPointer>
 
 namespace lumadex {
 
 namespace {
-
-void showAlert(QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox alert;
-    alert.setIcon(icon);
-    alert.setText(title);
-    alert.setInformativeText(text);
-    alert.setTextFormat(Qt::PlainText);
-    alert.setStandardButtons(QMessageBox::NoButton);
-    alert.addButton(QCoreApplication::translate("ImageSourceActions", "OK"),
-                    QMessageBox::AcceptRole);
-    alert.exec();
-}
 
 std::optional<QString> chooseImageFileWithDialog() {
     QFileDialog panel;
@@ -47,11 +35,11 @@ ImageSourceHooks ImageSourceHooks::system() {
         .clipboardContents = [] { return QGuiApplication::clipboard()->mimeData(); },
         .showInformationalAlert =
             [](const QString& title, const QString& text) {
-                showAlert(QMessageBox::Information, title, text);
+                showModalAlert(QMessageBox::Information, title, text);
             },
         .showWarningAlert =
             [](const QString& title, const QString& text) {
-                showAlert(QMessageBox::Warning, title, text);
+                showModalAlert(QMessageBox::Warning, title, text);
             },
         .chooseImageFile = chooseImageFileWithDialog,
         .askForURL = URLCaptureDialog::ask,

@@ -1,6 +1,7 @@
 #include "capture/CaptureCoordinator.h"
 
 #include "capture/EditorWindowCoordinatorProtocol.h"
+#include "capture/ModalAlert.h"
 #include "capture/PermissionManager.h"
 #include "capture/QuickSaveToastPresenter.h"
 #include "capture/ScreenCaptureServiceProtocol.h"
@@ -8,27 +9,10 @@
 #include "render/ImageRendererService.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
 namespace lumadex {
-
-namespace {
-
-void showWarningAlert(const QString& title, const QString& informativeText) {
-    QMessageBox alert;
-    alert.setIcon(QMessageBox::Warning);
-    alert.setText(title);
-    alert.setInformativeText(informativeText);
-    alert.setTextFormat(Qt::PlainText);
-    alert.setStandardButtons(QMessageBox::NoButton);
-    alert.addButton(QCoreApplication::translate("CaptureCoordinator", "OK"),
-                    QMessageBox::AcceptRole);
-    alert.exec();
-}
-
-} // namespace
 
 CaptureCoordinator::CaptureCoordinator(CaptureCoordinatorServices services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
@@ -41,7 +25,9 @@ CaptureCoordinator::CaptureCoordinator(CaptureCoordinatorServices services, QObj
         services_.showToast = showFloatingToast;
     }
     if (!services_.showAlert) {
-        services_.showAlert = showWarningAlert;
+        services_.showAlert = [](const QString& title, const QString& text) {
+            showModalAlert(QMessageBox::Warning, title, text);
+        };
     }
     if (!services_.showPermissionAlert) {
         services_.showPermissionAlert = [] { PermissionManager::shared().showPermissionAlert(); };

@@ -1,0 +1,18 @@
+#include "capture/ModalAlert.h"
+
+#include <QCoreApplication>
+
+namespace lumadex {
+
+void showModalAlert(QMessageBox::Icon style, const QString& title, const QString& informativeText) {
+    QMessageBox alert;
+    alert.setIcon(style);
+    alert.setText(title);
+    alert.setInformativeText(informativeText);
+    alert.setTextFormat(Qt::PlainText);
+    alert.setStandardButtons(QMessageBox::NoButton);
+    alert.addButton(QCoreApplication::translate("ModalAlert", "OK"), QMessageBox::AcceptRole);
+    alert.exec();
+}
+
+} // namespace lumadex
