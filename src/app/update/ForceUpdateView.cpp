@@ -38,7 +38,8 @@ ForceUpdateView::ForceUpdateView(std::function<void()> onUpdate, QWidget* parent
     title->setAlignment(Qt::AlignCenter);
     QFont titleFont = title->font();
     titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    // The title style: about a third larger than body text.
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     title->setFont(titleFont);
     layout->addWidget(title);
 
@@ -49,7 +50,8 @@ ForceUpdateView::ForceUpdateView(std::function<void()> onUpdate, QWidget* parent
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignCenter);
-    message->setMaximumWidth(kMessageWidth);
+    // A word-wrapped label asks for little width on its own; give it the full line width.
+    message->setFixedWidth(kMessageWidth);
     QPalette secondary = message->palette();
     secondary.setColor(QPalette::WindowText, secondary.color(QPalette::PlaceholderText));
     message->setPalette(secondary);
@@ -59,7 +61,7 @@ ForceUpdateView::ForceUpdateView(std::function<void()> onUpdate, QWidget* parent
     button->setObjectName(QStringLiteral("forceUpdate.updateButton"));
     button->setDefault(true);
     button->setAutoDefault(true);
-    button->setMinimumHeight(32);
+    button->setMinimumHeight(28);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(button, &QPushButton::clicked, this, [this] {
         if (onUpdate_) {

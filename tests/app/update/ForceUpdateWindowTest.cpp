@@ -137,6 +137,11 @@ TEST_F(ForceUpdateWindowTest, FloatsCentredWithoutWindowControlsAndShowsItsTexts
     EXPECT_EQ(text("forceUpdate.message"),
               QStringLiteral("Your version is too old. Please update to the latest version to "
                              "continue using Lumadex."));
+    // The explanation wraps on the full 320-point line and is shown whole in the fixed frame.
+    const auto* message = window->findChild<QLabel*>(QStringLiteral("forceUpdate.message"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->width(), 320);
+    EXPECT_GE(message->height(), message->heightForWidth(message->width()));
     const auto* symbol = window->findChild<QLabel*>(QStringLiteral("forceUpdate.symbol"));
     ASSERT_NE(symbol, nullptr);
     EXPECT_FALSE(symbol->pixmap().isNull());
