@@ -16,47 +16,38 @@ struct SiteCase {
     std::expected<QString, ReleaseSiteError> expected;
 };
 
-void PrintTo(const SiteCase& c, std::ostream* os) {
-    *os << '"' << c.site << "\" " << c.path;
-}
+const SiteCase kCases[] = {
+    SiteCase{"https://lumadex.example", "/api/release",
+             QStringLiteral("https://lumadex.example/api/release")},
+    SiteCase{"https://lumadex.example/", "/download",
+             QStringLiteral("https://lumadex.example/download")},
+    SiteCase{"  HTTPS://lumadex.example:8443/app//  ", "/api/release",
+             QStringLiteral("https://lumadex.example:8443/app/api/release")},
+    SiteCase{"https://lumadex.example/app?x=1#top", "/download",
+             QStringLiteral("https://lumadex.example/app/download")},
+    SiteCase{"", "/api/release", std::unexpected(ReleaseSiteError::notConfigured)},
+    SiteCase{"   ", "/api/release", std::unexpected(ReleaseSiteError::notConfigured)},
+    SiteCase{"http://lumadex.example", "/api/release", std::unexpected(ReleaseSiteError::notHttps)},
+    SiteCase{"ftp://lumadex.example", "/download", std::unexpected(ReleaseSiteError::notHttps)},
+    SiteCase{"lumadex.example", "/api/release", std::unexpected(ReleaseSiteError::invalidAddress)},
+    SiteCase{"https://", "/api/release", std::unexpected(ReleaseSiteError::invalidAddress)},
+    SiteCase{"https://exa mple.com", "/api/release",
+             std::unexpected(ReleaseSiteError::invalidAddress)}};
 
-class ReleaseSiteAddressTest : public testing::TestWithParam<SiteCase> {};
-
-TEST_P(ReleaseSiteAddressTest, FormsHttpsAddressesOnly) {
-    const SiteCase& c = GetParam();
-    const auto address =
-        lumadex::releaseSiteAddress(QString::fromUtf8(c.site), QString::fromUtf8(c.path));
-    if (c.expected) {
-        ASSERT_TRUE(address.has_value()) << c.site;
-        EXPECT_EQ(address->toString(), *c.expected);
-    } else {
-        ASSERT_FALSE(address.has_value())
-            << c.site << " gave " << address->toString().toStdString();
-        EXPECT_EQ(address.error(), c.expected.error()) << c.site;
+TEST(ReleaseSiteAddressTest, FormsHttpsAddressesOnly) {
+    for (const SiteCase& c : kCases) {
+        SCOPED_TRACE(std::string(c.site) + " " + c.path);
+        const auto address =
+            lumadex::releaseSiteAddress(QString::fromUtf8(c.site), QString::fromUtf8(c.path));
+        if (c.expected) {
+            ASSERT_TRUE(address.has_value());
+            EXPECT_EQ(address->toString(), *c.expected);
+        } else {
+            ASSERT_FALSE(address.has_value()) << address->toString().toStdString();
+            EXPECT_EQ(address.error(), c.expected.error());
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, ReleaseSiteAddressTest,
-    testing::Values(
-        SiteCase{"https://lumadex.example", "/api/release",
-                 QStringLiteral("https://lumadex.example/api/release")},
-        SiteCase{"https://lumadex.example/", "/download",
-                 QStringLiteral("https://lumadex.example/download")},
-        SiteCase{"  HTTPS://lumadex.example:8443/app//  ", "/api/release",
-                 QStringLiteral("https://lumadex.example:8443/app/api/release")},
-        SiteCase{"https://lumadex.example/app?x=1#top", "/download",
-                 QStringLiteral("https://lumadex.example/app/download")},
-        SiteCase{"", "/api/release", std::unexpected(ReleaseSiteError::notConfigured)},
-        SiteCase{"   ", "/api/release", std::unexpected(ReleaseSiteError::notConfigured)},
-        SiteCase{"http://lumadex.example", "/api/release",
-                 std::unexpected(ReleaseSiteError::notHttps)},
-        SiteCase{"ftp://lumadex.example", "/download", std::unexpected(ReleaseSiteError::notHttps)},
-        SiteCase{"lumadex.example", "/api/release",
-                 std::unexpected(ReleaseSiteError::invalidAddress)},
-        SiteCase{"https://", "/api/release", std::unexpected(ReleaseSiteError::invalidAddress)},
-        SiteCase{"https://exa mple.com", "/api/release",
-                 std::unexpected(ReleaseSiteError::invalidAddress)}));
 
 TEST(ReleaseSiteSettingTest, ReadsTheStoredStringAndNothingElse) {
     lumadex::test::TempDir dir;

@@ -83,41 +83,33 @@ struct UserCheckCase {
     int pagesOpened;
 };
 
-void PrintTo(const UserCheckCase& c, std::ostream* os) {
-    *os << c.name;
+const UserCheckCase kUserChecks[] = {
+    UserCheckCase{"newer", release("1.3"), true, UpdateCheckOutcome::updateAvailable, 1},
+    UserCheckCase{"newerPageFails", release("2"), false, UpdateCheckOutcome::updateAvailable, 1},
+    UserCheckCase{"same", release("1.2.0"), true, UpdateCheckOutcome::upToDate, 0},
+    UserCheckCase{"older", release("1.1.9"), true, UpdateCheckOutcome::upToDate, 0},
+    UserCheckCase{"noInformation", std::nullopt, true, UpdateCheckOutcome::releaseInfoMissing, 0}};
+
+TEST_F(UpdaterControllerTest, AUserCheckReportsTheOutcomeAndOffersNewerReleases) {
+    for (const UserCheckCase& c : kUserChecks) {
+        SCOPED_TRACE(c.name);
+        source.answer = c.answer;
+        source.pageOpens = c.pageOpens;
+        source.pagesOpened = 0;
+        reports.clear();
+        auto controller = updater();
+        controller->setAutomaticallyChecksForUpdates(false);
+        ASSERT_TRUE(controller->startUpdater().has_value());
+
+        controller->checkForUpdates();
+        EXPECT_FALSE(controller->canCheckForUpdates()) << "a check is under way";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 2000));
+        EXPECT_TRUE(controller->canCheckForUpdates());
+        EXPECT_EQ(reports.front().outcome, c.outcome);
+        EXPECT_EQ(reports.front().downloadPageOpened, c.pagesOpened > 0 && c.pageOpens);
+        EXPECT_EQ(source.pagesOpened, c.pagesOpened);
+    }
 }
-
-class UpdaterUserCheckTest : public UpdaterControllerTest,
-                             public testing::WithParamInterface<UserCheckCase> {};
-
-TEST_P(UpdaterUserCheckTest, ReportsTheOutcomeAndOffersNewerReleases) {
-    const UserCheckCase& c = GetParam();
-    source.answer = c.answer;
-    source.pageOpens = c.pageOpens;
-    auto controller = updater();
-    controller->setAutomaticallyChecksForUpdates(false);
-    ASSERT_TRUE(controller->startUpdater().has_value());
-
-    controller->checkForUpdates();
-    EXPECT_FALSE(controller->canCheckForUpdates()) << "a check is under way";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 2000));
-    EXPECT_TRUE(controller->canCheckForUpdates());
-    EXPECT_EQ(reports.front().outcome, c.outcome);
-    EXPECT_EQ(reports.front().downloadPageOpened, c.pagesOpened > 0 && c.pageOpens);
-    EXPECT_EQ(source.pagesOpened, c.pagesOpened);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, UpdaterUserCheckTest,
-    testing::Values(UserCheckCase{"newer", release("1.3"), true,
-                                  UpdateCheckOutcome::updateAvailable, 1},
-                    UserCheckCase{"newerPageFails", release("2"), false,
-                                  UpdateCheckOutcome::updateAvailable, 1},
-                    UserCheckCase{"same", release("1.2.0"), true, UpdateCheckOutcome::upToDate, 0},
-                    UserCheckCase{"older", release("1.1.9"), true, UpdateCheckOutcome::upToDate, 0},
-                    UserCheckCase{"noInformation", std::nullopt, true,
-                                  UpdateCheckOutcome::releaseInfoMissing, 0}),
-    [](const testing::TestParamInfo<UserCheckCase>& info) { return info.param.name; });
 
 TEST_F(UpdaterControllerTest, AutomaticChecksRunOnScheduleAndOfferEachReleaseOnce) {
     source.answer = release("1.3");

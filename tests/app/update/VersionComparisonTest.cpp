@@ -12,46 +12,37 @@ struct VersionCase {
     bool allowed;
 };
 
-void PrintTo(const VersionCase& c, std::ostream* os) {
-    *os << '"' << c.running << "\" >= \"" << c.minimum << '"';
+const VersionCase kCases[] = {
+    // Trailing zeros and numeric (not textual) order.
+    VersionCase{"1.2", "1.2.0", true}, VersionCase{"1.2.0", "1.2", true},
+    VersionCase{"1.10", "1.9", true}, VersionCase{"1.9", "1.10", false},
+    VersionCase{"1.2.3", "1.2.4", false}, VersionCase{"1.2.4", "1.2.3", true},
+    VersionCase{"2.0", "10.0", false}, VersionCase{"01.2", "1.2", true},
+    // Pieces that are not whole numbers are dropped: 2.0-beta reads as 2.
+    VersionCase{"2.0-beta", "2.0", true}, VersionCase{"1.beta.3", "1.3", true},
+    VersionCase{"1.beta.3", "1.4", false}, VersionCase{"2.0-beta", "2.1", false},
+    // A missing running version counts as "0".
+    VersionCase{"0", "1", false}, VersionCase{"0", "0.0.1", false}, VersionCase{"0", "-1", true},
+    // Empty and all-dots minimums allow every version; so does an all-text one.
+    VersionCase{"0", "", true}, VersionCase{"0", "...", true}, VersionCase{"1.2", "beta", true},
+    VersionCase{"", "", true},
+    // Empty pieces are dropped wherever they stand.
+    VersionCase{"1..2", "1.2", true}, VersionCase{".1.2.", "1.3", false},
+    // Signs: one "+" or "-" before digits; anything more drops the piece.
+    VersionCase{"+2", "2", true}, VersionCase{"1.-1", "1", false}, VersionCase{"1.+-1", "1", true},
+    VersionCase{"1.++1", "1.1", false}, VersionCase{"1. 2", "1.2", false},
+    // 64-bit numbers; a piece that overflows is dropped.
+    VersionCase{"9223372036854775807", "9223372036854775806", true},
+    VersionCase{"9223372036854775808.5", "5", true},
+    VersionCase{"9223372036854775808", "1", false}};
+
+TEST(VersionComparisonTest, ComparesNumericPiecesInOrder) {
+    for (const VersionCase& c : kCases) {
+        EXPECT_EQ(lumadex::UpdateService::isVersion(QString::fromUtf8(c.running),
+                                                    QString::fromUtf8(c.minimum)),
+                  c.allowed)
+            << '"' << c.running << "\" against the minimum \"" << c.minimum << '"';
+    }
 }
-
-class VersionComparisonTest : public testing::TestWithParam<VersionCase> {};
-
-TEST_P(VersionComparisonTest, ComparesNumericPiecesInOrder) {
-    const VersionCase& c = GetParam();
-    EXPECT_EQ(lumadex::UpdateService::isVersion(QString::fromUtf8(c.running),
-                                                QString::fromUtf8(c.minimum)),
-              c.allowed)
-        << c.running << " against minimum " << c.minimum;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, VersionComparisonTest,
-    testing::Values(
-        // Trailing zeros and numeric (not textual) order.
-        VersionCase{"1.2", "1.2.0", true}, VersionCase{"1.2.0", "1.2", true},
-        VersionCase{"1.10", "1.9", true}, VersionCase{"1.9", "1.10", false},
-        VersionCase{"1.2.3", "1.2.4", false}, VersionCase{"1.2.4", "1.2.3", true},
-        VersionCase{"2.0", "10.0", false}, VersionCase{"01.2", "1.2", true},
-        // Pieces that are not whole numbers are dropped: 2.0-beta reads as 2.
-        VersionCase{"2.0-beta", "2.0", true}, VersionCase{"1.beta.3", "1.3", true},
-        VersionCase{"1.beta.3", "1.4", false}, VersionCase{"2.0-beta", "2.1", false},
-        // A missing running version counts as "0".
-        VersionCase{"0", "1", false}, VersionCase{"0", "0.0.1", false},
-        VersionCase{"0", "-1", true},
-        // Empty and all-dots minimums allow every version; so does an all-text one.
-        VersionCase{"0", "", true}, VersionCase{"0", "...", true}, VersionCase{"1.2", "beta", true},
-        VersionCase{"", "", true},
-        // Empty pieces are dropped wherever they stand.
-        VersionCase{"1..2", "1.2", true}, VersionCase{".1.2.", "1.3", false},
-        // Signs: one "+" or "-" before digits; anything more drops the piece.
-        VersionCase{"+2", "2", true}, VersionCase{"1.-1", "1", false},
-        VersionCase{"1.+-1", "1", true}, VersionCase{"1.++1", "1.1", false},
-        VersionCase{"1. 2", "1.2", false},
-        // 64-bit numbers; a piece that overflows is dropped.
-        VersionCase{"9223372036854775807", "9223372036854775806", true},
-        VersionCase{"9223372036854775808.5", "5", true},
-        VersionCase{"9223372036854775808", "1", false}));
 
 } // namespace
