@@ -75,14 +75,12 @@ TEST_F(UpdateServiceHttpsTest, FetchesAndDecodesTheReleaseInformation) {
     EXPECT_EQ(server.requests(), QStringList{"GET /high/api/release"});
 }
 
-TEST_F(UpdateServiceHttpsTest, AHigherMinimumVersionRefusesThisCopy) {
-    auto updates = service(server.site("/high"));
-    EXPECT_EQ(allowed(*updates), false);
-}
-
-TEST_F(UpdateServiceHttpsTest, AMinimumAtOrBelowThisVersionAllowsIt) {
-    auto updates = service(server.site("/low"));
-    EXPECT_EQ(allowed(*updates), true);
+TEST_F(UpdateServiceHttpsTest, TheMinimumVersionDecidesWhetherThisCopyRuns) {
+    // This copy is 1.2: a minimum of 99.0 refuses it, one of 1.2.0 allows it.
+    auto refused = service(server.site("/high"));
+    EXPECT_EQ(allowed(*refused), false);
+    auto accepted = service(server.site("/low"));
+    EXPECT_EQ(allowed(*accepted), true);
 }
 
 TEST_F(UpdateServiceHttpsTest, EveryFailedOrIncompleteAnswerAllowsThisCopy) {
@@ -110,16 +108,13 @@ TEST_F(UpdateServiceHttpsTest, APlainHttpSiteIsRefusedWithoutARequest) {
         auto updates = service(site);
         EXPECT_EQ(allowed(*updates), true) << site.toStdString();
         EXPECT_FALSE(updates->openDownloadPage()) << site.toStdString();
+        // Without a site the updater starts and stays idle; a wrong site keeps it from starting.
+        updates->startUpdater();
+        EXPECT_EQ(updates->updaterController().isStarted(), site.isEmpty()) << site.toStdString();
     }
     QTest::qWait(100);
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_TRUE(opened.isEmpty());
-}
-
-TEST_F(UpdateServiceHttpsTest, OpensTheDownloadPageOnTheSameSite) {
-    auto updates = service(server.site("/newer/"));
-    EXPECT_TRUE(updates->openDownloadPage());
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(server.site("/newer/download"))});
 }
 
 TEST_F(UpdateServiceHttpsTest, AUserCheckFindsTheNewerReleaseAndOpensItsDownloadPage) {
@@ -134,12 +129,6 @@ TEST_F(UpdateServiceHttpsTest, AUserCheckFindsTheNewerReleaseAndOpensItsDownload
     EXPECT_EQ(report.outcome, lumadex::UpdateCheckOutcome::updateAvailable);
     EXPECT_EQ(report.latestVersion, QStringLiteral("1.3"));
     EXPECT_EQ(opened, QList<QUrl>{QUrl(server.site("/newer/download"))});
-}
-
-TEST_F(UpdateServiceHttpsTest, TheUpdaterDoesNotStartOnAPlainHttpSite) {
-    auto updates = service(QStringLiteral("http://127.0.0.1:%1/newer").arg(server.port()));
-    updates->startUpdater();
-    EXPECT_FALSE(updates->updaterController().isStarted());
 }
 
 } // namespace
