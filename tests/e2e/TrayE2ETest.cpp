@@ -181,6 +181,16 @@ TEST(TrayE2E, TheIconOpensTheStatusMenuWhoseRegionCaptureStartsTheOverlay) {
     program.xdotool({"key", "Escape"});
     EXPECT_TRUE(waitFor([&] { return !program.fullScreenOverlayShown(); }));
     EXPECT_EQ(program.app.state(), QProcess::Running);
+
+    // "Preferences..." sits just above "Quit Lumadex": it opens the settings window.
+    ASSERT_TRUE(program.openStatusMenu());
+    program.xdotool({"key", "Up", "Up", "Return"});
+    EXPECT_TRUE(waitFor([&] {
+        return !run(program.x.environment(), "xdotool",
+                    {"search", "--onlyvisible", "--name", "Lumadex Settings"})
+                    .isEmpty();
+    }));
+    EXPECT_EQ(program.app.state(), QProcess::Running);
 }
 
 TEST(TrayE2E, QuittingWithTheEditorOpenStoresTheEditorsFrame) {
