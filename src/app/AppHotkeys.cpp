@@ -1,6 +1,7 @@
 #include "app/AppHotkeys.h"
 
 #include "app/AppCaptureCoordinator.h"
+#include "app/HistoryWindowCoordinator.h"
 #include "app/HotkeyManager.h"
 #include "capture/CaptureCoordinator.h"
 
@@ -26,9 +27,10 @@ std::function<void()> queued(const char* name, std::function<void()> command) {
     };
 }
 
-// The scrolling capture, the history window and the recording toggle are not built yet: until
-// they are, their hot keys only say on stderr that they were pressed. This is the place to call
-// the scrolling capture, HistoryWindowCoordinator::showHistory and the recording toggle.
+// Scrolling capture and recording are not built yet: until they are, their hot keys only say on
+// stderr that they were pressed. This is the place to call the coordinator's scrolling capture
+// (mode absent) and the recording toggle (stop when recording, else start with a whole display,
+// no audio, 30 frames per second, high quality).
 std::function<void()> pendingCommand(const char* name) {
     return [name] {
         QMetaObject::invokeMethod(
@@ -49,7 +51,8 @@ void setupHotkeys(HotkeyManager& manager) {
     manager.onWindowCaptureTriggered =
         queued("window", [] { sharedCaptureCoordinator().startWindowCapture(); });
     manager.onScrollingCaptureTriggered = pendingCommand("scrolling");
-    manager.onHistoryTriggered = pendingCommand("history");
+    manager.onHistoryTriggered =
+        queued("history", [] { HistoryWindowCoordinator::shared().showHistory(); });
     manager.onRecordingToggleTriggered = pendingCommand("recording");
     manager.registerHotkeys();
 }

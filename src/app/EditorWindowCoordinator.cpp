@@ -1,11 +1,15 @@
 #include "app/EditorWindowCoordinator.h"
 
+#include "app/ApplicationMenu.h"
+#include "app/MenuActions.h"
+
 #include "editor/core/EditorView.h"
 #include "editor/core/EditorViewModel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -34,7 +38,9 @@ EditorWindowCoordinator::EditorWindowCoordinator(PolicySwitch policySwitch, QObj
     : QObject(parent), policySwitch_(std::move(policySwitch)) {}
 
 EditorWindowCoordinator::~EditorWindowCoordinator() {
-    if (editorWindow_) {
+    // The shared coordinator goes with the application object, whose widget machinery is gone
+    // by then: a window still open at exit is left to the ending process.
+    if (editorWindow_ && QCoreApplication::instance() != nullptr) {
         editorWindow_->invalidate();
         delete editorWindow_.data();
     }
@@ -74,6 +80,7 @@ void EditorWindowCoordinator::show(std::shared_ptr<EditorViewModel> viewModel) {
     window->setWindowTitle(tr("Lumadex Editor"));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(createApplicationMenuBar(applicationMenuCommands(), window));
     layout->addWidget(new EditorView(std::move(viewModel)));
     window->setMinimumSize(minimumWindowSize);
     window->resize(defaultWindowSize);

@@ -1,6 +1,4 @@
-#include "app/AppHotkeys.h"
-#include "app/HotkeyManager.h"
-#include "app/TrayController.h"
+#include "app/AppDelegate.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -30,17 +28,15 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Lumadex"));
     QApplication::setApplicationVersion(QStringLiteral(LUMADEX_VERSION));
     // The program lives in the tray: closing its last window never quits it.
-    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setQuitOnLastWindowClosed(
+        lumadex::AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
 
-    lumadex::TrayController tray;
-    tray.show();
-
-    // The hot keys are set up in a task of their own once the event loop runs, and released
-    // before the program ends.
+    // The delegate exists before launching finishes; the launch runs once the event loop does,
+    // the termination steps as it ends.
+    lumadex::AppDelegate delegate;
     QMetaObject::invokeMethod(
-        &app, [] { lumadex::setupHotkeys(lumadex::HotkeyManager::shared()); },
-        Qt::QueuedConnection);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit,
-                     [] { lumadex::HotkeyManager::shared().unregisterAll(); });
+        &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); }, Qt::QueuedConnection);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
+                     [&delegate] { delegate.applicationWillTerminate(); });
     return QApplication::exec();
 }

@@ -51,6 +51,25 @@ void CaptureCoordinator::setIsCountingDown(bool value) {
     emit isCountingDownChanged(value);
 }
 
+// --- Recording state ---
+
+void CaptureCoordinator::setIsRecording(bool value) {
+    isRecording_ = value;
+    emit isRecordingChanged(value);
+}
+
+void CaptureCoordinator::setRecordingDuration(double seconds) {
+    recordingDuration_ = seconds;
+    emit recordingDurationChanged(seconds);
+}
+
+void CaptureCoordinator::setIsRecordingPaused(bool value) {
+    isRecordingPaused_ = value;
+    emit isRecordingPausedChanged(value);
+}
+
+// --- end of recording state ---
+
 void CaptureCoordinator::startRegionCapture() {
     runCapture(Body::region);
 }

@@ -49,6 +49,10 @@ class CaptureCoordinator : public QObject {
     Q_PROPERTY(bool isCapturing READ isCapturing NOTIFY isCapturingChanged)
     Q_PROPERTY(int countdownRemaining READ countdownRemaining NOTIFY countdownRemainingChanged)
     Q_PROPERTY(bool isCountingDown READ isCountingDown NOTIFY isCountingDownChanged)
+    // Recording state, read by the tray menu and icon.
+    Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+    Q_PROPERTY(double recordingDuration READ recordingDuration NOTIFY recordingDurationChanged)
+    Q_PROPERTY(bool isRecordingPaused READ isRecordingPaused NOTIFY isRecordingPausedChanged)
 
 public:
     enum class CaptureMode { region, window };
@@ -89,10 +93,26 @@ public:
     // The time between two steps of a delayed capture's countdown.
     void setCountdownInterval(std::chrono::milliseconds interval) { countdownInterval_ = interval; }
 
+    // --- Recording state ---
+    // A recording runs or is paused; its length in seconds; whether it is paused. The screen
+    // recorder is not built yet: until it is, nothing records and these keep their defaults
+    // (not recording, 0 s, not paused). The recorder's state mapping will write them through
+    // the setters below, which publish every assignment.
+    bool isRecording() const { return isRecording_; }
+    double recordingDuration() const { return recordingDuration_; }
+    bool isRecordingPaused() const { return isRecordingPaused_; }
+    void setIsRecording(bool value);
+    void setRecordingDuration(double seconds);
+    void setIsRecordingPaused(bool value);
+    // --- end of recording state ---
+
 signals:
     void isCapturingChanged(bool value);
     void countdownRemainingChanged(int value);
     void isCountingDownChanged(bool value);
+    void isRecordingChanged(bool value);
+    void recordingDurationChanged(double seconds);
+    void isRecordingPausedChanged(bool value);
 
 private:
     enum class Body { region, window };
@@ -116,6 +136,9 @@ private:
     std::optional<CapturedImage> lastCapturedImage_;
     std::optional<CaptureError> lastError_;
     std::chrono::milliseconds countdownInterval_{1000};
+    bool isRecording_ = false;
+    double recordingDuration_ = 0;
+    bool isRecordingPaused_ = false;
 };
 
 // The steps that run after the editor has loaded a capture, each with the view model that was

@@ -1,13 +1,18 @@
-// The real `lumadex` program: it starts into the system tray, and refuses clearly to start
-// without a display.
+// The real `lumadex` program: it starts into the system tray, its icon opens the status menu
+// whose "Region Capture" starts the selection overlay, quitting with the editor open stores
+// the editor's frame, and it refuses clearly to start without a display.
 #include "QtPrinters.h"
 #include "TempDir.h"
 #include "XvfbServer.h"
+#include "platform/UserDefaults.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QThread>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,7 +47,209 @@ bool trayIconEmbedded(const QString& tree) {
     return false;
 }
 
+// The id of the lumadex window embedded in the tray host, or empty.
+QString trayIconWindow(const QString& tree) {
+    static const QRegularExpression line(
+        QStringLiteral(R"(^\s*(0x[0-9a-f]+) .*\("lumadex" "Lumadex"\))"));
+    bool inPanel = false;
+    for (const QString& text : tree.split(u'\n')) {
+        if (text.contains(QStringLiteral("(\"panel\" \"trayer\")"))) {
+            inPanel = true;
+            continue;
+        }
+        const QRegularExpressionMatch match = line.match(text);
+        if (inPanel && match.hasMatch()) {
+            return match.captured(1);
+        }
+    }
+    return {};
+}
+
+QString run(const QProcessEnvironment& env, const QString& program, const QStringList& args) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The geometries of lumadex's visible windows (tray icon, menus, overlays, editor).
+std::vector<QRect> visibleWindows(const lumadex::test::XvfbServer& x) {
+    std::vector<QRect> rects;
+    const QString ids =
+        run(x.environment(), "xdotool", {"search", "--onlyvisible", "--class", "lumadex"});
+    for (const QString& id : ids.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString shell = run(x.environment(), "xdotool", {"getwindowgeometry", "--shell", id});
+        int values[4] = {0, 0, 0, 0};
+        const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
+        for (const QString& field : shell.split(u'\n')) {
+            for (int i = 0; i < 4; ++i) {
+                if (field.startsWith(QLatin1String(keys[i]))) {
+                    values[i] = field.mid(int(std::strlen(keys[i]))).toInt();
+                }
+            }
+        }
+        rects.emplace_back(values[0], values[1], values[2], values[3]);
+    }
+    return rects;
+}
+
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
+    for (QDeadlineTimer deadline(milliseconds); !deadline.hasExpired();) {
+        if (condition()) {
+            return true;
+        }
+        QThread::msleep(200);
+    }
+    return condition();
+}
+
+// The program on its own X server with a tray host and a fresh home.
+class RunningProgram {
+public:
+    explicit RunningProgram(const QString& settingsJson = {}) {
+        if (!x.isRunning() || !x.startClient(QStringLiteral("trayer"),
+                                             {"--edge", "top", "--align", "right", "--widthtype",
+                                              "pixel", "--width", "200", "--height", "32"})) {
+            return;
+        }
+        if (!settingsJson.isEmpty()) {
+            defaults().setData("com.lumadex.appSettings", settingsJson.toUtf8());
+        }
+        QProcessEnvironment env = x.environment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(lumadexProgram, {});
+        app.waitForStarted(10000);
+    }
+    ~RunningProgram() {
+        if (app.state() != QProcess::NotRunning) {
+            app.terminate();
+            app.waitForFinished(10000);
+        }
+    }
+
+    lumadex::UserDefaults defaults() const {
+        return lumadex::UserDefaults(home.filePath("config/lumadex/defaults.ini"));
+    }
+    QString iconWindow() const { return trayIconWindow(windowTree(x.environment())); }
+    void xdotool(const QStringList& args) const { run(x.environment(), "xdotool", args); }
+    // Clicks the tray icon and waits for the status menu (a tall lumadex popup).
+    bool openStatusMenu() const {
+        const QString icon = iconWindow();
+        if (icon.isEmpty()) {
+            return false;
+        }
+        xdotool({"mousemove", "--window", icon, "4", "4", "click", "1"});
+        return waitFor([this] {
+            for (const QRect& r : visibleWindows(x)) {
+                if (r.height() > 150 && r.width() < 600) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+    bool fullScreenOverlayShown() const {
+        for (const QRect& r : visibleWindows(x)) {
+            if (r.size() == QSize(1280, 800)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    lumadex::test::XvfbServer x;
+    lumadex::test::TempDir home;
+    QProcess app;
+};
+
 } // namespace
+
+TEST(TrayE2E, TheIconOpensTheStatusMenuWhoseRegionCaptureStartsTheOverlay) {
+    RunningProgram program;
+    ASSERT_EQ(program.app.state(), QProcess::Running);
+    ASSERT_TRUE(waitFor([&] { return !program.iconWindow().isEmpty(); }, 30000));
+    EXPECT_EQ(program.defaults().boolValue("NSQuitAlwaysKeepsWindows"), false);
+    ASSERT_TRUE(program.openStatusMenu());
+    EXPECT_FALSE(program.fullScreenOverlayShown());
+    program.xdotool({"key", "Down", "Return"}); // the first row: "Region Capture"
+    EXPECT_TRUE(waitFor([&] { return program.fullScreenOverlayShown(); }));
+    program.xdotool({"key", "Escape"});
+    EXPECT_TRUE(waitFor([&] { return !program.fullScreenOverlayShown(); }));
+    EXPECT_EQ(program.app.state(), QProcess::Running);
+
+    // "Preferences..." sits just above "Quit Lumadex": it opens the settings window.
+    ASSERT_TRUE(program.openStatusMenu());
+    program.xdotool({"key", "Up", "Up", "Return"});
+    EXPECT_TRUE(waitFor([&] {
+        return !run(program.x.environment(), "xdotool",
+                    {"search", "--onlyvisible", "--name", "Lumadex Settings"})
+                    .isEmpty();
+    }));
+    EXPECT_EQ(program.app.state(), QProcess::Running);
+}
+
+TEST(TrayE2E, QuittingWithTheEditorOpenStoresTheEditorsFrame) {
+    RunningProgram program(QStringLiteral(R"({"confirmBeforeEditing":false})"));
+    ASSERT_EQ(program.app.state(), QProcess::Running);
+    ASSERT_TRUE(waitFor([&] { return !program.iconWindow().isEmpty(); }, 30000));
+    ASSERT_TRUE(program.openStatusMenu());
+    program.xdotool({"key", "Down", "Return"});
+    ASSERT_TRUE(waitFor([&] { return program.fullScreenOverlayShown(); }));
+    QThread::msleep(500);
+    program.xdotool({"mousemove", "300", "300", "mousedown", "1"});
+    program.xdotool({"mousemove", "400", "380"});
+    program.xdotool({"mousemove", "500", "450", "mouseup", "1"});
+    ASSERT_TRUE(waitFor([&] {
+        return !run(program.x.environment(), "xdotool",
+                    {"search", "--onlyvisible", "--name", "Lumadex Editor"})
+                    .isEmpty();
+    }));
+    EXPECT_FALSE(program.defaults().contains("EditorWindowFrame"));
+
+    // "Quit Lumadex" is the menu's last row.
+    ASSERT_TRUE(program.openStatusMenu());
+    program.xdotool({"key", "Up", "Return"});
+    ASSERT_TRUE(program.app.waitForFinished(20000));
+    EXPECT_EQ(program.app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.app.exitCode(), 0);
+    const std::optional<QString> frame = program.defaults().stringValue("EditorWindowFrame");
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\{\{-?\d+, -?\d+\}, \{1200, 800\}\}$)"))
+                    .match(*frame)
+                    .hasMatch())
+        << *frame;
+}
+
+TEST(TrayE2E, UnderATestHostItOnlyHidesItsWindows) {
+    lumadex::test::XvfbServer x;
+    ASSERT_TRUE(x.isRunning());
+    ASSERT_TRUE(
+        x.startClient(QStringLiteral("trayer"), {"--edge", "top", "--align", "right", "--widthtype",
+                                                 "pixel", "--width", "200", "--height", "32"}));
+    lumadex::test::TempDir home;
+    QProcessEnvironment env = x.environment();
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XCTestConfigurationFilePath", "/dev/null");
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(lumadexProgram, {});
+    ASSERT_TRUE(app.waitForStarted(10000));
+    // The launch got as far as storing its first key; give it time to do more, if it would.
+    EXPECT_TRUE(waitFor([&] {
+        return lumadex::UserDefaults(home.filePath("config/lumadex/defaults.ini"))
+            .contains("NSQuitAlwaysKeepsWindows");
+    }));
+    QThread::msleep(2000);
+    EXPECT_FALSE(trayIconEmbedded(windowTree(x.environment())));
+    EXPECT_EQ(app.state(), QProcess::Running);
+    app.terminate();
+    app.waitForFinished(10000);
+}
 
 TEST(TrayE2E, StartsIntoTheTrayHost) {
     lumadex::test::XvfbServer x;

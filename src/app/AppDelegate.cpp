@@ -1,0 +1,95 @@
+#include "app/AppDelegate.h"
+
+#include "app/AppCaptureCoordinator.h"
+#include "app/AppHotkeys.h"
+#include "app/AppSettingsService.h"
+#include "app/EditorWindowCoordinator.h"
+#include "app/HotkeyManager.h"
+#include "app/MenuActions.h"
+#include "app/TrayController.h"
+#include "app/update/ForceUpdateWindow.h"
+#include "app/update/UpdateService.h"
+#include "capture/CaptureCoordinator.h"
+#include "capture/PermissionManager.h"
+#include "capture/ScreenCoordinates.h"
+#include "platform/UserDefaults.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace lumadex {
+
+AppDelegate::AppDelegate(QObject* parent) : QObject(parent) {}
+
+AppDelegate::~AppDelegate() = default;
+
+bool AppDelegate::isRunningTests() {
+    return HotkeyManager::isRunningTests();
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    // Windows are never restored from an earlier run. (Qt has no automatic window tabbing to
+    // turn off.)
+    UserDefaults::standard().setBool(QString::fromLatin1(quitAlwaysKeepsWindowsKey), false);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->hide();
+    }
+    if (isRunningTests()) {
+        return;
+    }
+    QMetaObject::invokeMethod(this, &AppDelegate::launch, Qt::QueuedConnection);
+}
+
+void AppDelegate::launch() {
+    captureCoordinator_ = &sharedCaptureCoordinator();
+
+    statusItem_ = std::make_unique<TrayController>(
+        *captureCoordinator_, AppSettingsService::shared(), statusMenuCommands());
+    statusItem_->setupStatusItem();
+    statusItem_->observeRecordingState();
+
+    // The hot keys are installed in a task of their own, behind this one.
+    QMetaObject::invokeMethod(
+        this, [] { setupHotkeys(HotkeyManager::shared()); }, Qt::QueuedConnection);
+
+    PermissionManager::shared().requestPermission();
+
+    // A fresh store, so the stored document is read rather than a cached value.
+    AppSettingsService settingsService(UserDefaults::standard());
+    const AppSettings settings = settingsService.loadSettings();
+
+    UpdateService& updates = UpdateService::shared();
+    updates.setAutomaticallyChecksForUpdates(settings.autoCheckForUpdates);
+    updates.startUpdater();
+    // The status menu and the hot keys already work, and keep working while the
+    // "Update Required" window is shown.
+    updates.checkMinimumVersion([](bool allowed) {
+        if (!allowed) {
+            showForceUpdateWindow();
+        }
+    });
+}
+
+void AppDelegate::applicationWillTerminate() {
+    // Done at once: once the event loop has ended, nothing queued on it would run.
+    HotkeyManager::shared().unregisterAll();
+    storeEditorWindowFrame(UserDefaults::standard(),
+                           EditorWindowCoordinator::shared().editorWindow());
+}
+
+QString editorWindowFrameText(const QRect& frame, double primaryScreenHeight) {
+    const QRectF flipped = flippedRect(QRectF(frame), primaryScreenHeight);
+    return QStringLiteral("{{%1, %2}, {%3, %4}}")
+        .arg(QString::number(flipped.x()), QString::number(flipped.y()),
+             QString::number(flipped.width()), QString::number(flipped.height()));
+}
+
+void storeEditorWindowFrame(UserDefaults& defaults, const QWidget* editorWindow) {
+    if (editorWindow == nullptr) {
+        return;
+    }
+    defaults.setString(QString::fromLatin1(AppDelegate::editorWindowFrameKey),
+                       editorWindowFrameText(editorWindow->frameGeometry(), primaryScreenHeight()));
+}
+
+} // namespace lumadex

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/ApplicationMenu.h"
+#include "app/StatusMenus.h"
+
+namespace lumadex {
+
+// The tray menus' commands as the running program performs them: each capture or window
+// command is queued on the GUI thread and the menu action returns at once; the web-page URL
+// dialog opens at once. Commands not built yet are left empty, so their items are disabled.
+StatusMenuCommands statusMenuCommands();
+
+// The application menu's capture items on the shared capture coordinator.
+ApplicationMenuCommands applicationMenuCommands();
+
+} // namespace lumadex

@@ -1,0 +1,10 @@
+#include "platform/NotificationCenter.h"
+
+namespace lumadex {
+
+NotificationCenter& NotificationCenter::defaultCenter() {
+    static NotificationCenter center;
+    return center;
+}
+
+} // namespace lumadex
