@@ -45,7 +45,9 @@ void EditorView::showEvent(QShowEvent* event) {
         keyboardHandler_ = new AnnotationKeyboardHandler(this);
     }
     // The window's native handle exists once the window is shown.
-    keyboardHandler_->startMonitoring(window()->windowHandle(), viewModel_);
+    if (QWindow* handle = window()->windowHandle()) {
+        keyboardHandler_->startMonitoring(handle, viewModel_);
+    }
 }
 
 void EditorView::hideEvent(QHideEvent* event) {
