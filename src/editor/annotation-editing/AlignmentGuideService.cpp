@@ -2,7 +2,6 @@
 
 #include "model/geometry.h"
 
-#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -111,22 +110,22 @@ AlignmentGuideService::findAlignmentGuides(const QRectF& movingFrame, const QUui
 
 std::vector<AlignmentGuide>
 AlignmentGuideService::removeDuplicateGuides(std::vector<AlignmentGuide> guides) {
-    // Keyed by orientation and the position in truncated tenths of a point. Bounds are finite;
-    // a guide at a position that is not a finite number is dropped rather than keyed.
-    QSet<std::pair<int, long long>> seen;
+    // Keyed by orientation and the position in tenths of a point, truncated toward zero. Bounds
+    // are finite; a guide at a position that is not a finite number is dropped rather than keyed.
+    const auto tenths = [](const AlignmentGuide& guide) { return std::trunc(guide.position * 10); };
     std::vector<AlignmentGuide> kept;
     kept.reserve(guides.size());
     for (AlignmentGuide& guide : guides) {
-        const double tenths = std::trunc(guide.position * 10);
-        if (!std::isfinite(tenths)) {
+        const double key = tenths(guide);
+        if (!std::isfinite(key)) {
             continue;
         }
-        const std::pair key{static_cast<int>(guide.orientation), static_cast<long long>(tenths)};
-        if (seen.contains(key)) {
-            continue;
+        const bool seen = std::any_of(kept.begin(), kept.end(), [&](const AlignmentGuide& k) {
+            return k.orientation == guide.orientation && tenths(k) == key;
+        });
+        if (!seen) {
+            kept.push_back(std::move(guide));
         }
-        seen.insert(key);
-        kept.push_back(std::move(guide));
     }
     return kept;
 }
