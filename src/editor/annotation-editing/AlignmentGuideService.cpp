@@ -44,6 +44,15 @@ std::optional<double> snappedOrigin(const std::array<double, 3>& frameLines, dou
     return std::nullopt;
 }
 
+std::vector<QRectF> standardizedCopies(const std::vector<QRectF>& frames) {
+    std::vector<QRectF> copies;
+    copies.reserve(frames.size());
+    for (const QRectF& r : frames) {
+        copies.push_back(geometry::standardized(r));
+    }
+    return copies;
+}
+
 QRectF withOrigin(const QRectF& r, double x, double y) {
     return QRectF(x, y, r.width(), r.height());
 }
@@ -61,11 +70,7 @@ std::vector<QRectF> distributeAlong(const std::vector<QRectF>& frames, bool hori
     const double first = centre(frames[order.front()]);
     const double last = centre(frames[order.back()]);
     const double step = (last - first) / static_cast<double>(frames.size() - 1);
-    std::vector<QRectF> result;
-    result.reserve(frames.size());
-    for (const QRectF& r : frames) {
-        result.push_back(geometry::standardized(r));
-    }
+    std::vector<QRectF> result = standardizedCopies(frames);
     for (std::size_t k = 0; k < order.size(); ++k) {
         QRectF& r = result[order[k]];
         const double target = first + static_cast<double>(k) * step;
@@ -73,6 +78,47 @@ std::vector<QRectF> distributeAlong(const std::vector<QRectF>& frames, bool hori
                        : withOrigin(r, r.x(), target - r.height() / 2);
     }
     return result;
+}
+
+// The line every rectangle is aligned on: the outermost edge, or the plain mean of the centres
+// (summed in list order), which need not be the middle of the rectangles' union.
+double alignmentReference(const std::vector<QRectF>& frames, AlignmentType type) {
+    double (*line)(const QRectF&) = nullptr;
+    switch (type) {
+    case AlignmentType::left:
+        line = geometry::minX;
+        break;
+    case AlignmentType::centerH:
+        line = geometry::midX;
+        break;
+    case AlignmentType::right:
+        line = geometry::maxX;
+        break;
+    case AlignmentType::top:
+        line = geometry::minY;
+        break;
+    case AlignmentType::centerV:
+        line = geometry::midY;
+        break;
+    case AlignmentType::bottom:
+        line = geometry::maxY;
+        break;
+    }
+    double reference = line(frames.front());
+    double sum = 0;
+    for (const QRectF& r : frames) {
+        const double value = line(r);
+        sum += value;
+        if (type == AlignmentType::left || type == AlignmentType::top) {
+            reference = std::min(reference, value);
+        } else if (type == AlignmentType::right || type == AlignmentType::bottom) {
+            reference = std::max(reference, value);
+        }
+    }
+    if (type == AlignmentType::centerH || type == AlignmentType::centerV) {
+        return sum / static_cast<double>(frames.size());
+    }
+    return reference;
 }
 
 } // namespace
@@ -157,65 +203,29 @@ std::vector<QRectF> AlignmentGuideService::align(const std::vector<QRectF>& fram
     if (frames.size() < 2) {
         return frames;
     }
-    const auto reduce = [&frames](auto value, auto pick) {
-        double result = value(frames.front());
-        for (const QRectF& r : frames) {
-            result = pick(result, value(r));
+    std::vector<QRectF> result = standardizedCopies(frames);
+    const double reference = alignmentReference(result, type);
+    for (QRectF& r : result) {
+        switch (type) {
+        case AlignmentType::left:
+            r.moveLeft(reference);
+            break;
+        case AlignmentType::centerH:
+            r.moveLeft(reference - r.width() / 2);
+            break;
+        case AlignmentType::right:
+            r.moveLeft(reference - r.width());
+            break;
+        case AlignmentType::top:
+            r.moveTop(reference);
+            break;
+        case AlignmentType::centerV:
+            r.moveTop(reference - r.height() / 2);
+            break;
+        case AlignmentType::bottom:
+            r.moveTop(reference - r.height());
+            break;
         }
-        return result;
-    };
-    const auto mean = [&frames](auto value) {
-        double sum = 0;
-        for (const QRectF& r : frames) {
-            sum += value(r);
-        }
-        return sum / static_cast<double>(frames.size());
-    };
-    const auto least = [](double a, double b) { return std::min(a, b); };
-    const auto greatest = [](double a, double b) { return std::max(a, b); };
-
-    std::vector<QRectF> result;
-    result.reserve(frames.size());
-    for (const QRectF& r : frames) {
-        result.push_back(geometry::standardized(r));
-    }
-    switch (type) {
-    case AlignmentType::left: {
-        const double ref = reduce(geometry::minX, least);
-        for (QRectF& r : result)
-            r = withOrigin(r, ref, r.y());
-        break;
-    }
-    case AlignmentType::centerH: {
-        const double ref = mean(geometry::midX);
-        for (QRectF& r : result)
-            r = withOrigin(r, ref - r.width() / 2, r.y());
-        break;
-    }
-    case AlignmentType::right: {
-        const double ref = reduce(geometry::maxX, greatest);
-        for (QRectF& r : result)
-            r = withOrigin(r, ref - r.width(), r.y());
-        break;
-    }
-    case AlignmentType::top: {
-        const double ref = reduce(geometry::minY, least);
-        for (QRectF& r : result)
-            r = withOrigin(r, r.x(), ref);
-        break;
-    }
-    case AlignmentType::centerV: {
-        const double ref = mean(geometry::midY);
-        for (QRectF& r : result)
-            r = withOrigin(r, r.x(), ref - r.height() / 2);
-        break;
-    }
-    case AlignmentType::bottom: {
-        const double ref = reduce(geometry::maxY, greatest);
-        for (QRectF& r : result)
-            r = withOrigin(r, r.x(), ref - r.height());
-        break;
-    }
     }
     return result;
 }
