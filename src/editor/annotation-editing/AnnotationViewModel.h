@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/annotation-editing/AlignmentGuideService.h"
 #include "editor/annotation-editing/AnnotationHistoryService.h"
 #include "editor/annotation-editing/AnnotationTool.h"
 #include "editor/annotation-editing/BrushStrokeOptimizer.h"
@@ -35,15 +36,14 @@ namespace lumadex {
 // (changes without recording: undo, redo and replacing the whole layer),
 // AnnotationViewModelHitTesting.cpp (what lies under the pointer or the eraser),
 // AnnotationViewModelSelection.cpp (selection, rubber band and moving),
-// AnnotationViewModelDrawing.cpp (drawing gestures and the eraser) and
-// AnnotationViewModelNumbers.cpp (numbered markers).
+// AnnotationViewModelDrawing.cpp (drawing gestures and the eraser),
+// AnnotationViewModelNumbers.cpp (numbered markers) and AnnotationViewModelAlignment.cpp
+// (alignment guides, aligning and distributing the multi-selection).
 //
 // Spaces: every annotation is in canvas points except blur regions, which are stored in the
 // screenshot's image points. Every geometric query (hit tests, eraser, rubber band, union
 // frame) compares blur regions by their bounds mapped onto the canvas through
 // canvasToImageMapping; stored values keep their space.
-//
-// Not built yet: alignment guides. Their fields are here already.
 class AnnotationViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(std::vector<AnyAnnotation> annotations READ annotations WRITE setAnnotations NOTIFY
@@ -302,6 +302,19 @@ public:
     // nextNumber = the highest marker number + 1 (1 without markers).
     void recalculateNextNumber();
 
+    // Alignment guides. The canvas calls updateAlignmentGuides with the focused annotation's
+    // bounds after each drag step, snapToAlignmentGuides when the drag ends, and then empties
+    // activeAlignmentGuides. Without a focused annotation the guides are emptied.
+    void updateAlignmentGuides(const QRectF& frame);
+    // The frame snapped onto the active guides; changes nothing.
+    QRectF snapToAlignmentGuides(const QRectF& frame) const;
+    // Aligns (two or more) or distributes (three or more) the placed members of the
+    // multi-selection on the canvas, one recorded modify per annotation that moved. The
+    // selection stays; the focus's copy is refreshed.
+    void alignSelectedAnnotations(AlignmentType type);
+    void distributeSelectedAnnotations(DistributionType type);
+    const AlignmentGuideServiceProtocol& alignmentService() const { return *alignmentService_; }
+
     // Replaces the whole layer (loading an edit, markers drawn before a capture, redaction).
     // The undo log is emptied, since its operations describe a layer that is gone; the
     // selection keeps only ids still placed; nextNumber rises past the highest marker.
@@ -347,6 +360,12 @@ private:
     // Applies `change` to a copy of each element of the multi-selection, writes it back and
     // records one modify for every element that changed.
     template <typename Change> void restyleSelectedAnnotations(Change change);
+    // The annotation moved so that its bounds on the canvas are `canvasRect` (of the same size).
+    AnyAnnotation placedOnCanvasAt(const AnyAnnotation& annotation, const QRectF& canvasRect) const;
+    // Hands the canvas bounds of the placed members of the multi-selection (at least
+    // `minimumCount` of them) to `arrange` and moves each to the rectangle it answers.
+    template <typename Arrange>
+    void arrangeSelectedAnnotations(std::size_t minimumCount, Arrange arrange);
 
     std::vector<AnyAnnotation>
         annotations_; // the placed annotations in stacking order, the last one on top
@@ -384,6 +403,7 @@ private:
 
     std::optional<CanvasImageMapping> canvasToImageMapping_; // the canvas in image points
     const BrushStrokeOptimizerProtocol* brushStrokeOptimizer_{&BrushStrokeOptimizer::shared()};
+    const AlignmentGuideServiceProtocol* alignmentService_{&AlignmentGuideService::shared()};
 
     AnnotationHistoryService* historyService_;
     std::vector<CodableColor> quickColors_;

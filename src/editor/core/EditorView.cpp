@@ -1,8 +1,10 @@
 #include "editor/core/EditorView.h"
 
+#include "editor/annotation-editing/AnnotationKeyboardHandler.h"
 #include "editor/core/EditorViewModel.h"
 
 #include <QPainter>
+#include <QWindow>
 
 namespace lumadex {
 
@@ -35,6 +37,24 @@ void EditorView::paintEvent(QPaintEvent*) {
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, size != image.deviceIndependentSize());
     painter.drawImage(QRectF(QPointF(0, 0), size), image);
+}
+
+void EditorView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (keyboardHandler_ == nullptr) {
+        keyboardHandler_ = new AnnotationKeyboardHandler(this);
+    }
+    // The window's native handle exists once the window is shown.
+    if (QWindow* handle = window()->windowHandle()) {
+        keyboardHandler_->startMonitoring(handle, viewModel_);
+    }
+}
+
+void EditorView::hideEvent(QHideEvent* event) {
+    if (keyboardHandler_ != nullptr) {
+        keyboardHandler_->stopMonitoring();
+    }
+    QWidget::hideEvent(event);
 }
 
 } // namespace lumadex

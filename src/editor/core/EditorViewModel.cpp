@@ -2,7 +2,9 @@
 
 #include "editor/annotation-editing/AnnotationHistoryService.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
+#include "editor/annotation-editing/ShortcutHintManager.h"
 #include "history/ScreenshotHistoryService.h"
+#include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -18,11 +20,14 @@ QString noScreenshotMessage() {
 
 } // namespace
 
-EditorViewModel::EditorViewModel(ScreenshotHistoryServiceProtocol* historyService, QObject* parent)
+EditorViewModel::EditorViewModel(ScreenshotHistoryServiceProtocol* historyService, QObject* parent,
+                                 UserDefaults* userDefaults)
     : QObject(parent),
       historyService_(historyService != nullptr ? historyService
                                                 : &ScreenshotHistoryService::shared()),
-      annotationVM_(new AnnotationViewModel(new AnnotationHistoryService(), this)) {}
+      annotationVM_(new AnnotationViewModel(new AnnotationHistoryService(), this)),
+      shortcutHintManager_(new ShortcutHintManager(
+          userDefaults != nullptr ? *userDefaults : UserDefaults::standard(), this)) {}
 
 EditorViewModel::~EditorViewModel() = default;
 
@@ -56,6 +61,11 @@ void EditorViewModel::setIsProcessingCapture(bool value) {
 void EditorViewModel::setIsAnnotationMode(bool value) {
     isAnnotationMode_ = value;
     emit isAnnotationModeChanged(value);
+}
+
+void EditorViewModel::setShortcutOverlayVisible(bool visible) {
+    isShortcutOverlayVisible_ = visible;
+    emit isShortcutOverlayVisibleChanged(visible);
 }
 
 void EditorViewModel::setErrorMessage(const QString& message) {

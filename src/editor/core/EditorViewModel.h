@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/annotation-editing/AnnotationKeyboardTarget.h"
 #include "editor/core/EditorCaptureServices.h"
 #include "editor/core/Toast.h"
 #include "model/AnyAnnotation.h"
@@ -17,13 +18,16 @@ namespace lumadex {
 
 class AnnotationViewModel;
 class ScreenshotHistoryServiceProtocol;
+class ShortcutHintManager;
+class UserDefaults;
 
 // The editor's view model as the capture road and the window coordinator see it: the loaded
 // screenshot, annotation mode with its annotation view model, text recognition, automatic
 // redaction, the save to history on close and the clean-up. The full editor (canvas, backdrop,
 // mockup, watermark, export) extends this class; the operations the capture road calls are
-// virtual so that it and tests can stand in. GUI thread only.
-class EditorViewModel : public QObject {
+// virtual so that it and tests can stand in. It is also what the annotation keyboard shortcuts
+// act on. GUI thread only.
+class EditorViewModel : public QObject, public AnnotationKeyboardTarget {
     Q_OBJECT
     Q_PROPERTY(bool isProcessingCapture READ isProcessingCapture WRITE setIsProcessingCapture NOTIFY
                    isProcessingCaptureChanged)
@@ -31,12 +35,15 @@ class EditorViewModel : public QObject {
                    isAnnotationModeChanged)
     Q_PROPERTY(QImage screenshot READ screenshot NOTIFY screenshotChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
+    Q_PROPERTY(bool isShortcutOverlayVisible READ isShortcutOverlayVisible WRITE
+                   setShortcutOverlayVisible NOTIFY isShortcutOverlayVisibleChanged)
 
 public:
     // A view model with its own annotation view model; the history store defaults to the shared
-    // one. It shows nothing until an editor window hosts it.
+    // one, and the shortcut hints keep their state in the standard user defaults unless
+    // `userDefaults` is given. It shows nothing until an editor window hosts it.
     explicit EditorViewModel(ScreenshotHistoryServiceProtocol* historyService = nullptr,
-                             QObject* parent = nullptr);
+                             QObject* parent = nullptr, UserDefaults* userDefaults = nullptr);
     ~EditorViewModel() override;
 
     // A new view model into which the capture is loaded on a later turn of the event loop (the
@@ -49,13 +56,21 @@ public:
 
     bool isProcessingCapture() const { return isProcessingCapture_; }
     void setIsProcessingCapture(bool value);
-    bool isAnnotationMode() const { return isAnnotationMode_; }
+    bool isAnnotationMode() const override { return isAnnotationMode_; }
     void setIsAnnotationMode(bool value);
+    // Whether the keyboard-shortcut cheat sheet is shown over the canvas.
+    bool isShortcutOverlayVisible() const override { return isShortcutOverlayVisible_; }
+    void setShortcutOverlayVisible(bool visible) override;
+    ShortcutHintManager& shortcutHintManager() const override { return *shortcutHintManager_; }
+    // Batch processing is not part of the editor yet: never in batch mode, and no key is taken
+    // for it.
+    bool isBatchMode() const override { return false; }
+    bool handleBatchKeyDown(const QKeyEvent&) override { return false; }
     const QImage& screenshot() const { return screenshot_; }
     QRectF captureRect() const { return captureRect_; }
     QDateTime captureDate() const { return captureDate_; }
     QString errorMessage() const { return errorMessage_; }
-    AnnotationViewModel& annotationVM() const { return *annotationVM_; }
+    AnnotationViewModel& annotationVM() const override { return *annotationVM_; }
     // Snapshots recorded for undo since creation.
     int undoSnapshotCount() const { return undoSnapshotCount_; }
     bool isCleanedUp() const { return cleanedUp_; }
@@ -84,6 +99,7 @@ signals:
     void isAnnotationModeChanged(bool value);
     void screenshotChanged();
     void errorMessageChanged(const QString& message);
+    void isShortcutOverlayVisibleChanged(bool visible);
     void toastRequested(const ToastData& toast);
     void recognizedTextChanged(const QString& text);
 
@@ -93,6 +109,7 @@ private:
 
     ScreenshotHistoryServiceProtocol* historyService_;
     AnnotationViewModel* annotationVM_;
+    ShortcutHintManager* shortcutHintManager_;
     std::shared_ptr<EditorTextRecognitionProtocol> textRecognition_;
     std::shared_ptr<EditorRedactionProtocol> redaction_;
     QImage screenshot_;
@@ -103,6 +120,7 @@ private:
     std::optional<QUuid> historyItemID_;
     bool isProcessingCapture_ = false;
     bool isAnnotationMode_ = false;
+    bool isShortcutOverlayVisible_ = false;
     bool isRedacting_ = false;
     bool savedOnClose_ = false;
     bool cleanedUp_ = false;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "editor/annotation-editing/AnnotationKeyboardTarget.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+#include <memory>
+
+class QKeyEvent;
+
+namespace lumadex {
+
+// The editor's single keys and Ctrl chords: a tool letter picks its tool, Delete removes the
+// selection, Ctrl+A selects everything, Ctrl+] and Ctrl+[ raise and lower the focused
+// annotation, "?" shows or hides the cheat sheet and Escape hides it.
+//
+// It watches the key presses of one window, the editor's, through an event filter on that
+// window, so it sees each key before the focused control does; a key of another window of the
+// program is never looked at, and a key typed while a text input of the editor has the focus
+// reaches that input. Keys it does not act on pass on unchanged. GUI thread only.
+class AnnotationKeyboardHandler : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AnnotationKeyboardHandler(QObject* parent = nullptr);
+    ~AnnotationKeyboardHandler() override;
+
+    // Starts watching the window's key presses for the target, which is held weakly. A second
+    // call while active changes nothing.
+    void startMonitoring(QWindow* window, std::weak_ptr<AnnotationKeyboardTarget> target);
+    // Stops watching; keys reach the window unchanged.
+    void stopMonitoring();
+    bool isActive() const { return isActive_; }
+    QWindow* monitoredWindow() const { return window_; }
+
+    // Acts on a key press of the monitored window: true when the editor took the key (the
+    // event is then consumed), false when it must continue to the focused control.
+    bool handleKeyEvent(const QKeyEvent& event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Whether the window's focus takes typed text (a line edit, a text editor, a spin box).
+    bool textInputHasFocus() const;
+
+    QPointer<QWindow> window_; // the window whose key presses are watched; none while stopped
+    std::weak_ptr<AnnotationKeyboardTarget> target_; // never keeps the editor alive
+    bool isActive_ = false;
+};
+
+} // namespace lumadex
