@@ -1,42 +1,5 @@
-#include "app/AppDelegate.h"
-
-#include <QApplication>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-bool hasDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0') {
-        return true; // the caller chose a platform (offscreen, xcb with its own display)
-    }
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && *display != '\0';
-}
-
-} // namespace
+#include "app/LumadexMain.h"
 
 int main(int argc, char** argv) {
-    if (!hasDisplay()) {
-        std::fprintf(stderr, "[lumadex] No X11 display: DISPLAY is not set. Lumadex needs an X11 "
-                             "session (or XWayland) to run.\n");
-        return 2;
-    }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lumadex"));
-    QApplication::setOrganizationName(QStringLiteral("Lumadex"));
-    QApplication::setApplicationVersion(QStringLiteral(LUMADEX_VERSION));
-    // The program lives in the tray: closing its last window never quits it.
-    QApplication::setQuitOnLastWindowClosed(
-        lumadex::AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
-
-    // The delegate exists before launching finishes; the launch runs once the event loop does,
-    // the termination steps as it ends.
-    lumadex::AppDelegate delegate;
-    QMetaObject::invokeMethod(
-        &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); }, Qt::QueuedConnection);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
-                     [&delegate] { delegate.applicationWillTerminate(); });
-    return QApplication::exec();
+    return lumadex::runLumadex(argc, argv, QStringLiteral(LUMADEX_VERSION));
 }

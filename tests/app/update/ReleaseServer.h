@@ -27,6 +27,8 @@ public:
     quint16 port() const { return port_; }
     // "https://127.0.0.1:<port>" followed by `path`.
     QString site(const QString& path = {}) const;
+    // The test authority's certificate (PEM), for a program that must trust it.
+    QString certificateAuthorityFile() const { return dir_.filePath("ca.pem"); }
     // The default TLS settings with the test authority added.
     QSslConfiguration trustingConfiguration() const;
     // "GET <path>" for every request answered so far.

@@ -1,0 +1,154 @@
+#include "RunningProgram.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+#include <cstring>
+
+namespace lumadex::test {
+
+QString windowTree(const QProcessEnvironment& env) {
+    QProcess xwininfo;
+    xwininfo.setProcessEnvironment(env);
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    xwininfo.waitForFinished(10000);
+    return QString::fromUtf8(xwininfo.readAllStandardOutput());
+}
+
+bool trayIconEmbedded(const QString& tree) {
+    const QStringList lines = tree.split(u'\n');
+    qsizetype panelIndent = -1;
+    for (const QString& line : lines) {
+        const qsizetype indent = line.size() - line.trimmed().size();
+        if (line.contains(QStringLiteral("(\"panel\" \"trayer\")"))) {
+            panelIndent = indent;
+            continue;
+        }
+        if (panelIndent >= 0 && !line.trimmed().isEmpty() && indent <= panelIndent) {
+            panelIndent = -1;
+        }
+        if (panelIndent >= 0 && line.contains(QStringLiteral("(\"lumadex\" \"Lumadex\")"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString trayIconWindow(const QString& tree) {
+    static const QRegularExpression line(
+        QStringLiteral(R"(^\s*(0x[0-9a-f]+) .*\("lumadex" "Lumadex"\))"));
+    bool inPanel = false;
+    for (const QString& text : tree.split(u'\n')) {
+        if (text.contains(QStringLiteral("(\"panel\" \"trayer\")"))) {
+            inPanel = true;
+            continue;
+        }
+        const QRegularExpressionMatch match = line.match(text);
+        if (inPanel && match.hasMatch()) {
+            return match.captured(1);
+        }
+    }
+    return {};
+}
+
+QString run(const QProcessEnvironment& env, const QString& program, const QStringList& args) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+std::vector<QRect> visibleWindows(const XvfbServer& x) {
+    std::vector<QRect> rects;
+    const QString ids =
+        run(x.environment(), "xdotool", {"search", "--onlyvisible", "--class", "lumadex"});
+    for (const QString& id : ids.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString shell = run(x.environment(), "xdotool", {"getwindowgeometry", "--shell", id});
+        int values[4] = {0, 0, 0, 0};
+        const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
+        for (const QString& field : shell.split(u'\n')) {
+            for (int i = 0; i < 4; ++i) {
+                if (field.startsWith(QLatin1String(keys[i]))) {
+                    values[i] = field.mid(int(std::strlen(keys[i]))).toInt();
+                }
+            }
+        }
+        rects.emplace_back(values[0], values[1], values[2], values[3]);
+    }
+    return rects;
+}
+
+bool waitFor(const std::function<bool()>& condition, int milliseconds) {
+    for (QDeadlineTimer deadline(milliseconds); !deadline.hasExpired();) {
+        if (condition()) {
+            return true;
+        }
+        QThread::msleep(200);
+    }
+    return condition();
+}
+
+RunningProgram::RunningProgram(const ProgramOptions& options) {
+    if (!x.isRunning() || !x.startClient(QStringLiteral("trayer"),
+                                         {"--edge", "top", "--align", "right", "--widthtype",
+                                          "pixel", "--width", "200", "--height", "32"})) {
+        return;
+    }
+    {
+        UserDefaults stored = defaults();
+        if (!options.settingsJson.isEmpty()) {
+            stored.setData("com.lumadex.appSettings", options.settingsJson.toUtf8());
+        }
+        if (options.storeDefaults) {
+            options.storeDefaults(stored);
+        }
+    }
+    QProcessEnvironment env = x.environment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert(options.extraEnvironment);
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(options.program.isEmpty() ? QStringLiteral(LUMADEX_PROGRAM) : options.program, {});
+    app.waitForStarted(10000);
+}
+
+RunningProgram::~RunningProgram() {
+    if (app.state() != QProcess::NotRunning) {
+        app.terminate();
+        app.waitForFinished(10000);
+    }
+}
+
+bool RunningProgram::windowNamed(const QString& title) const {
+    return !run(x.environment(), "xdotool", {"search", "--onlyvisible", "--name", title}).isEmpty();
+}
+
+bool RunningProgram::openStatusMenu() const {
+    const QString icon = iconWindow();
+    if (icon.isEmpty()) {
+        return false;
+    }
+    xdotool({"mousemove", "--window", icon, "4", "4", "click", "1"});
+    return waitFor([this] {
+        for (const QRect& r : visibleWindows(x)) {
+            if (r.height() > 150 && r.width() < 600) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+bool RunningProgram::fullScreenOverlayShown() const {
+    for (const QRect& r : visibleWindows(x)) {
+        if (r.size() == QSize(1280, 800)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace lumadex::test

@@ -1,0 +1,59 @@
+#pragma once
+
+// The real program started for an end-to-end test: its own X server with a tray host, a fresh
+// home, and helpers that read the screen's windows through xwininfo and xdotool.
+#include "TempDir.h"
+#include "XvfbServer.h"
+#include "platform/UserDefaults.h"
+
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace lumadex::test {
+
+QString run(const QProcessEnvironment& env, const QString& program, const QStringList& args);
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000);
+QString windowTree(const QProcessEnvironment& env);
+// True when a window of class "lumadex" sits inside the tray host's "panel" window.
+bool trayIconEmbedded(const QString& tree);
+// The id of the lumadex window embedded in the tray host, or empty.
+QString trayIconWindow(const QString& tree);
+// The geometries of lumadex's visible windows (tray icon, menus, overlays, editor).
+std::vector<QRect> visibleWindows(const XvfbServer& x);
+
+struct ProgramOptions {
+    // Stored as "com.lumadex.appSettings" before the start, when not empty.
+    QString settingsJson;
+    // Further documents stored before the start.
+    std::function<void(UserDefaults&)> storeDefaults;
+    // The program to start; the real lumadex by default.
+    QString program;
+    // Added to the program's environment.
+    QProcessEnvironment extraEnvironment;
+};
+
+class RunningProgram {
+public:
+    explicit RunningProgram(const ProgramOptions& options = {});
+    ~RunningProgram();
+
+    UserDefaults defaults() const {
+        return UserDefaults(home.filePath("config/lumadex/defaults.ini"));
+    }
+    QString iconWindow() const { return trayIconWindow(windowTree(x.environment())); }
+    void xdotool(const QStringList& args) const { run(x.environment(), "xdotool", args); }
+    // Whether a visible window has this title.
+    bool windowNamed(const QString& title) const;
+    // Clicks the tray icon and waits for the status menu (a tall lumadex popup).
+    bool openStatusMenu() const;
+    bool fullScreenOverlayShown() const;
+
+    XvfbServer x;
+    TempDir home;
+    QProcess app;
+};
+
+} // namespace lumadex::test
