@@ -7,6 +7,7 @@
 #include "capture/URLCaptureServiceProtocol.h"
 
 #include <QFutureWatcher>
+#include <cstdio>
 
 namespace lumadex {
 
@@ -18,6 +19,12 @@ void CaptureCoordinator::captureURL(const QString& text) {
     const QUrl url(text, QUrl::StrictMode);
     if (text.isEmpty() || !url.isValid() || !PublicURLValidator::normalizedHost(url)) {
         showInvalidURLAlert();
+        return;
+    }
+    if (!services_.urlCaptureService) {
+        std::fprintf(stderr, "[CaptureCoordinator] No web page capture service\n");
+        showCaptureErrorAlert(CaptureError::systemError(
+            {QStringLiteral("URLCaptureService"), -1, tr("Web page capture is not available")}));
         return;
     }
     // Resolution and the public-address test happen inside the capture service.

@@ -91,8 +91,10 @@ void castShadow(QPainter& painter, const QRectF& bounds, const DropShadow& shado
         maskPainter.translate(-area.topLeft());
         paintShape(maskPainter);
     }
-    // The opaque interior in whole mask pixels.
-    const QRectF interior = solidInterior.translated(-area.topLeft());
+    // The opaque interior in whole mask pixels (clipped to the mask first, so the conversion to
+    // integers stays in range whatever the card's size).
+    const QRectF interior =
+        solidInterior.translated(-area.topLeft()).intersected(QRectF(mask->rect()));
     const QRect core(QPoint(static_cast<int>(std::ceil(interior.left())),
                             static_cast<int>(std::ceil(interior.top()))),
                      QPoint(static_cast<int>(std::floor(interior.right())) - 1,

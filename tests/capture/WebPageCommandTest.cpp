@@ -137,6 +137,14 @@ TEST(WebPageCommand, AFailedCaptureShowsTheCaptureErrorAndEndsTheCapture) {
     EXPECT_FALSE(f.coordinator->isCapturing());
 }
 
+TEST(WebPageCommand, WithoutACaptureServiceAValidAddressFailsWithAnAlert) {
+    WebPageFixture f(nullptr);
+    f.coordinator->captureURL(QStringLiteral("https://pages.example/"));
+    EXPECT_EQ(f.alerts, std::vector<QString>{QStringLiteral(
+                            "Capture Error | System error: Web page capture is not available")});
+    EXPECT_TRUE(f.published.empty());
+}
+
 TEST(OpenImageCommand, OpensAtItsPointSizeWithRedactionEvenWhileACaptureRuns) {
     WebPageFixture f(std::make_shared<FakeURLService>());
     f.settings.settings.autoRedactOnCapture = true;

@@ -72,5 +72,17 @@ TEST(DropShadow, TheCardShadowEqualsTheShadowOfItsWholeMask) {
     }
 }
 
+TEST(DropShadow, ACardFarLargerThanTheCanvasShadowsItEvenly) {
+    // The card's interior lies far outside the integer range; only the canvas part counts.
+    QImage canvas = transparentCanvas(QSize(200, 100));
+    {
+        QPainter painter(&canvas);
+        drawRoundedRectShadow(painter, QRectF(-1e12, -1e12, 3e12, 3e12), 20,
+                              DropShadow{30, 0.5, QPointF(0, 8)});
+    }
+    EXPECT_EQ(qAlpha(canvas.pixel(0, 0)), 128);
+    EXPECT_EQ(qAlpha(canvas.pixel(199, 99)), 128);
+}
+
 } // namespace
 } // namespace lumadex

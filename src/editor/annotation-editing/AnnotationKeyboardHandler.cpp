@@ -5,6 +5,7 @@
 #include "editor/annotation-editing/ShortcutHintManager.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 
@@ -37,6 +38,11 @@ void AnnotationKeyboardHandler::startMonitoring(QWindow* window,
     if (window_) {
         window_->installEventFilter(this);
     }
+    // Shortcut overrides go to the focused control, not to the window: they are looked at on
+    // the application, and only while the editor's window has the focus.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->installEventFilter(this);
+    }
 }
 
 void AnnotationKeyboardHandler::stopMonitoring() {
@@ -45,14 +51,50 @@ void AnnotationKeyboardHandler::stopMonitoring() {
         window_->removeEventFilter(this);
         window_ = nullptr;
     }
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->removeEventFilter(this);
+    }
     target_.reset();
 }
 
 bool AnnotationKeyboardHandler::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && isActive_ && watched == window_) {
+    if (!isActive_ || !window_) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ShortcutOverride && QGuiApplication::focusWindow() == window_ &&
+        watched == QGuiApplication::focusObject()) {
+        // Accepting the override makes the key press come to the window instead of a shortcut.
+        if (takesCommandChord(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && watched == window_) {
         return handleKeyEvent(*static_cast<QKeyEvent*>(event));
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool AnnotationKeyboardHandler::takesCommandChord(const QKeyEvent& event) const {
+    const std::shared_ptr<AnnotationKeyboardTarget> editor = target_.lock();
+    if (!editor || !editor->isAnnotationMode() || textInputHasFocus()) {
+        return false;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (!modifiers.testFlag(command) || modifiers.testFlag(shift) || modifiers.testFlag(option) ||
+        modifiers.testFlag(control)) {
+        return false;
+    }
+    const std::optional<QChar> character = annotationKeys::characterIgnoringModifiers(event);
+    if (!character) {
+        return false;
+    }
+    if (*character == u'a' || *character == u'A') {
+        return true;
+    }
+    return (*character == u']' || *character == u'[') &&
+           editor->annotationVM().selectedAnnotation().has_value();
 }
 
 bool AnnotationKeyboardHandler::textInputHasFocus() const {
@@ -87,26 +129,17 @@ bool AnnotationKeyboardHandler::handleKeyEvent(const QKeyEvent& event) {
     const std::optional<std::uint16_t> code = annotationKeys::keyCode(event);
 
     if (modifiers.testFlag(command)) {
-        if (modifiers.testFlag(shift) || modifiers.testFlag(option) ||
-            modifiers.testFlag(control) || !character) {
+        if (!takesCommandChord(event)) {
             return false;
         }
         if (*character == u'a' || *character == u'A') {
             annotations.selectAllAnnotations();
-            return true;
+        } else if (*character == u']') {
+            annotations.bringSelectedToFront();
+        } else {
+            annotations.sendSelectedToBack();
         }
-        if (*character == u']' || *character == u'[') {
-            if (!annotations.selectedAnnotation()) {
-                return false;
-            }
-            if (*character == u']') {
-                annotations.bringSelectedToFront();
-            } else {
-                annotations.sendSelectedToBack();
-            }
-            return true;
-        }
-        return false;
+        return true;
     }
     if (modifiers.testFlag(control) || modifiers.testFlag(option)) {
         return false;

@@ -18,7 +18,9 @@ namespace lumadex {
 // It watches the key presses of one window, the editor's, through an event filter on that
 // window, so it sees each key before the focused control does; a key of another window of the
 // program is never looked at, and a key typed while a text input of the editor has the focus
-// reaches that input. Keys it does not act on pass on unchanged. GUI thread only.
+// reaches that input. Keys it does not act on pass on unchanged. The Ctrl chords it acts on are
+// claimed before the window's shortcuts see them (the menu bar's Select All is Ctrl+A too).
+// GUI thread only.
 class AnnotationKeyboardHandler : public QObject {
     Q_OBJECT
 
@@ -42,6 +44,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the key is one of the Ctrl chords the editor acts on right now (Ctrl+A, and
+    // Ctrl+] or Ctrl+[ with an annotation selected).
+    bool takesCommandChord(const QKeyEvent& event) const;
     // Whether the window's focus takes typed text (a line edit, a text editor, a spin box).
     bool textInputHasFocus() const;
 

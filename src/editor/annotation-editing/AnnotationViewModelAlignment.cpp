@@ -4,6 +4,7 @@
 #include "model/geometry.h"
 
 #include <QList>
+#include <algorithm>
 
 // Alignment guides while the focused annotation is dragged, and aligning or distributing the
 // multi-selection. Every comparison happens on the canvas: a blur region takes part with its
@@ -75,6 +76,8 @@ void AnnotationViewModel::arrangeSelectedAnnotations(std::size_t minimumCount, A
     if (entries.size() < minimumCount) {
         return;
     }
+    // Layer order, so that ties in the arrangement do not depend on the selection set's order.
+    std::ranges::sort(entries, {}, &Entry::index);
     std::vector<QRectF> frames;
     frames.reserve(entries.size());
     for (const Entry& entry : entries) {

@@ -1,5 +1,6 @@
 #include "QtPrinters.h"
 
+#include "AnnotationTestSupport.h"
 #include "TempDir.h"
 #include "editor/annotation-editing/AnnotationKeyboardHandler.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
@@ -8,6 +9,9 @@
 #include "editor/core/EditorViewModel.h"
 #include "platform/UserDefaults.h"
 
+#include <QAction>
+#include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -15,13 +19,19 @@
 namespace lumadex {
 namespace {
 
-// The editor window as the window coordinator builds it: a plain window holding the editor's
-// root view. Showing the view starts the keyboard shortcuts on that window; hiding stops them.
+// The editor window as the window coordinator builds it: a window holding the editor's root
+// view under a menu bar whose Edit menu has Select All on Ctrl+A. Showing the view starts the
+// keyboard shortcuts on that window; hiding stops them.
 class EditorViewKeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         viewModel = std::make_shared<EditorViewModel>(nullptr, nullptr, &defaults);
         auto* layout = new QVBoxLayout(&window);
+        auto* menuBar = new QMenuBar(&window);
+        selectAllCommand =
+            menuBar->addMenu(QStringLiteral("Edit"))->addAction(QStringLiteral("Select All"));
+        selectAllCommand->setShortcut(QKeySequence::SelectAll);
+        layout->setMenuBar(menuBar);
         view = new EditorView(viewModel);
         layout->addWidget(view);
     }
@@ -34,6 +44,7 @@ protected:
     UserDefaults defaults{dir.filePath(QStringLiteral("defaults.ini"))};
     std::shared_ptr<EditorViewModel> viewModel;
     QWidget window;
+    QAction* selectAllCommand = nullptr;
     EditorView* view = nullptr;
 };
 
@@ -62,6 +73,21 @@ TEST_F(EditorViewKeyboardTest, ShowingTheEditorStartsItsShortcutsAndHidingStopsT
     EXPECT_TRUE(view->keyboardHandler()->isActive());
     QTest::keyClick(window.windowHandle(), Qt::Key_O);
     EXPECT_EQ(viewModel->annotationVM().currentTool(), AnnotationTool::circle);
+}
+
+TEST_F(EditorViewKeyboardTest, CtrlASelectsTheAnnotationsBeforeTheMenuBarsSelectAll) {
+    showWindow();
+    QSignalSpy menuSelectAll(selectAllCommand, &QAction::triggered);
+    QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(menuSelectAll.count(), 1) << "outside annotation mode the menu keeps Ctrl+A";
+
+    viewModel->setIsAnnotationMode(true);
+    viewModel->annotationVM().addAnnotation(test::rectangle(1));
+    viewModel->annotationVM().addAnnotation(test::rectangle(2));
+    viewModel->annotationVM().setSelectedAnnotations({});
+    QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(viewModel->annotationVM().selectedAnnotations().size(), 2);
+    EXPECT_EQ(menuSelectAll.count(), 1) << "the editor took the chord";
 }
 
 TEST_F(EditorViewKeyboardTest, TheHintsOfTheEditorLiveInItsDefaults) {
