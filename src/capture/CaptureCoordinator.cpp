@@ -51,8 +51,6 @@ void CaptureCoordinator::setIsCountingDown(bool value) {
     emit isCountingDownChanged(value);
 }
 
-// --- Recording state ---
-
 void CaptureCoordinator::setIsRecording(bool value) {
     isRecording_ = value;
     emit isRecordingChanged(value);
@@ -67,8 +65,6 @@ void CaptureCoordinator::setIsRecordingPaused(bool value) {
     isRecordingPaused_ = value;
     emit isRecordingPausedChanged(value);
 }
-
-// --- end of recording state ---
 
 void CaptureCoordinator::startRegionCapture() {
     runCapture(Body::region);

@@ -93,18 +93,16 @@ public:
     // The time between two steps of a delayed capture's countdown.
     void setCountdownInterval(std::chrono::milliseconds interval) { countdownInterval_ = interval; }
 
-    // --- Recording state ---
-    // A recording runs or is paused; its length in seconds; whether it is paused. The screen
-    // recorder is not built yet: until it is, nothing records and these keep their defaults
-    // (not recording, 0 s, not paused). The recorder's state mapping will write them through
-    // the setters below, which publish every assignment.
+    // Recording state: a recording runs or is paused; its length in seconds; whether it is paused.
+    // The screen recorder is not built yet: until it is, nothing records and these keep their
+    // defaults (not recording, 0 s, not paused). The recorder's state mapping will write them
+    // through the setters below, which publish every assignment.
     bool isRecording() const { return isRecording_; }
     double recordingDuration() const { return recordingDuration_; }
     bool isRecordingPaused() const { return isRecordingPaused_; }
     void setIsRecording(bool value);
     void setRecordingDuration(double seconds);
     void setIsRecordingPaused(bool value);
-    // --- end of recording state ---
 
 signals:
     void isCapturingChanged(bool value);

@@ -5,7 +5,6 @@
 
 #include "RunningProgram.h"
 
-#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -77,58 +76,30 @@ TEST(TrayE2E, QuittingWithTheEditorOpenStoresTheEditorsFrame) {
 }
 
 TEST(TrayE2E, UnderATestHostItOnlyHidesItsWindows) {
-    lumadex::test::XvfbServer x;
-    ASSERT_TRUE(x.isRunning());
-    ASSERT_TRUE(
-        x.startClient(QStringLiteral("trayer"), {"--edge", "top", "--align", "right", "--widthtype",
-                                                 "pixel", "--width", "200", "--height", "32"}));
-    lumadex::test::TempDir home;
-    QProcessEnvironment env = x.environment();
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XCTestConfigurationFilePath", "/dev/null");
-    QProcess app;
-    app.setProcessEnvironment(env);
-    app.start(lumadexProgram, {});
-    ASSERT_TRUE(app.waitForStarted(10000));
+    ProgramOptions options;
+    options.extraEnvironment.insert("XCTestConfigurationFilePath", "/dev/null");
+    RunningProgram program(options);
+    ASSERT_EQ(program.app.state(), QProcess::Running);
     // The launch got as far as storing its first key; give it time to do more, if it would.
-    EXPECT_TRUE(waitFor([&] {
-        return lumadex::UserDefaults(home.filePath("config/lumadex/defaults.ini"))
-            .contains("NSQuitAlwaysKeepsWindows");
-    }));
+    EXPECT_TRUE(waitFor([&] { return program.defaults().contains("NSQuitAlwaysKeepsWindows"); }));
     QThread::msleep(2000);
-    EXPECT_FALSE(trayIconEmbedded(windowTree(x.environment())));
-    EXPECT_EQ(app.state(), QProcess::Running);
-    app.terminate();
-    app.waitForFinished(10000);
+    EXPECT_FALSE(trayIconEmbedded(windowTree(program.x.environment())));
+    EXPECT_EQ(program.app.state(), QProcess::Running);
 }
 
 TEST(TrayE2E, StartsIntoTheTrayHost) {
-    lumadex::test::XvfbServer x;
-    ASSERT_TRUE(x.isRunning());
-    ASSERT_TRUE(
-        x.startClient(QStringLiteral("trayer"), {"--edge", "top", "--align", "right", "--widthtype",
-                                                 "pixel", "--width", "200", "--height", "32"}));
-    lumadex::test::TempDir home;
-    QProcessEnvironment env = x.environment();
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    QProcess app;
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(lumadexProgram, {});
-    ASSERT_TRUE(app.waitForStarted(10000));
-
-    bool embedded = false;
+    RunningProgram program;
+    ASSERT_EQ(program.app.state(), QProcess::Running);
     QString tree;
-    for (QDeadlineTimer deadline(30000); !deadline.hasExpired() && !embedded;) {
-        QThread::msleep(200);
-        tree = windowTree(x.environment());
-        embedded = trayIconEmbedded(tree);
-    }
-    EXPECT_TRUE(embedded) << tree.toStdString();
+    EXPECT_TRUE(waitFor(
+        [&] {
+            tree = windowTree(program.x.environment());
+            return trayIconEmbedded(tree);
+        },
+        30000))
+        << tree.toStdString();
     // Still running: nothing quits a tray program that has no windows.
-    EXPECT_EQ(app.state(), QProcess::Running);
-    app.terminate();
-    app.waitForFinished(10000);
+    EXPECT_EQ(program.app.state(), QProcess::Running);
 }
 
 TEST(TrayE2E, WithoutADisplayItSaysSoAndFails) {
