@@ -41,6 +41,24 @@ TEST(TrayE2E, TheIconOpensTheStatusMenuWhoseRegionCaptureStartsTheOverlay) {
     EXPECT_EQ(program.app.state(), QProcess::Running);
 }
 
+TEST(TrayE2E, WebPageCaptureAsksForTheAddressAndRefusesALocalOne) {
+    RunningProgram program;
+    ASSERT_EQ(program.app.state(), QProcess::Running);
+    ASSERT_TRUE(waitFor([&] { return !program.iconWindow().isEmpty(); }, 30000));
+    ASSERT_TRUE(program.openStatusMenu());
+    // Region, Window, Delayed Capture, Web Page Capture... (the disabled scrolling rows are
+    // skipped by the keyboard).
+    program.xdotool({"key", "Down", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(waitFor([&] { return program.windowNamed("Web Page Capture"); }));
+    // The field holds "https://" with the cursor after it.
+    program.xdotool({"type", "--delay", "20", "127.0.0.1/"});
+    program.xdotool({"key", "Return"});
+    // The address passes the quick check; the capture service refuses the loopback address.
+    EXPECT_TRUE(waitFor([&] { return program.windowNamed("Capture Error"); }));
+    EXPECT_FALSE(program.windowNamed("Web Page Capture"));
+    EXPECT_EQ(program.app.state(), QProcess::Running);
+}
+
 TEST(TrayE2E, QuittingWithTheEditorOpenStoresTheEditorsFrame) {
     ProgramOptions options;
     options.settingsJson = QStringLiteral(R"({"confirmBeforeEditing":false})");
