@@ -25,9 +25,9 @@ void CoordinatedWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-SingleWindowCoordinator::SingleWindowCoordinator(WindowSpec spec, PolicySwitch policySwitch,
+SingleWindowCoordinator::SingleWindowCoordinator(WindowLook look, PolicySwitch policySwitch,
                                                  EditorOpenQuery isEditorOpen, QObject* parent)
-    : QObject(parent), spec_(std::move(spec)), policySwitch_(std::move(policySwitch)),
+    : QObject(parent), look_(std::move(look)), policySwitch_(std::move(policySwitch)),
       isEditorOpen_(std::move(isEditorOpen)) {
     if (!policySwitch_) {
         policySwitch_ = setActivationPolicy;
@@ -54,7 +54,7 @@ void SingleWindowCoordinator::showWindow() {
         return;
     }
     Qt::WindowFlags flags = Qt::Window;
-    if (!spec_.userResizable) {
+    if (!look_.userResizable) {
         flags =
             Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     }
@@ -66,19 +66,19 @@ void SingleWindowCoordinator::showWindow() {
             }
         },
         flags);
-    window->setObjectName(spec_.objectName);
+    window->setObjectName(look_.objectName);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeRootView());
     window->setWindowTitle(windowTitle());
-    window->setMinimumSize(spec_.minimumSize);
-    if (spec_.maximumSize) {
-        window->setMaximumSize(*spec_.maximumSize);
+    window->setMinimumSize(look_.minimumSize);
+    if (look_.maximumSize) {
+        window->setMaximumSize(*look_.maximumSize);
     }
-    window->resize(spec_.size);
+    window->resize(look_.size);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), spec_.size);
+        QRect frame(QPoint(0, 0), look_.size);
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }

@@ -45,7 +45,7 @@ public:
     using PolicySwitch = std::function<void(ActivationPolicy)>;
     using EditorOpenQuery = std::function<bool()>;
 
-    struct WindowSpec {
+    struct WindowLook {
         QString objectName;
         QSize size;
         QSize minimumSize;
@@ -54,7 +54,7 @@ public:
     };
 
     // By default the real activation policy and the shared editor coordinator's state.
-    SingleWindowCoordinator(WindowSpec spec, PolicySwitch policySwitch = {},
+    SingleWindowCoordinator(WindowLook look, PolicySwitch policySwitch = {},
                             EditorOpenQuery isEditorOpen = {}, QObject* parent = nullptr);
     ~SingleWindowCoordinator() override;
 
@@ -77,7 +77,7 @@ protected:
 private:
     void activate();
 
-    WindowSpec spec_;
+    WindowLook look_;
     PolicySwitch policySwitch_;
     EditorOpenQuery isEditorOpen_;
     QPointer<CoordinatedWindow> window_;
