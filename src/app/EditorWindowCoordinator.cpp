@@ -15,21 +15,16 @@
 
 namespace lumadex {
 
-EditorWindow::EditorWindow(std::function<void()> onClose) : onClose_(std::move(onClose)) {
+EditorWindow::EditorWindow(std::function<void()> onClose) : CoordinatedWindow(std::move(onClose)) {
     setObjectName(QStringLiteral("editorWindow"));
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    if (isInvalidated_) {
+    if (!reportClose()) {
         event->accept();
         return;
     }
-    isInvalidated_ = true;
-    auto onClose = std::move(onClose_);
-    onClose_ = nullptr;
-    if (onClose) {
-        onClose();
-    }
+    // The owner tears the window down at its own pace; until then it only hides.
     hide();
     event->ignore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ActivationPolicy.h"
+#include "app/CoordinatedWindow.h"
 #include "capture/EditorWindowCoordinatorProtocol.h"
 
 #include <QObject>
@@ -17,24 +18,14 @@ class EditorViewModel;
 // The editor's top-level window. A close by the user goes to the owner once, through onClose; the
 // window then only hides, so the owner tears it down at its own pace. Once invalidated, a close
 // just closes.
-class EditorWindow : public QWidget {
+class EditorWindow : public CoordinatedWindow {
     Q_OBJECT
 
 public:
     explicit EditorWindow(std::function<void()> onClose);
 
-    void invalidate() {
-        isInvalidated_ = true;
-        onClose_ = nullptr;
-    }
-    bool isInvalidated() const { return isInvalidated_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    std::function<void()> onClose_;
-    bool isInvalidated_ = false;
 };
 
 // Owns the single editor window: opening one closes the old one first; window, root view and

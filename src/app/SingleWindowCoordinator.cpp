@@ -10,21 +10,6 @@
 
 namespace lumadex {
 
-CoordinatedWindow::CoordinatedWindow(std::function<void()> onClose, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), onClose_(std::move(onClose)) {}
-
-void CoordinatedWindow::closeEvent(QCloseEvent* event) {
-    if (!isInvalidated_) {
-        isInvalidated_ = true;
-        auto onClose = std::move(onClose_);
-        onClose_ = nullptr;
-        if (onClose) {
-            onClose();
-        }
-    }
-    event->accept();
-}
-
 SingleWindowCoordinator::SingleWindowCoordinator(WindowLook look, PolicySwitch policySwitch,
                                                  EditorOpenQuery isEditorOpen, QObject* parent)
     : QObject(parent), look_(std::move(look)), policySwitch_(std::move(policySwitch)),

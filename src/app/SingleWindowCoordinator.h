@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ActivationPolicy.h"
+#include "app/CoordinatedWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,28 +12,6 @@
 #include <optional>
 
 namespace lumadex {
-
-// A top-level window that tells its owner once that the user closed it. After the first close,
-// or once the owner has invalidated it, a close tells nobody.
-class CoordinatedWindow : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit CoordinatedWindow(std::function<void()> onClose, Qt::WindowFlags flags = {});
-
-    void invalidate() {
-        isInvalidated_ = true;
-        onClose_ = nullptr;
-    }
-    bool isInvalidated() const { return isInvalidated_; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    std::function<void()> onClose_;
-    bool isInvalidated_ = false;
-};
 
 // Owns at most one window of one kind: showing builds window and root view anew when none is
 // open, else brings the open one forward. Opening makes the program a regular application;
