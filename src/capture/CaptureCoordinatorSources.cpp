@@ -3,8 +3,8 @@
 #include "capture/CaptureCoordinator.h"
 
 #include "capture/EditorWindowCoordinatorProtocol.h"
-#include "capture/PublicURLValidator.h"
-#include "capture/URLCaptureServiceProtocol.h"
+#include "capture/web/PublicURLValidator.h"
+#include "capture/web/URLCaptureServiceProtocol.h"
 
 #include <QFutureWatcher>
 #include <cstdio>

@@ -3,12 +3,12 @@
 #include "QtPrinters.h"
 
 #include "CaptureRoadDoubles.h"
-#include "LoopbackHttpServer.h"
 #include "TempDir.h"
 #include "app/ImageSourceActions.h"
 #include "app/URLCaptureDialog.h"
 #include "capture/CaptureCoordinator.h"
 #include "capture/ImageFileImporter.h"
+#include "web/LoopbackHttpServer.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "QtPrinters.h"
 
 #include "CaptureRoadDoubles.h"
-#include "LoopbackHttpServer.h"
 #include "capture/CaptureCoordinator.h"
-#include "capture/URLCaptureService.h"
+#include "capture/web/URLCaptureService.h"
+#include "web/LoopbackHttpServer.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "capture/WebSnapshotProtocol.h"
+#include "capture/web/WebSnapshotProtocol.h"
 
 #include <gtest/gtest.h>
 

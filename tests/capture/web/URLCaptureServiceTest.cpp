@@ -1,5 +1,6 @@
-#include "capture/URLCaptureService.h"
-#include "capture/WebSnapshotProtocol.h"
+#include "capture/web/URLCaptureService.h"
+#include "capture/web/ForwardProxyOptions.h"
+#include "capture/web/WebSnapshotProtocol.h"
 
 #include "LoopbackHttpServer.h"
 
@@ -62,12 +63,15 @@ QStringList processesWithMarker(const QByteArray& marker) {
 class URLCaptureServiceTest : public testing::Test {
 protected:
     URLCaptureService
-    makeService(std::chrono::milliseconds timeout = URLCaptureService::defaultTimeout) {
-        return URLCaptureService(
-            validatorWithPageHost(),
-            {QStringLiteral(LUMADEX_WEB_SNAPSHOT_TESTING),
-             {QStringLiteral("--test-map-host"), pageHost + QStringLiteral("=127.0.0.1")}},
-            timeout);
+    makeService(std::chrono::milliseconds timeout = URLCaptureService::defaultTimeout,
+                const QStringList& moreHosts = {}) {
+        QStringList arguments;
+        for (const QString& host : QStringList{pageHost} + moreHosts) {
+            arguments << QStringLiteral("--test-map-host") << host + QStringLiteral("=127.0.0.1");
+        }
+        return URLCaptureService(validatorWithPageHost(),
+                                 {QStringLiteral(LUMADEX_WEB_SNAPSHOT_TESTING), arguments},
+                                 timeout);
     }
     QUrl pageUrl(const QByteArray& path) const {
         return QUrl(QStringLiteral("http://%1:%2%3")
@@ -75,9 +79,24 @@ protected:
                         .arg(server.port())
                         .arg(QString::fromLatin1(path)));
     }
+    // The capture of a page served at the path.
+    URLCaptureService::Result capture(const QByteArray& path) {
+        auto service = makeService();
+        return await(service.captureURL(pageUrl(path), QSize(1280, 800)));
+    }
 
     LoopbackHttpServer server;
 };
+
+void expectNavigationRefused(const URLCaptureService::Result& result) {
+    ASSERT_FALSE(result.has_value());
+    ASSERT_EQ(result.error().kind(), CaptureError::Kind::systemError)
+        << result.error().message().toStdString();
+    EXPECT_EQ(result.error().underlying()->domain(), QStringLiteral("URLCaptureService"));
+    EXPECT_EQ(result.error().underlying()->code(), -4) << result.error().message().toStdString();
+    EXPECT_EQ(result.error().message(),
+              QStringLiteral("System error: Local and private network addresses are not allowed"));
+}
 
 TEST_F(URLCaptureServiceTest, CapturesTheViewportOfAPage) {
     // The page is taller than the viewport; only the viewport is taken.
@@ -131,6 +150,94 @@ TEST_F(URLCaptureServiceTest, ANavigationToAPrivateAddressFailsTheCapture) {
     EXPECT_EQ(result.error().underlying()->code(), -4);
     EXPECT_EQ(result.error().message(),
               QStringLiteral("System error: Local and private network addresses are not allowed"));
+}
+
+// Every way a page can lead the engine to a loopback address, by the forms a browser reads as
+// one. Each ends the capture with the refusal, and nothing reaches the listener behind them.
+TEST_F(URLCaptureServiceTest, RedirectsFramesAndRefreshesToLocalAddressesReachNothing) {
+    LoopbackHttpServer recorder;
+    ASSERT_TRUE(recorder.listenOnIPv6LoopbackToo());
+    const QByteArray r = QByteArray::number(recorder.port());
+    struct Redirect {
+        int status;
+        QByteArray location;
+    };
+    const Redirect redirects[] = {
+        {301, "http://0x7f.1:" + r + "/secret"},    {302, "http://127.0.0.1:" + r + "/secret"},
+        {307, "http://[::1]:" + r + "/secret"},     {308, "http://2130706433:" + r + "/secret"},
+        {302, "http://localhost:" + r + "/secret"},
+    };
+    // One page per kind of request that can be redirected; the main frame needs one each.
+    QByteArray frames, images, styles;
+    for (std::size_t i = 0; i < std::size(redirects); ++i) {
+        const QByteArray path = "/moved/" + QByteArray::number(i);
+        server.redirect(path, redirects[i].status, redirects[i].location);
+        frames += "<iframe src='" + path + "'></iframe>";
+        images += "<img src='" + path + "'>";
+        styles += "<link rel=stylesheet href='" + path + "'>";
+    }
+    server.serve("/frames", "text/html", "<html><body>" + frames + "</body></html>");
+    server.serve("/images", "text/html", "<html><body>" + images + "</body></html>");
+    server.serve("/styles", "text/html", "<html><head>" + styles + "</head><body></body></html>");
+    server.serve("/refresh", "text/html",
+                 "<html><head><meta http-equiv='refresh' content='0;url=http://127.0.0.1:" + r +
+                     "/secret'></head><body>moving</body></html>");
+    server.serve("/link", "text/html",
+                 "<html><body><iframe src='http://127.0.0.1:" + r +
+                     "/secret'></iframe></body></html>");
+
+    for (std::size_t i = 0; i < std::size(redirects); ++i) {
+        SCOPED_TRACE(redirects[i].location.toStdString());
+        expectNavigationRefused(capture("/moved/" + QByteArray::number(i)));
+    }
+    for (const char* page : {"/frames", "/refresh", "/link"}) {
+        SCOPED_TRACE(page);
+        expectNavigationRefused(capture(page));
+    }
+    // An image or a style sheet the request interceptor refuses is left out of the page; one
+    // that reaches the proxy first ends the capture like a refused navigation.
+    for (const char* page : {"/images", "/styles"}) {
+        SCOPED_TRACE(page);
+        const auto result = capture(page);
+        if (!result) {
+            expectNavigationRefused(result);
+        }
+    }
+    EXPECT_EQ(recorder.connectionCount(), 0);
+}
+
+TEST_F(URLCaptureServiceTest, ManySlowSubresourcesDoNotHoldTheHelperPastItsTimeOut) {
+    // Six names for the same server, eight images on each, none ever answered: more
+    // connections than the engine keeps per host and than the helper's proxy lets run at once.
+    QStringList hosts;
+    QByteArray images;
+    for (int h = 0; h < 6; ++h) {
+        hosts << QStringLiteral("slow%1.example").arg(h);
+        for (int i = 0; i < 8; ++i) {
+            const QByteArray path = "/slow/" + QByteArray::number(h * 8 + i);
+            server.hang(path);
+            images += "<img src='http://slow" + QByteArray::number(h) +
+                      ".example:" + QByteArray::number(server.port()) + path + "'>";
+        }
+    }
+    server.serve("/", "text/html", "<html><body>" + images + "</body></html>");
+    const QByteArray marker =
+        "LUMADEX_TEST_MARKER=" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    const qsizetype equals = marker.indexOf('=');
+    qputenv(marker.left(equals).constData(), marker.mid(equals + 1));
+    auto service = makeService(std::chrono::seconds(20), hosts);
+    const auto result = await(service.captureURL(pageUrl("/"), QSize(1280, 800)));
+    qunsetenv(marker.left(equals).constData());
+
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error().kind(), CaptureError::Kind::captureTimeout);
+    EXPECT_GT(server.requests().size(), 1) << "the images were never asked for";
+    EXPECT_LE(server.mostOpenConnections(), ForwardProxyOptions().maxConnections);
+    QDeadlineTimer gone(10'000);
+    while (!processesWithMarker(marker).isEmpty() && !gone.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    }
+    EXPECT_EQ(processesWithMarker(marker), QStringList());
 }
 
 TEST_F(URLCaptureServiceTest, APageThatNeverFinishesTimesOutAndLeavesNoProcess) {

@@ -1,7 +1,7 @@
-#include "capture/WebSnapshotSession.h"
+#include "capture/web/WebSnapshotSession.h"
 
-#include "capture/PublicRequestInterceptor.h"
-#include "capture/WebSnapshotProtocol.h"
+#include "capture/web/PublicRequestInterceptor.h"
+#include "capture/web/WebSnapshotProtocol.h"
 
 #include <QMetaEnum>
 #include <QTimer>
@@ -36,11 +36,7 @@ WebSnapshotSession::WebSnapshotSession(QUrl url, QSize viewportSize, PublicURLVa
     view_->resize(viewportSize_);
 
     connect(interceptor_.get(), &PublicRequestInterceptor::navigationRefused, this,
-            [this](PublicURLValidationError error) {
-                finish(std::unexpected(CaptureError::systemError(
-                    {QString::fromLatin1(webSnapshot::errorDomain),
-                     webSnapshot::navigationRefusedCode, message(error)})));
-            });
+            &WebSnapshotSession::refuse);
     connect(page_.get(), &QWebEnginePage::loadingChanged, this,
             &WebSnapshotSession::loadingChanged);
 }
@@ -55,6 +51,12 @@ void WebSnapshotSession::start() {
     // The helper runs on the offscreen platform, so showing the view puts nothing on screen.
     view_->show();
     page_->load(url_);
+}
+
+void WebSnapshotSession::refuse(PublicURLValidationError error) {
+    finish(std::unexpected(
+        CaptureError::systemError({QString::fromLatin1(webSnapshot::errorDomain),
+                                   webSnapshot::navigationRefusedCode, message(error)})));
 }
 
 void WebSnapshotSession::loadingChanged(const QWebEngineLoadingInfo& info) {

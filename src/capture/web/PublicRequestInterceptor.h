@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/PublicURLValidator.h"
+#include "capture/web/PublicURLValidator.h"
 
 #include <QWebEngineUrlRequestInterceptor>
 

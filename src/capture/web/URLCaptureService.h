@@ -2,8 +2,8 @@
 
 #include "capture/CaptureError.h"
 #include "capture/CapturedImage.h"
-#include "capture/PublicURLValidator.h"
-#include "capture/URLCaptureServiceProtocol.h"
+#include "capture/web/PublicURLValidator.h"
+#include "capture/web/URLCaptureServiceProtocol.h"
 
 #include <QFuture>
 #include <QObject>

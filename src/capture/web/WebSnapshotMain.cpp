@@ -1,12 +1,14 @@
 // lumadex-web-snapshot: loads one public web page off screen and prints its snapshot. The only
 // program of Lumadex that links the web engine; the tray program starts it per capture.
-#include "capture/PublicURLValidator.h"
-#include "capture/WebSnapshotProtocol.h"
-#include "capture/WebSnapshotSession.h"
+#include "capture/web/PublicForwardProxy.h"
+#include "capture/web/PublicURLValidator.h"
+#include "capture/web/WebEngineFlags.h"
+#include "capture/web/WebSnapshotProtocol.h"
+#include "capture/web/WebSnapshotSession.h"
 
 #include <QApplication>
 #include <QHash>
-#include <QRegularExpression>
+#include <QNetworkProxyFactory>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -20,9 +22,9 @@ namespace {
 struct Options {
     QUrl url;
     QSize viewport;
-    // Test builds only: names that the validator treats as public while the engine connects
-    // them to the given loopback address (see testHostMapping).
-    QHash<QString, QString> testHosts;
+    // Test builds only: names that the checks treat as public while the proxy connects them to
+    // the given loopback address.
+    QHash<QString, QHostAddress> testHosts;
 };
 
 void reply(const QByteArray& json) {
@@ -60,7 +62,8 @@ std::optional<Options> parseArguments(int argc, char** argv) {
             if (!address || !(address->bytes == std::vector<std::uint8_t>{127, 0, 0, 1})) {
                 return std::nullopt;
             }
-            options.testHosts.insert(QString::fromUtf8(value.left(equals)).toLower(), target);
+            options.testHosts.insert(QString::fromUtf8(value.left(equals)).toLower(),
+                                     hostAddress(*address));
 #endif
         } else {
             return std::nullopt;
@@ -75,13 +78,13 @@ std::optional<Options> parseArguments(int argc, char** argv) {
 }
 
 // The validator of this build. A test build can name hosts that count as public for the checks
-// while the engine connects them to a loopback test server; a release build has no such hook.
+// while the proxy connects them to a loopback test server; a release build has no such hook.
 PublicURLValidator makeValidator([[maybe_unused]] const Options& options) {
 #ifdef LUMADEX_WEB_SNAPSHOT_TEST_HOOKS
     if (!options.testHosts.isEmpty()) {
         return PublicURLValidator([hosts = options.testHosts](const QString& host) {
             if (hosts.contains(host)) {
-                // A public address outside every refused range.
+                // A public address outside every refused range; the proxy never connects to it.
                 return std::expected<std::vector<ResolvedIPAddress>, PublicURLValidationError>(
                     std::vector<ResolvedIPAddress>{
                         {ResolvedIPAddress::Family::ipv4, {11, 0, 0, 1}}});
@@ -91,38 +94,6 @@ PublicURLValidator makeValidator([[maybe_unused]] const Options& options) {
     }
 #endif
     return PublicURLValidator();
-}
-
-QString ruleAddress(const ResolvedIPAddress& address) {
-    if (address.family == ResolvedIPAddress::Family::ipv4) {
-        return QStringLiteral("%1.%2.%3.%4")
-            .arg(address.bytes[0])
-            .arg(address.bytes[1])
-            .arg(address.bytes[2])
-            .arg(address.bytes[3]);
-    }
-    QStringList groups;
-    for (int i = 0; i < 16; i += 2) {
-        groups << QString::number((address.bytes[i] << 8) | address.bytes[i + 1], 16);
-    }
-    return QLatin1Char('[') + groups.join(QLatin1Char(':')) + QLatin1Char(']');
-}
-
-// Chromium resolves names itself. The page's own host is pinned to an address that passed the
-// check, so a second, different answer at load time cannot lead the engine elsewhere; every
-// other request is checked again by the request interceptor.
-QStringList hostResolverRules(const Options& options, const QString& host,
-                              const std::vector<ResolvedIPAddress>& addresses) {
-    QStringList rules;
-    for (auto it = options.testHosts.begin(); it != options.testHosts.end(); ++it) {
-        rules << QStringLiteral("MAP %1 %2").arg(it.key(), it.value());
-    }
-    static const QRegularExpression plainName(QStringLiteral("^[a-z0-9._-]+$"));
-    if (!options.testHosts.contains(host) && !PublicURLValidator::parseIPAddress(host) &&
-        plainName.match(host).hasMatch() && !addresses.empty()) {
-        rules << QStringLiteral("MAP %1 %2").arg(host, ruleAddress(addresses.front()));
-    }
-    return rules;
 }
 
 } // namespace
@@ -141,11 +112,7 @@ int main(int argc, char** argv) {
     const PublicURLValidator validator = makeValidator(*options);
 
     // The page's first navigation gets the same check as every later one.
-    const auto host = PublicURLValidator::normalizedHost(options->url);
-    auto addresses = host ? validator.publicAddresses(*host)
-                          : std::expected<std::vector<ResolvedIPAddress>, PublicURLValidationError>(
-                                std::unexpected(host.error()));
-    if (!addresses) {
+    if (const auto addresses = validator.publicAddresses(options->url); !addresses) {
         reply(webSnapshot::encodeFailure(CaptureError::systemError(
             {QString::fromLatin1(webSnapshot::errorDomain), webSnapshot::navigationRefusedCode,
              message(addresses.error())})));
@@ -160,19 +127,37 @@ int main(int argc, char** argv) {
                      "[WebSnapshot] running as root: the web engine sandbox is turned off\n");
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
-    // The engine takes its switches from this variable alone once it is set, so our own
-    // arguments (the URL among them) never reach it.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    const QStringList rules = hostResolverRules(*options, *host, *addresses);
-    if (!rules.isEmpty()) {
-        flags += " \"--host-resolver-rules=" + rules.join(QLatin1Char(',')).toUtf8() + '"';
-    }
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? QByteArray(" ") : flags);
 
     int appArgc = 1;
     QApplication app(appArgc, argv);
 
+    // Every connection the engine makes goes through this proxy, which reaches public
+    // addresses only.
+    ForwardProxyOptions proxyOptions{.validator = PublicURLValidator(),
+                                     .testHosts = options->testHosts};
+    PublicForwardProxy proxy(std::move(proxyOptions));
+    if (!proxy.listen()) {
+        std::fprintf(stderr, "[WebSnapshot] cannot listen on loopback: %s\n",
+                     qPrintable(proxy.errorString()));
+        reply(webSnapshot::encodeFailure(
+            CaptureError::systemError({QStringLiteral("QTcpServer"), 0, proxy.errorString()})));
+        return 0;
+    }
+    // The engine reads its switches from this variable when its first profile is made, and from
+    // it alone, so our own arguments (the URL among them) never reach it.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), proxy.port()));
+    // The engine follows a proxy given on its command line only while Qt Network is told to use
+    // the system's proxy settings (the command line then takes precedence over them); otherwise
+    // it would take Qt's application proxy, none, and connect directly.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+
     WebSnapshotSession session(options->url, options->viewport, validator);
+    // The engine sent a request the proxy refused: a redirect or a name that led to an address
+    // that is not public. The capture ends as for a refused navigation.
+    QObject::connect(
+        &proxy, &PublicForwardProxy::refused, &session,
+        [&session](const QString&, PublicURLValidationError error) { session.refuse(error); });
     QObject::connect(&session, &WebSnapshotSession::finished, &app,
                      [&app](const WebSnapshotSession::Result& result) {
                          reply(result ? webSnapshot::encodeSnapshot(*result)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capture/CaptureError.h"
-#include "capture/PublicURLValidator.h"
+#include "capture/web/PublicURLValidator.h"
 
 #include <QImage>
 #include <QObject>
@@ -20,9 +20,9 @@ namespace lumadex {
 class PublicRequestInterceptor;
 
 // One page capture inside the helper: an off-the-record profile whose every request is checked
-// by the public request interceptor, JavaScript off, the fixed desktop user agent, a view of the
-// viewport size, and a snapshot of the viewport two seconds after a load finishes. Reports its
-// result once.
+// by the public request interceptor (and every connection by the helper's proxy), JavaScript
+// off, the fixed desktop user agent, a view of the viewport size, and a snapshot of the viewport
+// two seconds after a load finishes. Reports its result once.
 class WebSnapshotSession : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +33,9 @@ public:
     ~WebSnapshotSession() override;
 
     void start();
+    // Ends the capture with the refused navigation error: the page tried to reach an address
+    // that is not public (the request interceptor and the helper's proxy both report here).
+    void refuse(PublicURLValidationError error);
 
 signals:
     void finished(const lumadex::WebSnapshotSession::Result& result);

@@ -1,4 +1,4 @@
-#include "capture/PublicRequestInterceptor.h"
+#include "capture/web/PublicRequestInterceptor.h"
 
 #include <cstdio>
 

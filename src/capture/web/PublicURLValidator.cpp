@@ -1,4 +1,4 @@
-#include "capture/PublicURLValidator.h"
+#include "capture/web/PublicURLValidator.h"
 
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
@@ -93,13 +93,18 @@ PublicURLValidator::publicAddresses(const QString& host) const {
     return *addresses;
 }
 
-std::expected<void, PublicURLValidationError>
-PublicURLValidator::validateBlocking(const QUrl& url) const {
+std::expected<std::vector<ResolvedIPAddress>, PublicURLValidationError>
+PublicURLValidator::publicAddresses(const QUrl& url) const {
     const auto host = normalizedHost(url);
     if (!host) {
         return std::unexpected(host.error());
     }
-    const auto addresses = publicAddresses(*host);
+    return publicAddresses(*host);
+}
+
+std::expected<void, PublicURLValidationError>
+PublicURLValidator::validateBlocking(const QUrl& url) const {
+    const auto addresses = publicAddresses(url);
     if (!addresses) {
         return std::unexpected(addresses.error());
     }

@@ -1,4 +1,4 @@
-#include "capture/PublicURLValidator.h"
+#include "capture/web/PublicURLValidator.h"
 
 #include <QMutex>
 #include <QStringList>

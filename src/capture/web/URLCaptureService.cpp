@@ -1,6 +1,6 @@
-#include "capture/URLCaptureService.h"
+#include "capture/web/URLCaptureService.h"
 
-#include "capture/WebSnapshotProtocol.h"
+#include "capture/web/WebSnapshotProtocol.h"
 
 #include <QCoreApplication>
 #include <QDir>

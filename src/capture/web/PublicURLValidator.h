@@ -58,6 +58,9 @@ public:
     // Gives the addresses that passed, so a caller can connect to exactly those.
     std::expected<std::vector<ResolvedIPAddress>, PublicURLValidationError>
     publicAddresses(const QString& host) const;
+    // The whole check of a URL (blocks while resolving), giving the addresses that passed.
+    std::expected<std::vector<ResolvedIPAddress>, PublicURLValidationError>
+    publicAddresses(const QUrl& url) const;
 
     // getaddrinfo with AI_ADDRCONFIG; each address once.
     static std::expected<std::vector<ResolvedIPAddress>, PublicURLValidationError>
