@@ -42,24 +42,11 @@ public:
 } // namespace
 
 NullPlatform::NullPlatform()
-    : grabber_(std::make_shared<NullScreenGrabber>()),
-      windows_(std::make_shared<NullWindowListSource>()),
-      layout_(std::make_shared<NullDisplayLayout>()),
+    : Platform(std::make_shared<NullScreenGrabber>(), std::make_shared<NullWindowListSource>(),
+               std::make_shared<NullDisplayLayout>()),
       hotkeys_(std::make_unique<NullHotkeyService>()) {}
 
 NullPlatform::~NullPlatform() = default;
-
-std::shared_ptr<ScreenGrabberProtocol> NullPlatform::screenGrabber() {
-    return grabber_;
-}
-
-std::shared_ptr<WindowListSourceProtocol> NullPlatform::windowListSource() {
-    return windows_;
-}
-
-std::shared_ptr<const DisplayLayoutProtocol> NullPlatform::displayLayout() {
-    return layout_;
-}
 
 GlobalHotkeyService& NullPlatform::hotkeyService() {
     return *hotkeys_;

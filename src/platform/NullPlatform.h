@@ -16,15 +16,9 @@ public:
     NullPlatform();
     ~NullPlatform() override;
 
-    std::shared_ptr<ScreenGrabberProtocol> screenGrabber() override;
-    std::shared_ptr<WindowListSourceProtocol> windowListSource() override;
-    std::shared_ptr<const DisplayLayoutProtocol> displayLayout() override;
     GlobalHotkeyService& hotkeyService() override;
 
 private:
-    std::shared_ptr<ScreenGrabberProtocol> grabber_;
-    std::shared_ptr<WindowListSourceProtocol> windows_;
-    std::shared_ptr<const DisplayLayoutProtocol> layout_;
     std::unique_ptr<GlobalHotkeyService> hotkeys_;
 };
 

@@ -15,12 +15,22 @@ class WindowListSourceProtocol;
 // their own. The platform outlives every holder of its services. GUI thread only.
 class Platform {
 public:
-    virtual ~Platform() = default;
+    virtual ~Platform();
 
-    virtual std::shared_ptr<ScreenGrabberProtocol> screenGrabber() = 0;
-    virtual std::shared_ptr<WindowListSourceProtocol> windowListSource() = 0;
-    virtual std::shared_ptr<const DisplayLayoutProtocol> displayLayout() = 0;
+    std::shared_ptr<ScreenGrabberProtocol> screenGrabber() const { return grabber_; }
+    std::shared_ptr<WindowListSourceProtocol> windowListSource() const { return windows_; }
+    std::shared_ptr<const DisplayLayoutProtocol> displayLayout() const { return layout_; }
     virtual GlobalHotkeyService& hotkeyService() = 0;
+
+protected:
+    Platform(std::shared_ptr<ScreenGrabberProtocol> grabber,
+             std::shared_ptr<WindowListSourceProtocol> windows,
+             std::shared_ptr<const DisplayLayoutProtocol> layout);
+
+private:
+    std::shared_ptr<ScreenGrabberProtocol> grabber_;
+    std::shared_ptr<WindowListSourceProtocol> windows_;
+    std::shared_ptr<const DisplayLayoutProtocol> layout_;
 };
 
 // The platform of the running session: the X11 one on $DISPLAY, or the null one (said on

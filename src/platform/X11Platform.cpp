@@ -17,24 +17,12 @@ std::unique_ptr<X11Platform> X11Platform::open(const QByteArray& displayName) {
 }
 
 X11Platform::X11Platform(std::shared_ptr<X11Connection> connection, QByteArray displayName)
-    : displayName_(std::move(displayName)), connection_(std::move(connection)),
-      grabber_(std::make_shared<X11ScreenGrabber>(connection_)),
-      windows_(std::make_shared<X11WindowListSource>(connection_)),
-      layout_(std::make_shared<X11DisplayLayout>(connection_)) {}
+    : Platform(std::make_shared<X11ScreenGrabber>(connection),
+               std::make_shared<X11WindowListSource>(connection),
+               std::make_shared<X11DisplayLayout>(connection)),
+      displayName_(std::move(displayName)) {}
 
 X11Platform::~X11Platform() = default;
-
-std::shared_ptr<ScreenGrabberProtocol> X11Platform::screenGrabber() {
-    return grabber_;
-}
-
-std::shared_ptr<WindowListSourceProtocol> X11Platform::windowListSource() {
-    return windows_;
-}
-
-std::shared_ptr<const DisplayLayoutProtocol> X11Platform::displayLayout() {
-    return layout_;
-}
 
 GlobalHotkeyService& X11Platform::hotkeyService() {
     // The hot keys keep a connection of their own. Their key presses are read when a socket

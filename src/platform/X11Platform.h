@@ -8,10 +8,7 @@
 namespace lumadex {
 
 class X11Connection;
-class X11DisplayLayout;
 class X11HotkeyService;
-class X11ScreenGrabber;
-class X11WindowListSource;
 
 // The X11 services over one connection to the X server, shared by the grabs, the window list
 // and the display layout. The hot-key service opens a second connection of its own on first
@@ -23,19 +20,12 @@ public:
     static std::unique_ptr<X11Platform> open(const QByteArray& displayName = {});
     ~X11Platform() override;
 
-    std::shared_ptr<ScreenGrabberProtocol> screenGrabber() override;
-    std::shared_ptr<WindowListSourceProtocol> windowListSource() override;
-    std::shared_ptr<const DisplayLayoutProtocol> displayLayout() override;
     GlobalHotkeyService& hotkeyService() override;
 
 private:
     X11Platform(std::shared_ptr<X11Connection> connection, QByteArray displayName);
 
     QByteArray displayName_;
-    std::shared_ptr<X11Connection> connection_;
-    std::shared_ptr<X11ScreenGrabber> grabber_;
-    std::shared_ptr<X11WindowListSource> windows_;
-    std::shared_ptr<X11DisplayLayout> layout_;
     std::unique_ptr<X11HotkeyService> hotkeys_;
 };
 
