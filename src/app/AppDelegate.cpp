@@ -12,6 +12,7 @@
 #include "capture/CaptureCoordinator.h"
 #include "capture/PermissionManager.h"
 #include "capture/ScreenCoordinates.h"
+#include "platform/Platform.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
@@ -19,7 +20,8 @@
 
 namespace lumadex {
 
-AppDelegate::AppDelegate(QObject* parent) : QObject(parent) {}
+AppDelegate::AppDelegate(Platform& platform, QObject* parent)
+    : QObject(parent), platform_(platform) {}
 
 AppDelegate::~AppDelegate() = default;
 
@@ -41,18 +43,28 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::launch() {
-    captureCoordinator_ = &sharedCaptureCoordinator();
+    permissionManager_ = PermissionManager::create(platform_.screenGrabber(), this);
+    captureCoordinator_ = makeCaptureCoordinator(platform_, *permissionManager_, this);
+    EditorWindowCoordinator::shared().setApplicationMenuCommands(
+        applicationMenuCommands(*captureCoordinator_));
 
-    statusItem_ = std::make_unique<TrayController>(
-        *captureCoordinator_, AppSettingsService::shared(), statusMenuCommands());
+    statusItem_ =
+        std::make_unique<TrayController>(*captureCoordinator_, AppSettingsService::shared(),
+                                         statusMenuCommands(*captureCoordinator_));
     statusItem_->setupStatusItem();
     statusItem_->observeRecordingState();
 
     // The hot keys are installed in a task of their own, behind this one.
     QMetaObject::invokeMethod(
-        this, [] { setupHotkeys(HotkeyManager::shared()); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            hotkeyManager_ =
+                new HotkeyManager(platform_.hotkeyService(), AppSettingsService::shared(), this);
+            setupHotkeys(*hotkeyManager_, *captureCoordinator_);
+        },
+        Qt::QueuedConnection);
 
-    PermissionManager::shared().requestPermission();
+    permissionManager_->requestPermission();
 
     // A fresh store, so the stored document is read rather than a cached value.
     AppSettingsService settingsService(UserDefaults::standard());
@@ -72,7 +84,9 @@ void AppDelegate::launch() {
 
 void AppDelegate::applicationWillTerminate() {
     // Done at once: once the event loop has ended, nothing queued on it would run.
-    HotkeyManager::shared().unregisterAll();
+    if (hotkeyManager_ != nullptr) {
+        hotkeyManager_->unregisterAll();
+    }
     storeEditorWindowFrame(UserDefaults::standard(),
                            EditorWindowCoordinator::shared().editorWindow());
 }

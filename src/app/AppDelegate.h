@@ -10,14 +10,19 @@ class QWidget;
 namespace lumadex {
 
 class CaptureCoordinator;
+class HotkeyManager;
+class PermissionManager;
+class Platform;
 class TrayController;
 class UserDefaults;
 
 // Brings the program up when the event loop starts and tidies up when it ends. Launch: hide any
 // window, then (unless under a test host) the status item and its menu, the recording state,
 // the hot keys, the screen-recording permission, the settings and the release check, in that
-// order. Termination: the hot keys are released and the editor window's frame is stored under
-// "EditorWindowFrame". Closing the last window never quits. GUI thread only.
+// order. The capture coordinator, the hot-key manager and the permission manager are built here
+// over the platform, which outlives the delegate. Termination: the hot keys are released and the
+// editor window's frame is stored under "EditorWindowFrame". Closing the last window never
+// quits. GUI thread only.
 class AppDelegate : public QObject {
     Q_OBJECT
 
@@ -25,7 +30,7 @@ public:
     static constexpr const char* quitAlwaysKeepsWindowsKey = "NSQuitAlwaysKeepsWindows";
     static constexpr const char* editorWindowFrameKey = "EditorWindowFrame";
 
-    explicit AppDelegate(QObject* parent = nullptr);
+    explicit AppDelegate(Platform& platform, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     // True under a test host that must not touch the desktop (the environment variable
@@ -42,8 +47,11 @@ public:
 private:
     void launch();
 
+    Platform& platform_;
     std::unique_ptr<TrayController> statusItem_;
+    PermissionManager* permissionManager_ = nullptr;
     CaptureCoordinator* captureCoordinator_ = nullptr;
+    HotkeyManager* hotkeyManager_ = nullptr;
 };
 
 // A window frame as the stored text "{{x, y}, {width, height}}", with the origin at the bottom

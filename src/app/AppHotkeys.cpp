@@ -1,11 +1,11 @@
 #include "app/AppHotkeys.h"
 
-#include "app/AppCaptureCoordinator.h"
 #include "app/HistoryWindowCoordinator.h"
 #include "app/HotkeyManager.h"
 #include "capture/CaptureCoordinator.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <cstdio>
 
 namespace lumadex {
@@ -45,11 +45,18 @@ std::function<void()> pendingCommand(const char* name) {
 
 } // namespace
 
-void setupHotkeys(HotkeyManager& manager) {
-    manager.onRegionCaptureTriggered =
-        queued("region", [] { sharedCaptureCoordinator().startRegionCapture(); });
-    manager.onWindowCaptureTriggered =
-        queued("window", [] { sharedCaptureCoordinator().startWindowCapture(); });
+void setupHotkeys(HotkeyManager& manager, CaptureCoordinator& coordinator) {
+    QPointer<CaptureCoordinator> target(&coordinator);
+    manager.onRegionCaptureTriggered = queued("region", [target] {
+        if (target) {
+            target->startRegionCapture();
+        }
+    });
+    manager.onWindowCaptureTriggered = queued("window", [target] {
+        if (target) {
+            target->startWindowCapture();
+        }
+    });
     manager.onScrollingCaptureTriggered = pendingCommand("scrolling");
     manager.onHistoryTriggered =
         queued("history", [] { HistoryWindowCoordinator::shared().showHistory(); });

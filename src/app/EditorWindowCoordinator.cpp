@@ -1,8 +1,5 @@
 #include "app/EditorWindowCoordinator.h"
 
-#include "app/ApplicationMenu.h"
-#include "app/MenuActions.h"
-
 #include "editor/core/EditorView.h"
 #include "editor/core/EditorViewModel.h"
 
@@ -75,7 +72,7 @@ void EditorWindowCoordinator::show(std::shared_ptr<EditorViewModel> viewModel) {
     window->setWindowTitle(tr("Lumadex Editor"));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(createApplicationMenuBar(applicationMenuCommands(), window));
+    layout->setMenuBar(createApplicationMenuBar(applicationMenuCommands_, window));
     layout->addWidget(new EditorView(std::move(viewModel)));
     window->setMinimumSize(minimumWindowSize);
     window->resize(defaultWindowSize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ActivationPolicy.h"
+#include "app/ApplicationMenu.h"
 #include "app/CoordinatedWindow.h"
 #include "capture/EditorWindowCoordinatorProtocol.h"
 
@@ -47,6 +48,12 @@ public:
 
     static EditorWindowCoordinator& shared();
 
+    // What the editor window's capture menu items do; set by the program once its capture
+    // coordinator exists. Until then the items do nothing.
+    void setApplicationMenuCommands(ApplicationMenuCommands commands) {
+        applicationMenuCommands_ = std::move(commands);
+    }
+
     void openEditor(const CapturedImage& capture) override;
     void openEditorWithViewModel(std::shared_ptr<EditorViewModel> viewModel) override;
     void closeEditor(bool returnToAccessory) override;
@@ -69,6 +76,7 @@ private:
     void setIsEditorOpen(bool open);
 
     PolicySwitch policySwitch_;
+    ApplicationMenuCommands applicationMenuCommands_;
     bool isEditorOpen_ = false;
     std::shared_ptr<EditorViewModel> currentEditorViewModel_;
     QPointer<EditorWindow> editorWindow_;

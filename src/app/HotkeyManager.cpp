@@ -1,7 +1,6 @@
 #include "app/HotkeyManager.h"
 
-#include "app/AppSettingsService.h"
-#include "platform/X11HotkeyService.h"
+#include "model/AppSettingsServiceProtocol.h"
 
 #include <QPointer>
 #include <limits>
@@ -31,18 +30,6 @@ HotkeyManager::HotkeyManager(GlobalHotkeyService& service, AppSettingsServicePro
 }
 
 HotkeyManager::~HotkeyManager() = default;
-
-HotkeyManager& HotkeyManager::shared() {
-    // Never destroyed: the grabs end with unregisterAll() at quit and the connection with the
-    // process.
-    static HotkeyManager* instance = [] {
-        auto* service = new X11HotkeyService();
-        auto* manager = new HotkeyManager(*service, AppSettingsService::shared());
-        service->setParent(manager);
-        return manager;
-    }();
-    return *instance;
-}
 
 bool HotkeyManager::isRunningTests() {
     return qEnvironmentVariableIsSet("XCTestConfigurationFilePath");

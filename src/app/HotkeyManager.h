@@ -37,9 +37,6 @@ public:
                   QObject* parent = nullptr);
     ~HotkeyManager() override;
 
-    // The process-wide instance over the X11 key grabs and the shared settings; created on first
-    // use and kept for the life of the process.
-    static HotkeyManager& shared();
     // True when the process runs under a test host that must not grab keys (the environment
     // variable "XCTestConfigurationFilePath" is set).
     static bool isRunningTests();

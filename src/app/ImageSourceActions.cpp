@@ -1,6 +1,5 @@
 #include "app/ImageSourceActions.h"
 
-#include "app/AppCaptureCoordinator.h"
 #include "app/URLCaptureDialog.h"
 #include "capture/CaptureCoordinator.h"
 #include "capture/ClipboardImageReader.h"
@@ -84,18 +83,6 @@ void showURLCaptureDialog(CaptureCoordinator& coordinator, const ImageSourceHook
             }
         },
         Qt::QueuedConnection);
-}
-
-void pasteFromClipboard() {
-    pasteFromClipboard(sharedCaptureCoordinator(), ImageSourceHooks::system());
-}
-
-void importImage() {
-    importImage(sharedCaptureCoordinator(), ImageSourceHooks::system());
-}
-
-void showURLCaptureDialog() {
-    showURLCaptureDialog(sharedCaptureCoordinator(), ImageSourceHooks::system());
 }
 
 } // namespace lumadex

@@ -35,9 +35,4 @@ void importImage(CaptureCoordinator& coordinator, const ImageSourceHooks& hooks)
 // later turn of the event loop.
 void showURLCaptureDialog(CaptureCoordinator& coordinator, const ImageSourceHooks& hooks);
 
-// The menu's forms: the shared coordinator and the real dialogs.
-void pasteFromClipboard();
-void importImage();
-void showURLCaptureDialog();
-
 } // namespace lumadex

@@ -1,6 +1,7 @@
 #include "app/LumadexMain.h"
 
 #include "app/AppDelegate.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -35,9 +36,11 @@ int runLumadex(int argc, char** argv, const QString& version) {
     QApplication::setQuitOnLastWindowClosed(
         AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
 
+    // The one platform of the process, built before and ended after everything that uses it.
+    const std::unique_ptr<Platform> platform = openPlatform();
     // The delegate exists before launching finishes; the launch runs once the event loop does,
     // the termination steps as it ends.
-    AppDelegate delegate;
+    AppDelegate delegate(*platform);
     QMetaObject::invokeMethod(
         &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); }, Qt::QueuedConnection);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,

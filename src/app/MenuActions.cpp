@@ -1,12 +1,12 @@
 #include "app/MenuActions.h"
 
-#include "app/AppCaptureCoordinator.h"
 #include "app/HistoryWindowCoordinator.h"
 #include "app/ImageSourceActions.h"
 #include "app/SettingsWindowCoordinator.h"
 #include "capture/CaptureCoordinator.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace lumadex {
 
@@ -19,33 +19,54 @@ std::function<void()> task(std::function<void()> command) {
     };
 }
 
-std::function<void()> delayed(int seconds, CaptureCoordinator::CaptureMode mode) {
-    return task([seconds, mode] { sharedCaptureCoordinator().startDelayedCapture(seconds, mode); });
+// The command on the coordinator; nothing once the coordinator is gone.
+std::function<void()> on(CaptureCoordinator& coordinator,
+                         std::function<void(CaptureCoordinator&)> command) {
+    return [target = QPointer(&coordinator), command = std::move(command)] {
+        if (target) {
+            command(*target);
+        }
+    };
+}
+
+std::function<void()> delayed(CaptureCoordinator& coordinator, int seconds,
+                              CaptureCoordinator::CaptureMode mode) {
+    return task(on(coordinator, [seconds, mode](CaptureCoordinator& target) {
+        target.startDelayedCapture(seconds, mode);
+    }));
 }
 
 } // namespace
 
-StatusMenuCommands statusMenuCommands() {
+StatusMenuCommands statusMenuCommands(CaptureCoordinator& coordinator) {
     using Mode = CaptureCoordinator::CaptureMode;
     StatusMenuCommands commands;
-    commands.regionCapture = task([] { sharedCaptureCoordinator().startRegionCapture(); });
-    commands.windowCapture = task([] { sharedCaptureCoordinator().startWindowCapture(); });
+    commands.regionCapture =
+        task(on(coordinator, [](CaptureCoordinator& target) { target.startRegionCapture(); }));
+    commands.windowCapture =
+        task(on(coordinator, [](CaptureCoordinator& target) { target.startWindowCapture(); }));
     // Scrolling capture (plain and automatic) is not built yet: its rows stay disabled until
     // the coordinator has startScrollingCapture (mode absent for the plain row, auto for the
     // automatic one).
-    commands.delayedRegion3s = delayed(3, Mode::region);
-    commands.delayedRegion5s = delayed(5, Mode::region);
-    commands.delayedRegion10s = delayed(10, Mode::region);
-    commands.delayedWindow3s = delayed(3, Mode::window);
-    commands.delayedWindow5s = delayed(5, Mode::window);
+    commands.delayedRegion3s = delayed(coordinator, 3, Mode::region);
+    commands.delayedRegion5s = delayed(coordinator, 5, Mode::region);
+    commands.delayedRegion10s = delayed(coordinator, 10, Mode::region);
+    commands.delayedWindow3s = delayed(coordinator, 3, Mode::window);
+    commands.delayedWindow5s = delayed(coordinator, 5, Mode::window);
     // The screen recorder is not built yet: "Start Recording", "Pause/Resume Recording",
     // "Stop and Save" and "Cancel Recording" stay disabled until the coordinator has its
     // recording commands (start with a whole display, no audio, 30 frames per second, high
     // quality).
     // The URL dialog opens at once; its capture runs in a task of its own.
-    commands.webPageCapture = [] { showURLCaptureDialog(); };
-    commands.pasteFromClipboard = task([] { pasteFromClipboard(); });
-    commands.importImage = task([] { importImage(); });
+    commands.webPageCapture = on(coordinator, [](CaptureCoordinator& target) {
+        showURLCaptureDialog(target, ImageSourceHooks::system());
+    });
+    commands.pasteFromClipboard = task(on(coordinator, [](CaptureCoordinator& target) {
+        pasteFromClipboard(target, ImageSourceHooks::system());
+    }));
+    commands.importImage = task(on(coordinator, [](CaptureCoordinator& target) {
+        importImage(target, ImageSourceHooks::system());
+    }));
     commands.openHistory = task([] { HistoryWindowCoordinator::shared().showHistory(); });
     commands.openSettings = task([] { SettingsWindowCoordinator::shared().showSettings(); });
     // Ends the event loop without asking the windows first: the editor answers a close by
@@ -54,9 +75,9 @@ StatusMenuCommands statusMenuCommands() {
     return commands;
 }
 
-ApplicationMenuCommands applicationMenuCommands() {
-    return {[] { sharedCaptureCoordinator().startRegionCapture(); },
-            [] { sharedCaptureCoordinator().startWindowCapture(); }};
+ApplicationMenuCommands applicationMenuCommands(CaptureCoordinator& coordinator) {
+    return {on(coordinator, [](CaptureCoordinator& target) { target.startRegionCapture(); }),
+            on(coordinator, [](CaptureCoordinator& target) { target.startWindowCapture(); })};
 }
 
 } // namespace lumadex

@@ -5,12 +5,14 @@
 
 namespace lumadex {
 
+class CaptureCoordinator;
+
 // The tray menus' commands as the running program performs them: each capture or window
 // command is queued on the GUI thread and the menu action returns at once; the web-page URL
 // dialog opens at once. Commands not built yet are left empty, so their items are disabled.
-StatusMenuCommands statusMenuCommands();
+StatusMenuCommands statusMenuCommands(CaptureCoordinator& coordinator);
 
-// The application menu's capture items on the shared capture coordinator.
-ApplicationMenuCommands applicationMenuCommands();
+// The application menu's capture items on the program's capture coordinator.
+ApplicationMenuCommands applicationMenuCommands(CaptureCoordinator& coordinator);
 
 } // namespace lumadex

@@ -2,7 +2,6 @@
 
 #include "capture/EditorWindowCoordinatorProtocol.h"
 #include "capture/ModalAlert.h"
-#include "capture/PermissionManager.h"
 #include "capture/QuickSaveToastPresenter.h"
 #include "capture/ScreenCaptureServiceProtocol.h"
 #include "render/BlurEffectRenderer.h"
@@ -28,9 +27,6 @@ CaptureCoordinator::CaptureCoordinator(CaptureCoordinatorServices services, QObj
         services_.showAlert = [](const QString& title, const QString& text) {
             showModalAlert(QMessageBox::Warning, title, text);
         };
-    }
-    if (!services_.showPermissionAlert) {
-        services_.showPermissionAlert = [] { PermissionManager::shared().showPermissionAlert(); };
     }
 }
 
@@ -149,7 +145,9 @@ void CaptureCoordinator::handleCaptureError(const CaptureError& error) {
     }
     lastError_ = error;
     if (error == CaptureError::Kind::permissionDenied) {
-        services_.showPermissionAlert();
+        if (services_.showPermissionAlert) {
+            services_.showPermissionAlert();
+        }
     } else {
         showCaptureErrorAlert(error);
     }

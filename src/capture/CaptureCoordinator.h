@@ -37,7 +37,8 @@ struct CaptureCoordinatorServices {
     std::function<void(const QString& message, ToastType type, double duration)> showToast;
     // A modal warning with one "OK" by default.
     std::function<void(const QString& title, const QString& informativeText)> showAlert;
-    // The screen-recording permission alert by default.
+    // The screen-recording permission alert: the program passes its permission manager's; none
+    // shows nothing.
     std::function<void()> showPermissionAlert;
 };
 

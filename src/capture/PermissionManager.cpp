@@ -1,8 +1,7 @@
 #include "capture/PermissionManager.h"
 
 #include "platform/DesktopSettingsLauncher.h"
-#include "platform/X11Connection.h"
-#include "platform/X11ScreenGrabber.h"
+#include "platform/ScreenGrabberProtocol.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,29 +24,24 @@ PermissionManager::PermissionManager(GrantCheck check, SettingsOpener opener, Al
     }
 }
 
-PermissionManager& PermissionManager::shared() {
-    static PermissionManager* manager = [] {
-        // The grabber keeps its own connection to the display the application runs on.
-        std::shared_ptr<X11Connection> connection = X11Connection::open();
-        std::shared_ptr<X11ScreenGrabber> grabber =
-            connection ? std::make_shared<X11ScreenGrabber>(connection) : nullptr;
-        GrantCheck check = [grabber] { return grabber != nullptr && grabber->answersGrab(); };
-        AlertRunner alert = [](const QString& title, const QString& text, const QString& open,
-                               const QString& later) {
-            QMessageBox box(QMessageBox::Information, title, QString());
-            box.setTextFormat(Qt::PlainText);
-            box.setInformativeText(text);
-            QPushButton* openButton = box.addButton(open, QMessageBox::AcceptRole);
-            box.addButton(later, QMessageBox::RejectRole);
-            box.setDefaultButton(openButton);
-            box.exec();
-            return box.clickedButton() == openButton;
-        };
-        return new PermissionManager(std::move(check),
-                                     &DesktopSettingsLauncher::openPrivacySettings,
-                                     std::move(alert), qApp);
-    }();
-    return *manager;
+PermissionManager* PermissionManager::create(std::shared_ptr<ScreenGrabberProtocol> grabber,
+                                             QObject* parent) {
+    GrantCheck check = [grabber = std::move(grabber)] {
+        return grabber != nullptr && grabber->answersGrab();
+    };
+    AlertRunner alert = [](const QString& title, const QString& text, const QString& open,
+                           const QString& later) {
+        QMessageBox box(QMessageBox::Information, title, QString());
+        box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(text);
+        QPushButton* openButton = box.addButton(open, QMessageBox::AcceptRole);
+        box.addButton(later, QMessageBox::RejectRole);
+        box.setDefaultButton(openButton);
+        box.exec();
+        return box.clickedButton() == openButton;
+    };
+    return new PermissionManager(std::move(check), &DesktopSettingsLauncher::openPrivacySettings,
+                                 std::move(alert), parent);
 }
 
 void PermissionManager::setGranted(bool granted) {

@@ -30,8 +30,10 @@ public:
     PermissionManager(GrantCheck check, SettingsOpener opener, AlertRunner alert,
                       QObject* parent = nullptr);
 
-    // The process-wide manager on the running application's display, created on first use.
-    static PermissionManager& shared();
+    // The program's manager: the right to capture is the grabber answering a grab; the alert is
+    // a message box whose first button opens the desktop's privacy settings.
+    static PermissionManager* create(std::shared_ptr<ScreenGrabberProtocol> grabber,
+                                     QObject* parent);
 
     bool screenRecordingGranted() const { return screenRecordingGranted_; }
     bool isChecking() const { return isChecking_; }

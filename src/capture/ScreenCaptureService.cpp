@@ -1,6 +1,5 @@
 #include "capture/ScreenCaptureService.h"
 
-#include "capture/ScreenSnapshotProvider.h"
 #include "model/AppSettingsServiceProtocol.h"
 
 #include <QGuiApplication>
@@ -229,9 +228,7 @@ void ScreenCaptureService::handleWindowPickResult(const WindowCaptureResult& res
 
 void ScreenCaptureService::captureChosenWindow(const WindowInfo& window) {
     const QRectF rect = window.bounds.normalized().toAlignedRect();
-    const auto* provider = dynamic_cast<const ScreenSnapshotProvider*>(snapshotProvider_.get());
-    const double scale = provider != nullptr ? provider->displayInfo(rect) : 1.0;
-    auto pixels = snapshotProvider_->captureWindow(window, scale);
+    auto pixels = snapshotProvider_->captureWindow(window, snapshotProvider_->displayInfo(rect));
     if (!pixels) {
         // The window alone could not be read: take its rectangle of the screen instead.
         pixels = snapshotProvider_->captureRegion(rect);

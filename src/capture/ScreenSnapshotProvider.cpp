@@ -4,9 +4,6 @@
 #include "capture/ScreenSnapshotError.h"
 #include "platform/DisplayLayoutProtocol.h"
 #include "platform/ScreenGrabberProtocol.h"
-#include "platform/X11Connection.h"
-#include "platform/X11DisplayLayout.h"
-#include "platform/X11ScreenGrabber.h"
 
 #include <QScreen>
 #include <cstdio>
@@ -16,15 +13,6 @@ namespace lumadex {
 ScreenSnapshotProvider::ScreenSnapshotProvider(std::shared_ptr<ScreenGrabberProtocol> grabber,
                                                std::shared_ptr<const DisplayLayoutProtocol> layout)
     : grabber_(std::move(grabber)), layout_(std::move(layout)) {}
-
-std::shared_ptr<ScreenSnapshotProvider> ScreenSnapshotProvider::createForX11() {
-    std::shared_ptr<X11Connection> connection = X11Connection::open();
-    if (!connection) {
-        return nullptr;
-    }
-    return std::make_shared<ScreenSnapshotProvider>(std::make_shared<X11ScreenGrabber>(connection),
-                                                    std::make_shared<X11DisplayLayout>(connection));
-}
 
 double ScreenSnapshotProvider::displayInfo(const QRectF& rect) const {
     const std::vector<ScreenDisplay> displays = layout_->displays();

@@ -20,10 +20,6 @@ public:
     ScreenSnapshotProvider(std::shared_ptr<ScreenGrabberProtocol> grabber,
                            std::shared_ptr<const DisplayLayoutProtocol> layout);
 
-    // A provider for the X server of the running application ($DISPLAY); null when it cannot be
-    // reached.
-    static std::shared_ptr<ScreenSnapshotProvider> createForX11();
-
     // The rectangle, standardised and widened to whole points; invalidRegion when empty.
     std::expected<QImage, CaptureError> captureRegion(const QRectF& rect) override;
     // The window alone, frame included; windowNotFound when it has gone.
@@ -33,7 +29,7 @@ public:
 
     // The scale of the display under the rectangle's centre; the main display's when none is
     // under it; 2.0 when there are no displays.
-    double displayInfo(const QRectF& rect) const;
+    double displayInfo(const QRectF& rect) const override;
     // The display number of a toolkit screen; the main display's when it matches none.
     uint32_t displayID(const QScreen* screen) const;
     // The display with that number, if the desktop has it.

@@ -19,6 +19,9 @@ public:
     virtual std::expected<QImage, CaptureError> captureWindow(const WindowInfo& window,
                                                               double scale) = 0;
     virtual std::expected<QImage, CaptureError> captureDisplay(const ScreenDisplay& display) = 0;
+    // The scale (pixels per point) of the display under the rectangle's centre: the scale a
+    // window capture of that rectangle is taken at.
+    virtual double displayInfo(const QRectF& rect) const = 0;
 };
 
 } // namespace lumadex

@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(StatusMenuTest, IdleMenuHasEveryRowShortcutAndEnabledState) {
-    QMenu& menu = openWith(statusMenuCommands());
+    QMenu& menu = openWith(statusMenuCommands(coordinator));
     const std::vector<Row> expected = {
         {"Region Capture", "Ctrl+Alt+A", true},
         {"Window Capture", "Ctrl+Alt+W", true},
@@ -167,7 +167,7 @@ TEST_F(StatusMenuTest, EachRowRunsItsOwnCommand) {
 }
 
 TEST_F(StatusMenuTest, ChangedHotKeysShowAtTheNextOpening) {
-    QMenu& menu = openWith(statusMenuCommands());
+    QMenu& menu = openWith(statusMenuCommands(coordinator));
     settings.settings.regionCaptureHotkey = {122, CarbonModifier::shift}; // F1
     settings.settings.windowCaptureHotkey = {36, CarbonModifier::command | CarbonModifier::control};
     settings.settings.historyHotkey = {10, CarbonModifier::control}; // not a hot-key key
@@ -181,7 +181,7 @@ TEST_F(StatusMenuTest, ChangedHotKeysShowAtTheNextOpening) {
 }
 
 TEST_F(StatusMenuTest, RecordingMenuFollowsTheCoordinatorsState) {
-    QMenu& menu = openWith(statusMenuCommands());
+    QMenu& menu = openWith(statusMenuCommands(coordinator));
     startRecording(65.9, false);
     openedMenu();
     // The recorder is not built yet: its commands are present and disabled.
@@ -209,7 +209,7 @@ TEST_F(StatusMenuTest, RecordingMenuFollowsTheCoordinatorsState) {
 }
 
 TEST_F(StatusMenuTest, TheIconFollowsTheRecordingState) {
-    TrayController& controller = tray(statusMenuCommands());
+    TrayController& controller = tray(statusMenuCommands(coordinator));
     controller.observeRecordingState();
     QCoreApplication::processEvents();
     const qint64 idle = controller.idleStatusBarIcon().cacheKey();

@@ -66,6 +66,7 @@ struct FakeProvider final : ScreenSnapshotProviderProtocol {
     std::expected<QImage, CaptureError> captureDisplay(const ScreenDisplay&) override {
         return std::unexpected(CaptureError(CaptureError::Kind::invalidRegion));
     }
+    double displayInfo(const QRectF&) const override { return 2.0; }
 };
 
 struct FakeSettings final : AppSettingsServiceProtocol {

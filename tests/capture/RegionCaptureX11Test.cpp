@@ -6,6 +6,7 @@
 #include "capture/WindowList.h"
 #include "platform/X11Connection.h"
 #include "platform/X11DisplayLayout.h"
+#include "platform/X11ScreenGrabber.h"
 #include "platform/X11WindowListSource.h"
 
 #include <QGuiApplication>
@@ -50,7 +51,8 @@ protected:
     std::shared_ptr<X11Connection> connection = X11Connection::open();
     std::shared_ptr<X11DisplayLayout> layout = std::make_shared<X11DisplayLayout>(connection);
     X11WindowListSource source{connection};
-    std::shared_ptr<ScreenSnapshotProvider> provider = ScreenSnapshotProvider::createForX11();
+    std::shared_ptr<ScreenSnapshotProvider> provider = std::make_shared<ScreenSnapshotProvider>(
+        std::make_shared<X11ScreenGrabber>(connection), layout);
     std::unique_ptr<RegionCaptureWindow> window;
     std::vector<RegionCaptureResult> results;
 };

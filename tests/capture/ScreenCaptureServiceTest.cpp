@@ -182,6 +182,64 @@ TEST(ScreenCaptureService, AClickedWindowIsTakenAfterThePickerHasClosed) {
     EXPECT_EQ(images[1].error().kind(), CaptureError::Kind::windowNotFound);
 }
 
+// A desktop whose every display has one scale. A window comes back at the scale it is asked for
+// (its points times that scale, carried as the device pixel ratio), as a real display would give
+// it at its own scale.
+struct UniformScaleScreen final : ScreenSnapshotProviderProtocol {
+    double scale = 1.0;
+    std::vector<double> askedScales;
+
+    static QImage at(const QRectF& points, double scale) {
+        QImage image((points.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::green);
+        image.setDevicePixelRatio(scale);
+        return image;
+    }
+    std::expected<QImage, CaptureError> captureRegion(const QRectF& rect) override {
+        return at(rect, scale);
+    }
+    std::expected<QImage, CaptureError> captureWindow(const WindowInfo& window,
+                                                      double askedScale) override {
+        askedScales.push_back(askedScale);
+        return at(window.bounds, askedScale);
+    }
+    std::expected<QImage, CaptureError> captureDisplay(const ScreenDisplay&) override {
+        return std::unexpected(CaptureError(CaptureError::Kind::invalidRegion));
+    }
+    double displayInfo(const QRectF&) const override { return scale; }
+};
+
+// A capture's size in points and in pixels, read in one place whatever form the capture keeps
+// them in.
+QSizeF pointSizeOf(const CapturedImage& capture) {
+    return capture.pointSize();
+}
+QSize pixelSizeOf(const CapturedImage& capture) {
+    return capture.image.size();
+}
+
+TEST(ScreenCaptureService, AWindowIsTakenAtTheScaleTheProviderReportsForIt) {
+    const struct {
+        double scale;
+        QSize pixels;
+    } cases[] = {{2.0, {160, 80}}, {1.0, {80, 40}}, {1.5, {120, 60}}};
+    for (const auto& c : cases) {
+        auto screen = std::make_shared<UniformScaleScreen>();
+        screen->scale = c.scale;
+        auto overlays = std::make_shared<FakeOverlayFactory>();
+        FakeSettings settings;
+        ScreenCaptureService service{screen, overlays, settings, [] { return true; }};
+        std::vector<std::expected<CapturedImage, CaptureError>> images;
+        service.startWindowCapture([&](auto result) { images.push_back(std::move(result)); });
+        overlays->windowCompletion(WindowInfo{7, "app", "title", QRectF(100, 50, 80, 40), true});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !images.empty(); }, 2000)) << c.scale;
+        ASSERT_TRUE(images[0].has_value()) << c.scale;
+        EXPECT_EQ(screen->askedScales, std::vector<double>{c.scale});
+        EXPECT_EQ(pointSizeOf(*images[0]), QSizeF(80, 40)) << c.scale;
+        EXPECT_EQ(pixelSizeOf(*images[0]), c.pixels) << c.scale;
+    }
+}
+
 TEST(PointSizedImage, TheScaleFollowsThePixelWidthOverTheRectangleWidth) {
     QImage pixels(200, 100, QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(pointSizedImage(pixels, QRectF(0, 0, 100, 50)).deviceIndependentSize(),

@@ -5,15 +5,49 @@
 
 #include "RunningProgram.h"
 
+#include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace lumadex::test;
 
 namespace {
 
 const QString lumadexProgram = QStringLiteral(LUMADEX_PROGRAM);
+
+// How many connections the process holds to the X server of the display (":NN"): its sockets
+// whose peer is one of the server's ends, which ss lists under the display's socket name.
+int xConnections(qint64 pid, const QString& display) {
+    const QString serverSocket = QStringLiteral(".X11-unix/X") + display.mid(1);
+    QSet<QString> clientEnds;
+    const QString table = run(QProcessEnvironment::systemEnvironment(), "ss", {"-xn"});
+    for (const QString& line : table.split(u'\n')) {
+        static const QRegularExpression spaces(QStringLiteral("\\s+"));
+        const QStringList fields = line.split(spaces, Qt::SkipEmptyParts);
+        // Netid State Recv-Q Send-Q Local-Address Inode Peer-Address Peer-Inode
+        if (fields.size() >= 8 && fields[4].endsWith(serverSocket)) {
+            clientEnds.insert(fields[7]);
+        }
+    }
+    int connections = 0;
+    const QString fdFolder = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& fd : QDir(fdFolder).entryList(QDir::System)) {
+        char target[64] = {};
+        const QByteArray path = (fdFolder + u'/' + fd).toLocal8Bit();
+        if (::readlink(path.constData(), target, sizeof(target) - 1) <= 0) {
+            continue;
+        }
+        static const QRegularExpression socket(QStringLiteral("^socket:\\[(\\d+)\\]$"));
+        const QRegularExpressionMatch match = socket.match(QString::fromLatin1(target));
+        if (match.hasMatch() && clientEnds.contains(match.captured(1))) {
+            ++connections;
+        }
+    }
+    return connections;
+}
 
 } // namespace
 
@@ -118,6 +152,17 @@ TEST(TrayE2E, StartsIntoTheTrayHost) {
         << tree.toStdString();
     // Still running: nothing quits a tray program that has no windows.
     EXPECT_EQ(program.app.state(), QProcess::Running);
+}
+
+TEST(TrayE2E, IdleItHoldsOneXConnectionForItsWindowsOneForCapturesAndOneForHotKeys) {
+    RunningProgram program;
+    ASSERT_EQ(program.app.state(), QProcess::Running);
+    ASSERT_TRUE(waitFor([&] { return !program.iconWindow().isEmpty(); }, 30000));
+    const qint64 pid = program.app.processId();
+    // The hot keys connect in a task behind the launch; then the program is idle.
+    EXPECT_TRUE(waitFor([&] { return xConnections(pid, program.x.display()) >= 3; }, 10000));
+    QThread::msleep(1000);
+    EXPECT_EQ(xConnections(pid, program.x.display()), 3);
 }
 
 TEST(TrayE2E, WithoutADisplayItSaysSoAndFails) {

@@ -1,0 +1,29 @@
+#include "platform/Platform.h"
+
+#include "platform/DisplayLayoutProtocol.h"
+#include "platform/NullPlatform.h"
+#include "platform/ScreenGrabberProtocol.h"
+#include "platform/WindowListSourceProtocol.h"
+#include "platform/X11Platform.h"
+
+#include <cstdio>
+
+namespace lumadex {
+
+Platform::Platform(std::shared_ptr<ScreenGrabberProtocol> grabber,
+                   std::shared_ptr<WindowListSourceProtocol> windows,
+                   std::shared_ptr<const DisplayLayoutProtocol> layout)
+    : grabber_(std::move(grabber)), windows_(std::move(windows)), layout_(std::move(layout)) {}
+
+Platform::~Platform() = default;
+
+std::unique_ptr<Platform> openPlatform() {
+    if (std::unique_ptr<X11Platform> x11 = X11Platform::open()) {
+        return x11;
+    }
+    std::fprintf(stderr, "[Platform] The X display cannot be read: captures and global hot keys "
+                         "will not work\n");
+    return std::make_unique<NullPlatform>();
+}
+
+} // namespace lumadex

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QByteArray>
+#include <memory>
+
+namespace lumadex {
+
+class X11Connection;
+class X11HotkeyService;
+
+// The X11 services over one connection to the X server, shared by the grabs, the window list
+// and the display layout. The hot-key service opens a second connection of its own on first
+// use (see hotkeyService()).
+class X11Platform final : public Platform {
+public:
+    // The platform of the named display ($DISPLAY when empty); null (said on stderr) when the
+    // X server cannot be reached.
+    static std::unique_ptr<X11Platform> open(const QByteArray& displayName = {});
+    ~X11Platform() override;
+
+    GlobalHotkeyService& hotkeyService() override;
+
+private:
+    X11Platform(std::shared_ptr<X11Connection> connection, QByteArray displayName);
+
+    QByteArray displayName_;
+    std::unique_ptr<X11HotkeyService> hotkeys_;
+};
+
+} // namespace lumadex
