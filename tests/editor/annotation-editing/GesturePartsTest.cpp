@@ -18,11 +18,6 @@ namespace {
 
 using namespace lumadex::test;
 
-AnyAnnotation box(int n, QRectF bounds, FillMode fill = FillMode::stroke) {
-    return RectangleAnnotation{
-        annotationId(n), AnnotationType::rectangle, bounds, red, 4, fill, 0, 0};
-}
-
 AnyAnnotation blurInImage(int n, QRectF imageBounds) {
     BlurAnnotation region;
     region.id = annotationId(n);
