@@ -1,7 +1,5 @@
 #include "editor/annotation-editing/AnnotationViewModel.h"
 
-#include "editor/annotation-editing/MarkerNumbers.h"
-
 namespace lumadex {
 
 AnnotationViewModel::AnnotationViewModel(AnnotationHistoryService* historyService, QObject* parent)
@@ -15,6 +13,31 @@ AnnotationViewModel::AnnotationViewModel(AnnotationHistoryService* historyServic
     if (historyService_->parent() == nullptr) {
         historyService_->setParent(this);
     }
+    publishPartState();
+}
+
+void AnnotationViewModel::publishPartState() {
+    // The gesture parts own these values; the face announces every assignment under the
+    // property's name.
+    rubberBand_.isActive.onChange([this] { emit isSelectionRectActiveChanged(); });
+    rubberBand_.start.onChange([this] { emit selectionRectStartChanged(); });
+    rubberBand_.end.onChange([this] { emit selectionRectEndChanged(); });
+    move_.isDragging.onChange([this] { emit isDraggingAnnotationChanged(); });
+    move_.startBounds.onChange([this] { emit dragStartBoundsChanged(); });
+    move_.startAnnotation.onChange([this] { emit dragStartAnnotationChanged(); });
+    drawing_.isDrawing.onChange([this] { emit isDrawingChanged(); });
+    drawing_.startPoint.onChange([this] { emit drawingStartPointChanged(); });
+    drawing_.endPoint.onChange([this] { emit drawingEndPointChanged(); });
+    drawing_.points.onChange([this] { emit currentDrawingPointsChanged(); });
+    drawing_.timestamps.onChange([this] { emit currentDrawingTimestampsChanged(); });
+    eraser_.position.onChange([this] { emit eraserPositionChanged(); });
+    eraser_.isErasing.onChange([this] { emit isErasingChanged(); });
+    numbers_.state.onChange([this] { emit numberEditingStateChanged(); });
+    numbers_.nextNumber.onChange([this] { emit nextNumberChanged(); });
+}
+
+void AnnotationViewModel::recordOperation(AnnotationOperation operation) {
+    historyService_->recordOperation(std::move(operation));
 }
 
 AnnotationViewModel::~AnnotationViewModel() = default;
@@ -41,8 +64,8 @@ bool AnnotationViewModel::isHoveringAnnotation() const {
 }
 
 bool AnnotationViewModel::shouldShowToolCursorPreview() const {
-    return currentTool_ != AnnotationTool::select && !isDrawing_ && !isErasing_ &&
-           !isDraggingAnnotation_ && cursorPosition_.has_value() && annotationsVisible_ &&
+    return currentTool_ != AnnotationTool::select && !isDrawing() && !isErasing() &&
+           !isDraggingAnnotation() && cursorPosition_.has_value() && annotationsVisible_ &&
            !isHoveringAnnotation();
 }
 
@@ -71,14 +94,6 @@ std::optional<std::size_t> AnnotationViewModel::indexOf(const QUuid& id) const {
 void AnnotationViewModel::refreshSelectedAnnotation(const AnyAnnotation& annotation) {
     if (selectedAnnotation_ && selectedAnnotation_->id() == annotation.id()) {
         setSelectedAnnotation(annotation);
-    }
-}
-
-void AnnotationViewModel::raiseNextNumberFor(const AnyAnnotation& annotation) {
-    if (const auto* marker = annotation.as<NumberAnnotation>()) {
-        if (marker->number >= nextNumber_) {
-            setNextNumber(markerNumbers::successor(marker->number));
-        }
     }
 }
 

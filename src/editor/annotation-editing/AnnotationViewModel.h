@@ -1,11 +1,17 @@
 #pragma once
 
 #include "editor/annotation-editing/AlignmentGuideService.h"
+#include "editor/annotation-editing/AnnotationDrawing.h"
+#include "editor/annotation-editing/AnnotationEditingHost.h"
+#include "editor/annotation-editing/AnnotationEraser.h"
 #include "editor/annotation-editing/AnnotationHistoryService.h"
+#include "editor/annotation-editing/AnnotationMove.h"
 #include "editor/annotation-editing/AnnotationTool.h"
 #include "editor/annotation-editing/BrushStrokeOptimizer.h"
 #include "editor/annotation-editing/CanvasImageMapping.h"
 #include "editor/annotation-editing/NumberEditingState.h"
+#include "editor/annotation-editing/NumberMarkerEditing.h"
+#include "editor/annotation-editing/RubberBandSelection.h"
 #include "editor/annotation-editing/ToolSettings.h"
 #include "model/AlignmentGuide.h"
 #include "model/AnnotationOperation.h"
@@ -30,21 +36,26 @@ namespace lumadex {
 // hover and alignment guides. Every assignment of a published property notifies, also when
 // the value does not change. GUI thread only.
 //
-// The operations live in one file per concern: AnnotationViewModel.cpp (construction, tools,
-// visibility and the hover predicates), AnnotationViewModelProperties.cpp (the setters),
-// AnnotationViewModelChanges.cpp (recorded changes), AnnotationViewModelHistory.cpp
-// (changes without recording: undo, redo and replacing the whole layer),
-// AnnotationViewModelHitTesting.cpp (what lies under the pointer or the eraser),
-// AnnotationViewModelSelection.cpp (selection, rubber band and moving),
-// AnnotationViewModelDrawing.cpp (drawing gestures and the eraser),
-// AnnotationViewModelNumbers.cpp (numbered markers) and AnnotationViewModelAlignment.cpp
-// (alignment guides, aligning and distributing the multi-selection).
+// It is a face: it keeps the layer, the selection and the tool, records every change in the
+// undo log, and forwards each gesture to a part object it owns (see src/editor/README.md):
+// RubberBandSelection, AnnotationMove, AnnotationDrawing, AnnotationEraser and
+// NumberMarkerEditing. A part keeps its gesture's state in PublishedValue cells that the face
+// publishes under the property names below, and changes the layer only through the face's
+// AnnotationEditingHost side. The face's own operations live in one file per concern:
+// AnnotationViewModel.cpp (construction, tools, visibility and the hover predicates),
+// AnnotationViewModelProperties.cpp (the setters), AnnotationViewModelChanges.cpp (recorded
+// changes), AnnotationViewModelHistory.cpp (changes without recording: undo, redo and
+// replacing the whole layer), AnnotationViewModelHitTesting.cpp (what lies under the pointer
+// or the eraser), AnnotationViewModelSelection.cpp (selection),
+// AnnotationViewModelGestures.cpp (the operations forwarded to the gesture parts) and
+// AnnotationViewModelAlignment.cpp (alignment guides, aligning and distributing the
+// multi-selection).
 //
 // Spaces: every annotation is in canvas points except blur regions, which are stored in the
 // screenshot's image points. Every geometric query (hit tests, eraser, rubber band, union
 // frame) compares blur regions by their bounds mapped onto the canvas through
 // canvasToImageMapping; stored values keep their space.
-class AnnotationViewModel : public QObject {
+class AnnotationViewModel : public QObject, private AnnotationEditingHost {
     Q_OBJECT
     Q_PROPERTY(std::vector<AnyAnnotation> annotations READ annotations WRITE setAnnotations NOTIFY
                    annotationsChanged)
@@ -109,50 +120,54 @@ public:
                                  QObject* parent = nullptr);
     ~AnnotationViewModel() override;
 
-    const std::vector<AnyAnnotation>& annotations() const { return annotations_; }
-    const std::optional<AnyAnnotation>& selectedAnnotation() const { return selectedAnnotation_; }
-    const QSet<QUuid>& selectedAnnotations() const { return selectedAnnotations_; }
+    const std::vector<AnyAnnotation>& annotations() const override { return annotations_; }
+    const std::optional<AnyAnnotation>& selectedAnnotation() const override {
+        return selectedAnnotation_;
+    }
+    const QSet<QUuid>& selectedAnnotations() const override { return selectedAnnotations_; }
     bool isMultiSelectMode() const { return isMultiSelectMode_; }
-    bool isSelectionRectActive() const { return isSelectionRectActive_; }
-    const std::optional<QPointF>& selectionRectStart() const { return selectionRectStart_; }
-    const std::optional<QPointF>& selectionRectEnd() const { return selectionRectEnd_; }
-    AnnotationTool currentTool() const { return currentTool_; }
-    bool isDraggingAnnotation() const { return isDraggingAnnotation_; }
+    bool isSelectionRectActive() const { return rubberBand_.isActive.get(); }
+    const std::optional<QPointF>& selectionRectStart() const { return rubberBand_.start.get(); }
+    const std::optional<QPointF>& selectionRectEnd() const { return rubberBand_.end.get(); }
+    AnnotationTool currentTool() const override { return currentTool_; }
+    bool isDraggingAnnotation() const { return move_.isDragging.get(); }
     bool isResizingViaControlPoint() const { return isResizingViaControlPoint_; }
-    const std::optional<QRectF>& dragStartBounds() const { return dragStartBounds_; }
-    const ToolSettings& toolSettings() const { return toolSettings_; }
-    bool isDrawing() const { return isDrawing_; }
-    const std::vector<QPointF>& currentDrawingPoints() const { return currentDrawingPoints_; }
+    const std::optional<QRectF>& dragStartBounds() const { return move_.startBounds.get(); }
+    const ToolSettings& toolSettings() const override { return toolSettings_; }
+    bool isDrawing() const { return drawing_.isDrawing.get(); }
+    const std::vector<QPointF>& currentDrawingPoints() const { return drawing_.points.get(); }
     const std::vector<double>& currentDrawingTimestamps() const {
-        return currentDrawingTimestamps_;
+        return drawing_.timestamps.get();
     }
     const std::optional<QUuid>& newlyCreatedTextAnnotationId() const {
         return newlyCreatedTextAnnotationId_;
     }
     bool isTextEditing() const { return isTextEditing_; }
-    const std::optional<QPointF>& drawingStartPoint() const { return drawingStartPoint_; }
-    const std::optional<QPointF>& drawingEndPoint() const { return drawingEndPoint_; }
-    const std::optional<QPointF>& eraserPosition() const { return eraserPosition_; }
-    bool isErasing() const { return isErasing_; }
-    qint64 nextNumber() const { return nextNumber_; }
-    const NumberEditingState& numberEditingState() const { return numberEditingState_; }
-    bool autoSwitchToSelect() const { return autoSwitchToSelect_; }
-    bool annotationsVisible() const { return annotationsVisible_; }
+    const std::optional<QPointF>& drawingStartPoint() const { return drawing_.startPoint.get(); }
+    const std::optional<QPointF>& drawingEndPoint() const { return drawing_.endPoint.get(); }
+    const std::optional<QPointF>& eraserPosition() const { return eraser_.position.get(); }
+    bool isErasing() const { return eraser_.isErasing.get(); }
+    qint64 nextNumber() const override { return numbers_.nextNumber.get(); }
+    const NumberEditingState& numberEditingState() const { return numbers_.state.get(); }
+    bool autoSwitchToSelect() const override { return autoSwitchToSelect_; }
+    bool annotationsVisible() const override { return annotationsVisible_; }
     const std::optional<QPointF>& cursorPosition() const { return cursorPosition_; }
     const std::optional<AnyAnnotation>& hoveredAnnotation() const { return hoveredAnnotation_; }
-    const std::optional<AnyAnnotation>& dragStartAnnotation() const { return dragStartAnnotation_; }
+    const std::optional<AnyAnnotation>& dragStartAnnotation() const {
+        return move_.startAnnotation.get();
+    }
     const std::vector<AlignmentGuide>& activeAlignmentGuides() const {
         return activeAlignmentGuides_;
     }
 
     void setAnnotations(std::vector<AnyAnnotation> value);
-    void setSelectedAnnotation(std::optional<AnyAnnotation> value);
-    void setSelectedAnnotations(QSet<QUuid> value);
+    void setSelectedAnnotation(std::optional<AnyAnnotation> value) override;
+    void setSelectedAnnotations(QSet<QUuid> value) override;
     void setMultiSelectMode(bool value);
     void setSelectionRectActive(bool value);
     void setSelectionRectStart(std::optional<QPointF> value);
     void setSelectionRectEnd(std::optional<QPointF> value);
-    void setCurrentTool(AnnotationTool value);
+    void setCurrentTool(AnnotationTool value) override;
     void setDraggingAnnotation(bool value);
     void setResizingViaControlPoint(bool value);
     void setDragStartBounds(std::optional<QRectF> value);
@@ -160,8 +175,8 @@ public:
     void setDrawing(bool value);
     void setCurrentDrawingPoints(std::vector<QPointF> value);
     void setCurrentDrawingTimestamps(std::vector<double> value);
-    void setNewlyCreatedTextAnnotationId(std::optional<QUuid> value);
-    void setTextEditing(bool value);
+    void setNewlyCreatedTextAnnotationId(std::optional<QUuid> value) override;
+    void setTextEditing(bool value) override;
     void setDrawingStartPoint(std::optional<QPointF> value);
     void setDrawingEndPoint(std::optional<QPointF> value);
     void setEraserPosition(std::optional<QPointF> value);
@@ -189,14 +204,14 @@ public:
 
     // Recorded changes: each records one operation per annotation that changed, none for an
     // annotation left equal to what it was.
-    void updateAnnotation(const AnyAnnotation& annotation);
+    void updateAnnotation(const AnyAnnotation& annotation) override;
     void updateColor(const CodableColor& color);
     void updateColorForSelectedAnnotations(const CodableColor& color);
     void updateStrokeSize(StrokeSize size);
     void updateStrokeSizeForSelectedAnnotations(StrokeSize size);
     void updateFillMode(FillMode mode);
-    void addAnnotation(const AnyAnnotation& annotation);
-    void deleteAnnotation(const QUuid& id);
+    void addAnnotation(const AnyAnnotation& annotation) override;
+    void deleteAnnotation(const QUuid& id) override;
     void deleteSelectedAnnotations();
     void deleteMultipleSelectedAnnotations();
     void bringToFront(const QUuid& id);
@@ -207,7 +222,7 @@ public:
     // Changes that record nothing: undo, redo and the live move use them.
     void applyUndo(const AnnotationOperation& operation);
     void applyRedo(const AnnotationOperation& operation);
-    void replaceAnnotationWithoutHistory(const AnyAnnotation& annotation);
+    void replaceAnnotationWithoutHistory(const AnyAnnotation& annotation) override;
     void removeAnnotationWithoutHistory(const QUuid& id);
     void insertAnnotationWithoutHistory(const AnyAnnotation& annotation);
     void moveAnnotationWithoutHistory(const QUuid& id, std::int64_t targetIndex);
@@ -221,7 +236,7 @@ public:
     void setCanvasToImageMapping(std::optional<CanvasImageMapping> mapping);
     // The annotation's bounds on the canvas: a blur region's mapped from image points, every
     // other kind's as they are.
-    QRectF canvasBounds(const AnyAnnotation& annotation) const;
+    QRectF canvasBounds(const AnyAnnotation& annotation) const override;
 
     // Hit testing; points and radii in canvas points. Hidden annotations are hit too: callers
     // decide.
@@ -242,7 +257,7 @@ public:
     // Focuses the annotation (none clears the focus); outside multi-select mode the
     // multi-selection becomes just that annotation. A focused rectangle or circle hands its fill
     // mode to the tool settings.
-    void selectAnnotation(const std::optional<AnyAnnotation>& annotation);
+    void selectAnnotation(const std::optional<AnyAnnotation>& annotation) override;
     void addAnnotationToSelection(const AnyAnnotation& annotation);
     // Removing the focused annotation moves the focus to a remaining member, or clears it.
     void removeAnnotationFromSelection(const QUuid& id);
@@ -287,7 +302,7 @@ public:
     void eraseAnnotations(QPointF point, double radius);
     bool isNewlyCreatedTextAnnotation(const QUuid& id) const;
     const BrushStrokeOptimizerProtocol& brushStrokeOptimizer() const {
-        return *brushStrokeOptimizer_;
+        return drawing_.optimizer();
     }
 
     // Numbered markers.
@@ -352,11 +367,15 @@ signals:
     void activeAlignmentGuidesChanged();
 
 private:
+    // The host side the gesture parts use beyond the public operations above.
+    void recordOperation(AnnotationOperation operation) override;
+    QRectF canvasRectToImage(const QRectF& canvasRect) const override;
+    // Attaches each part's published cells to their change signals.
+    void publishPartState();
+
     std::optional<std::size_t> indexOf(const QUuid& id) const;
     // Assigns `annotation` to the selection's copy when the selection has its id.
     void refreshSelectedAnnotation(const AnyAnnotation& annotation);
-    // Raises nextNumber past a numbered marker's number.
-    void raiseNextNumberFor(const AnyAnnotation& annotation);
     // Applies `change` to a copy of each element of the multi-selection, writes it back and
     // records one modify for every element that changed.
     template <typename Change> void restyleSelectedAnnotations(Change change);
@@ -371,42 +390,32 @@ private:
         annotations_; // the placed annotations in stacking order, the last one on top
     std::optional<AnyAnnotation>
         selectedAnnotation_; // a copy of the element that handles, style controls and keys act on
-    QSet<QUuid> selectedAnnotations_;           // ids of a multi-selection
-    bool isMultiSelectMode_{false};             // Shift is held during the canvas's click or drag
-    bool isSelectionRectActive_{false};         // a rubber band is being dragged
-    std::optional<QPointF> selectionRectStart_; // the rubber band's fixed corner
-    std::optional<QPointF> selectionRectEnd_;   // the rubber band's moving corner
+    QSet<QUuid> selectedAnnotations_; // ids of a multi-selection
+    bool isMultiSelectMode_{false};   // Shift is held during the canvas's click or drag
     AnnotationTool currentTool_{
         AnnotationTool::select};            // the active tool; change it through selectTool
-    bool isDraggingAnnotation_{false};      // the selected annotation is being moved
     bool isResizingViaControlPoint_{false}; // a resize or rotation handle is being dragged
-    std::optional<QRectF> dragStartBounds_; // bounds of the moved annotation when the move began
     ToolSettings toolSettings_{ToolSettings::defaultSettings()}; // style of new annotations
-    bool isDrawing_{false};                                      // a drawing gesture is under way
-    std::vector<QPointF> currentDrawingPoints_;                  // points of the stroke being drawn
-    std::vector<double> currentDrawingTimestamps_; // seconds since 1970 of each of those points
-    std::optional<QUuid> newlyCreatedTextAnnotationId_; // the text annotation just placed
-    bool isTextEditing_{false};                         // a text annotation is being edited inline
-    std::optional<QPointF> drawingStartPoint_;          // where the drawing drag began
-    std::optional<QPointF> drawingEndPoint_;            // where the drawing drag is now
-    std::optional<QPointF> eraserPosition_; // centre of the eraser during an erasing drag
-    bool isErasing_{false};                 // an erasing drag is under way
-    qint64 nextNumber_{1};                  // the number the next numbered marker gets
-    NumberEditingState numberEditingState_; // inline editing of a marker's number
+    std::optional<QUuid> newlyCreatedTextAnnotationId_;          // the text annotation just placed
+    bool isTextEditing_{false};             // a text annotation is being edited inline
     bool autoSwitchToSelect_{false};        // return to select after a gesture placed an annotation
     bool annotationsVisible_{true};         // whether the layer is shown
     std::optional<QPointF> cursorPosition_; // the pointer over the canvas
-    std::optional<AnyAnnotation> hoveredAnnotation_; // the topmost annotation under the pointer
-    std::optional<AnyAnnotation>
-        dragStartAnnotation_; // the moved annotation as it was when the move began
+    std::optional<AnyAnnotation> hoveredAnnotation_;    // the topmost annotation under the pointer
     std::vector<AlignmentGuide> activeAlignmentGuides_; // guides shown while an annotation is moved
 
     std::optional<CanvasImageMapping> canvasToImageMapping_; // the canvas in image points
-    const BrushStrokeOptimizerProtocol* brushStrokeOptimizer_{&BrushStrokeOptimizer::shared()};
     const AlignmentGuideServiceProtocol* alignmentService_{&AlignmentGuideService::shared()};
 
     AnnotationHistoryService* historyService_;
     std::vector<CodableColor> quickColors_;
+
+    // The gestures, each with its own state; they reach the layer through this object.
+    RubberBandSelection rubberBand_{*this};
+    AnnotationMove move_{*this};
+    AnnotationDrawing drawing_{*this};
+    AnnotationEraser eraser_{*this};
+    NumberMarkerEditing numbers_{*this};
 };
 
 } // namespace lumadex

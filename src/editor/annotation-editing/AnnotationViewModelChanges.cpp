@@ -118,7 +118,7 @@ void AnnotationViewModel::addAnnotation(const AnyAnnotation& annotation) {
     annotations_.push_back(annotation);
     emit annotationsChanged();
     historyService_->recordOperation(AnnotationOperation::Add{annotation});
-    raiseNextNumberFor(annotation);
+    numbers_.raisePast(annotation);
 }
 
 void AnnotationViewModel::deleteAnnotation(const QUuid& id) {

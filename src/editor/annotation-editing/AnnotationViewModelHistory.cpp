@@ -1,7 +1,5 @@
 #include "editor/annotation-editing/AnnotationViewModel.h"
 
-#include "editor/annotation-editing/MarkerNumbers.h"
-
 #include <algorithm>
 
 // Changes of the layer that record nothing: applying an operation of the undo log backwards
@@ -78,7 +76,7 @@ void AnnotationViewModel::insertAnnotationWithoutHistory(const AnyAnnotation& an
     // A deleted annotation comes back on top, whatever its place was.
     annotations_.push_back(annotation);
     emit annotationsChanged();
-    raiseNextNumberFor(annotation);
+    numbers_.raisePast(annotation);
 }
 
 void AnnotationViewModel::moveAnnotationWithoutHistory(const QUuid& id, std::int64_t targetIndex) {
@@ -102,15 +100,7 @@ void AnnotationViewModel::replaceAllAnnotations(std::vector<AnyAnnotation> annot
     historyService_->clear();
     setAnnotations(std::move(annotations));
 
-    std::int64_t next = nextNumber_;
-    for (const AnyAnnotation& annotation : annotations_) {
-        if (const auto* marker = annotation.as<NumberAnnotation>()) {
-            next = std::max(next, markerNumbers::successor(marker->number));
-        }
-    }
-    if (next != nextNumber_) {
-        setNextNumber(next);
-    }
+    numbers_.raisePastAll(annotations_);
 
     QSet<QUuid> placed;
     for (const AnyAnnotation& annotation : annotations_) {

@@ -19,6 +19,11 @@ QRectF AnnotationViewModel::canvasBounds(const AnyAnnotation& annotation) const 
     return annotation.bounds();
 }
 
+QRectF AnnotationViewModel::canvasRectToImage(const QRectF& canvasRect) const {
+    return canvasToImageMapping_ ? canvasToImageMapping_->canvasRectToImage(canvasRect)
+                                 : canvasRect;
+}
+
 bool AnnotationViewModel::annotationContainsPoint(const AnyAnnotation& annotation,
                                                   QPointF point) const {
     return hitTesting::clickAreaContains(annotation, canvasBounds(annotation), point);

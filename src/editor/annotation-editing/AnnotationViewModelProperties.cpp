@@ -1,7 +1,8 @@
 #include "editor/annotation-editing/AnnotationViewModel.h"
 
 // The setters of the published properties. Each assigns and notifies, also when the value
-// stays the same: views redraw on every assignment, as the rest of the editor expects.
+// stays the same: views redraw on every assignment, as the rest of the editor expects. A value
+// a gesture part owns is assigned to its cell, which notifies through publishPartState.
 
 namespace lumadex {
 
@@ -26,18 +27,15 @@ void AnnotationViewModel::setMultiSelectMode(bool value) {
 }
 
 void AnnotationViewModel::setSelectionRectActive(bool value) {
-    isSelectionRectActive_ = value;
-    emit isSelectionRectActiveChanged();
+    rubberBand_.isActive.set(value);
 }
 
 void AnnotationViewModel::setSelectionRectStart(std::optional<QPointF> value) {
-    selectionRectStart_ = std::move(value);
-    emit selectionRectStartChanged();
+    rubberBand_.start.set(std::move(value));
 }
 
 void AnnotationViewModel::setSelectionRectEnd(std::optional<QPointF> value) {
-    selectionRectEnd_ = std::move(value);
-    emit selectionRectEndChanged();
+    rubberBand_.end.set(std::move(value));
 }
 
 void AnnotationViewModel::setCurrentTool(AnnotationTool value) {
@@ -46,8 +44,7 @@ void AnnotationViewModel::setCurrentTool(AnnotationTool value) {
 }
 
 void AnnotationViewModel::setDraggingAnnotation(bool value) {
-    isDraggingAnnotation_ = value;
-    emit isDraggingAnnotationChanged();
+    move_.isDragging.set(value);
 }
 
 void AnnotationViewModel::setResizingViaControlPoint(bool value) {
@@ -56,8 +53,7 @@ void AnnotationViewModel::setResizingViaControlPoint(bool value) {
 }
 
 void AnnotationViewModel::setDragStartBounds(std::optional<QRectF> value) {
-    dragStartBounds_ = std::move(value);
-    emit dragStartBoundsChanged();
+    move_.startBounds.set(std::move(value));
 }
 
 void AnnotationViewModel::setToolSettings(ToolSettings value) {
@@ -66,18 +62,15 @@ void AnnotationViewModel::setToolSettings(ToolSettings value) {
 }
 
 void AnnotationViewModel::setDrawing(bool value) {
-    isDrawing_ = value;
-    emit isDrawingChanged();
+    drawing_.isDrawing.set(value);
 }
 
 void AnnotationViewModel::setCurrentDrawingPoints(std::vector<QPointF> value) {
-    currentDrawingPoints_ = std::move(value);
-    emit currentDrawingPointsChanged();
+    drawing_.points.set(std::move(value));
 }
 
 void AnnotationViewModel::setCurrentDrawingTimestamps(std::vector<double> value) {
-    currentDrawingTimestamps_ = std::move(value);
-    emit currentDrawingTimestampsChanged();
+    drawing_.timestamps.set(std::move(value));
 }
 
 void AnnotationViewModel::setNewlyCreatedTextAnnotationId(std::optional<QUuid> value) {
@@ -91,33 +84,27 @@ void AnnotationViewModel::setTextEditing(bool value) {
 }
 
 void AnnotationViewModel::setDrawingStartPoint(std::optional<QPointF> value) {
-    drawingStartPoint_ = std::move(value);
-    emit drawingStartPointChanged();
+    drawing_.startPoint.set(std::move(value));
 }
 
 void AnnotationViewModel::setDrawingEndPoint(std::optional<QPointF> value) {
-    drawingEndPoint_ = std::move(value);
-    emit drawingEndPointChanged();
+    drawing_.endPoint.set(std::move(value));
 }
 
 void AnnotationViewModel::setEraserPosition(std::optional<QPointF> value) {
-    eraserPosition_ = std::move(value);
-    emit eraserPositionChanged();
+    eraser_.position.set(std::move(value));
 }
 
 void AnnotationViewModel::setErasing(bool value) {
-    isErasing_ = value;
-    emit isErasingChanged();
+    eraser_.isErasing.set(value);
 }
 
 void AnnotationViewModel::setNextNumber(qint64 value) {
-    nextNumber_ = value;
-    emit nextNumberChanged();
+    numbers_.nextNumber.set(value);
 }
 
 void AnnotationViewModel::setNumberEditingState(NumberEditingState value) {
-    numberEditingState_ = std::move(value);
-    emit numberEditingStateChanged();
+    numbers_.state.set(std::move(value));
 }
 
 void AnnotationViewModel::setAutoSwitchToSelect(bool value) {
@@ -141,8 +128,7 @@ void AnnotationViewModel::setHoveredAnnotation(std::optional<AnyAnnotation> valu
 }
 
 void AnnotationViewModel::setDragStartAnnotation(std::optional<AnyAnnotation> value) {
-    dragStartAnnotation_ = std::move(value);
-    emit dragStartAnnotationChanged();
+    move_.startAnnotation.set(std::move(value));
 }
 
 void AnnotationViewModel::setActiveAlignmentGuides(std::vector<AlignmentGuide> value) {

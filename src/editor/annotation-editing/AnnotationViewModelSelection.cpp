@@ -2,9 +2,7 @@
 
 #include "model/geometry.h"
 
-#include <cmath>
-
-// Selection, the rubber band and moving the focused annotation.
+// Selection: the focus and the multi-selection.
 
 namespace lumadex {
 
@@ -106,102 +104,6 @@ std::optional<QRectF> AnnotationViewModel::selectedAnnotationsBounds() const {
         frame = frame ? geometry::united(*frame, bounds) : bounds;
     }
     return frame;
-}
-
-void AnnotationViewModel::beginSelectionRect(QPointF point) {
-    setSelectionRectActive(true);
-    setSelectionRectStart(point);
-    setSelectionRectEnd(point);
-}
-
-std::optional<QRectF> AnnotationViewModel::selectionRect() const {
-    if (!isSelectionRectActive_ || !selectionRectStart_ || !selectionRectEnd_) {
-        return std::nullopt;
-    }
-    const QPointF start = *selectionRectStart_;
-    const QPointF end = *selectionRectEnd_;
-    return QRectF(std::min(start.x(), end.x()), std::min(start.y(), end.y()),
-                  std::fabs(end.x() - start.x()), std::fabs(end.y() - start.y()));
-}
-
-void AnnotationViewModel::endSelectionRect() {
-    if (const auto band = selectionRect()) {
-        if (band->width() > 5 && band->height() > 5) {
-            selectAnnotationsInRect(*band);
-        }
-    }
-    resetSelectionRect();
-}
-
-void AnnotationViewModel::resetSelectionRect() {
-    setSelectionRectActive(false);
-    setSelectionRectStart(std::nullopt);
-    setSelectionRectEnd(std::nullopt);
-}
-
-void AnnotationViewModel::selectAnnotationsInRect(const QRectF& rect) {
-    const QRectF band = geometry::standardized(rect);
-    QSet<QUuid> ids = selectedAnnotations_;
-    for (const AnyAnnotation& annotation : annotations_) {
-        // The plain bounds, without the click margin; touching counts.
-        if (geometry::intersects(canvasBounds(annotation), band)) {
-            ids.insert(annotation.id());
-        }
-    }
-    setSelectedAnnotations(ids);
-    for (auto it = annotations_.rbegin(); it != annotations_.rend(); ++it) {
-        if (ids.contains(it->id())) {
-            setSelectedAnnotation(*it);
-            return;
-        }
-    }
-}
-
-void AnnotationViewModel::beginDraggingAnnotation() {
-    if (!selectedAnnotation_) {
-        return;
-    }
-    setDraggingAnnotation(true);
-    setDragStartBounds(selectedAnnotation_->bounds());
-    setDragStartAnnotation(*selectedAnnotation_);
-}
-
-void AnnotationViewModel::dragSelectedAnnotation(QSizeF translation) {
-    if (!isDraggingAnnotation_ || !selectedAnnotation_ || !dragStartBounds_) {
-        return;
-    }
-    // Positioned from where the move began: rounding does not add up and a missed step is
-    // made up by the next.
-    AnyAnnotation moved = *selectedAnnotation_;
-    const QRectF target(dragStartBounds_->x() + translation.width(),
-                        dragStartBounds_->y() + translation.height(), dragStartBounds_->width(),
-                        dragStartBounds_->height());
-    const auto* stroke = moved.as<BrushAnnotation>();
-    if (stroke && geometry::isEmpty(*dragStartBounds_) && dragStartAnnotation_ &&
-        dragStartAnnotation_->as<BrushAnnotation>()) {
-        // A stroke without width or height (one point, a straight horizontal or vertical line)
-        // cannot be fitted to a rectangle; it is shifted instead, so it moves like any other.
-        BrushAnnotation shifted = *stroke;
-        shifted.points = dragStartAnnotation_->as<BrushAnnotation>()->points;
-        for (QPointF& point : shifted.points) {
-            point += QPointF(translation.width(), translation.height());
-        }
-        moved = shifted;
-    } else {
-        moved.setBounds(target);
-    }
-    replaceAnnotationWithoutHistory(moved);
-}
-
-void AnnotationViewModel::endDraggingAnnotation() {
-    if (dragStartAnnotation_ && selectedAnnotation_ &&
-        !geometry::sameValue(dragStartAnnotation_->bounds(), selectedAnnotation_->bounds())) {
-        historyService_->recordOperation(
-            AnnotationOperation::Modify{*dragStartAnnotation_, *selectedAnnotation_});
-    }
-    setDraggingAnnotation(false);
-    setDragStartBounds(std::nullopt);
-    setDragStartAnnotation(std::nullopt);
 }
 
 } // namespace lumadex

@@ -1,33 +1,26 @@
 #include "editor/core/EditorViewModel.h"
 
-#include "editor/annotation-editing/AnnotationHistoryService.h"
-#include "editor/annotation-editing/AnnotationViewModel.h"
-#include "editor/annotation-editing/ShortcutHintManager.h"
 #include "history/ScreenshotHistoryService.h"
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
-#include <QPointer>
-#include <cstdio>
 
 namespace lumadex {
-
-namespace {
-
-QString noScreenshotMessage() {
-    return QCoreApplication::translate("EditorViewModel", "No screenshot loaded");
-}
-
-} // namespace
 
 EditorViewModel::EditorViewModel(ScreenshotHistoryServiceProtocol* historyService, QObject* parent,
                                  UserDefaults* userDefaults)
     : QObject(parent),
-      historyService_(historyService != nullptr ? historyService
-                                                : &ScreenshotHistoryService::shared()),
-      annotationVM_(new AnnotationViewModel(new AnnotationHistoryService(), this)),
-      shortcutHintManager_(new ShortcutHintManager(
-          userDefaults != nullptr ? *userDefaults : UserDefaults::standard(), this)) {}
+      annotationMode_(*this, this,
+                      userDefaults != nullptr ? *userDefaults : UserDefaults::standard()),
+      historySaver_(historyService != nullptr ? *historyService
+                                              : ScreenshotHistoryService::shared()) {
+    // The parts own these values; the face announces every assignment under the property's
+    // name, with the value its signal carries.
+    annotationMode_.isAnnotationMode.onChange(
+        [this] { emit isAnnotationModeChanged(isAnnotationMode()); });
+    annotationMode_.isShortcutOverlayVisible.onChange(
+        [this] { emit isShortcutOverlayVisibleChanged(isShortcutOverlayVisible()); });
+}
 
 EditorViewModel::~EditorViewModel() = default;
 
@@ -59,13 +52,11 @@ void EditorViewModel::setIsProcessingCapture(bool value) {
 }
 
 void EditorViewModel::setIsAnnotationMode(bool value) {
-    isAnnotationMode_ = value;
-    emit isAnnotationModeChanged(value);
+    annotationMode_.isAnnotationMode.set(value);
 }
 
 void EditorViewModel::setShortcutOverlayVisible(bool visible) {
-    isShortcutOverlayVisible_ = visible;
-    emit isShortcutOverlayVisibleChanged(visible);
+    annotationMode_.isShortcutOverlayVisible.set(visible);
 }
 
 void EditorViewModel::setErrorMessage(const QString& message) {
@@ -79,93 +70,25 @@ void EditorViewModel::loadCapture(const QImage& image, const QRectF& captureRect
     captureRect_ = captureRect;
     captureDate_ = captureDate;
     setIsProcessingCapture(false);
-    editAnnotations_.clear();
-    annotationVM_->setAnnotations({});
+    annotationMode_.clearForNewCapture();
     emit screenshotChanged();
     recordUndoSnapshot();
 }
 
 void EditorViewModel::addCapturedAnnotations(const std::vector<AnyAnnotation>& annotations) {
-    if (annotations.empty()) {
-        return;
-    }
-    if (isAnnotationMode_) {
-        editAnnotations_ = annotationVM_->annotations();
-    }
-    editAnnotations_.insert(editAnnotations_.end(), annotations.begin(), annotations.end());
-    annotationVM_->setAnnotations(editAnnotations_);
-    setIsAnnotationMode(true);
-    recordUndoSnapshot();
+    annotationMode_.addCaptured(annotations);
 }
 
 void EditorViewModel::performOCR() {
-    if (screenshot_.isNull()) {
-        setErrorMessage(noScreenshotMessage());
-        return;
-    }
-    if (!textRecognition_) {
-        setErrorMessage(
-            QCoreApplication::translate("EditorViewModel", "Text recognition is not available"));
-        return;
-    }
-    QPointer<EditorViewModel> self(this);
-    textRecognition_->recognize(screenshot_, [self](QString text, QString error) {
-        if (!self) {
-            return;
-        }
-        if (!error.isEmpty()) {
-            self->setErrorMessage(error);
-            return;
-        }
-        emit self->recognizedTextChanged(text);
-    });
+    textRecognition_.recognize();
 }
 
 void EditorViewModel::autoRedact() {
-    if (screenshot_.isNull()) {
-        setErrorMessage(noScreenshotMessage());
-        return;
-    }
-    if (isRedacting_ || !redaction_) {
-        return;
-    }
-    isRedacting_ = true;
-    QPointer<EditorViewModel> self(this);
-    redaction_->detect(screenshot_, [self](std::vector<QRect> areas) {
-        if (!self) {
-            return;
-        }
-        self->isRedacting_ = false;
-        self->recordUndoSnapshot();
-        emit self->toastRequested(
-            ToastData{ToastType::info,
-                      QCoreApplication::translate("EditorViewModel", "Redacted %n item(s)", nullptr,
-                                                  static_cast<int>(areas.size())),
-                      2.0});
-    });
+    redaction_.redact();
 }
 
 void EditorViewModel::saveToHistory(const std::optional<QImage>& renderedImage) {
-    if (!renderedImage) {
-        if (savedOnClose_ || screenshot_.isNull()) {
-            return;
-        }
-        savedOnClose_ = true;
-    }
-    const QImage image = renderedImage ? *renderedImage : screenshot_;
-    if (historyItemID_) {
-        if (auto updated = historyService_->updateItem(*historyItemID_, image); !updated) {
-            std::fprintf(stderr, "[EditorViewModel] Failed to save history: %s\n",
-                         qPrintable(message(updated.error())));
-        }
-        return;
-    }
-    if (auto added = historyService_->addItem(image)) {
-        historyItemID_ = *added;
-    } else {
-        std::fprintf(stderr, "[EditorViewModel] Failed to save history: %s\n",
-                     qPrintable(message(added.error())));
-    }
+    historySaver_.save(renderedImage, screenshot_);
 }
 
 void EditorViewModel::cleanup() {
@@ -173,15 +96,15 @@ void EditorViewModel::cleanup() {
         return;
     }
     cleanedUp_ = true;
-    undoSnapshotCount_ = 0;
+    stateHistory_.clear();
 }
 
 void EditorViewModel::setTextRecognition(std::shared_ptr<EditorTextRecognitionProtocol> service) {
-    textRecognition_ = std::move(service);
+    textRecognition_.setService(std::move(service));
 }
 
 void EditorViewModel::setRedaction(std::shared_ptr<EditorRedactionProtocol> service) {
-    redaction_ = std::move(service);
+    redaction_.setService(std::move(service));
 }
 
 } // namespace lumadex

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "editor/annotation-editing/AnnotationKeyboardTarget.h"
+#include "editor/core/EditorAnnotationMode.h"
+#include "editor/core/EditorAutoRedaction.h"
 #include "editor/core/EditorCaptureServices.h"
+#include "editor/core/EditorHistorySaver.h"
+#include "editor/core/EditorHost.h"
+#include "editor/core/EditorStateHistory.h"
+#include "editor/core/EditorTextRecognition.h"
 #include "editor/core/Toast.h"
 #include "model/AnyAnnotation.h"
 
@@ -21,13 +27,17 @@ class ScreenshotHistoryServiceProtocol;
 class ShortcutHintManager;
 class UserDefaults;
 
-// The editor's view model as the capture road and the window coordinator see it: the loaded
-// screenshot, annotation mode with its annotation view model, text recognition, automatic
-// redaction, the save to history on close and the clean-up. The full editor (canvas, backdrop,
-// mockup, watermark, export) extends this class; the operations the capture road calls are
-// virtual so that it and tests can stand in. It is also what the annotation keyboard shortcuts
-// act on. GUI thread only.
-class EditorViewModel : public QObject, public AnnotationKeyboardTarget {
+// The editor's view model: the loaded screenshot, annotation mode with its annotation view
+// model, text recognition, automatic redaction, the save to history on close and the clean-up.
+// It is also what the annotation keyboard shortcuts act on. GUI thread only.
+//
+// It is a face over part objects it owns, one per concern (see src/editor/README.md):
+// EditorStateHistory (undo snapshots), EditorAnnotationMode, EditorHistorySaver,
+// EditorTextRecognition and EditorAutoRedaction. The face keeps the published properties and
+// operations and forwards the work; parts publish through its EditorHost side. A new editor
+// concern (canvas, export, backdrop, ...) becomes another part, never a subclass. The
+// operations the capture road calls stay virtual only so that tests can record them.
+class EditorViewModel : public QObject, public AnnotationKeyboardTarget, private EditorHost {
     Q_OBJECT
     Q_PROPERTY(bool isProcessingCapture READ isProcessingCapture WRITE setIsProcessingCapture NOTIFY
                    isProcessingCaptureChanged)
@@ -50,31 +60,35 @@ public:
     // queued step holds the view model weakly).
     static std::shared_ptr<EditorViewModel>
     fromCapture(const QImage& image, const QRectF& captureRect, const QDateTime& captureDate);
-    // The same for a view model the caller made (a subclass, a test double).
+    // The same for a view model the caller made (a test double).
     static void scheduleLoad(const std::shared_ptr<EditorViewModel>& viewModel, const QImage& image,
                              const QRectF& captureRect, const QDateTime& captureDate);
 
     bool isProcessingCapture() const { return isProcessingCapture_; }
     void setIsProcessingCapture(bool value);
-    bool isAnnotationMode() const override { return isAnnotationMode_; }
+    bool isAnnotationMode() const override { return annotationMode_.isAnnotationMode.get(); }
     void setIsAnnotationMode(bool value);
     // Whether the keyboard-shortcut cheat sheet is shown over the canvas.
-    bool isShortcutOverlayVisible() const override { return isShortcutOverlayVisible_; }
+    bool isShortcutOverlayVisible() const override {
+        return annotationMode_.isShortcutOverlayVisible.get();
+    }
     void setShortcutOverlayVisible(bool visible) override;
-    ShortcutHintManager& shortcutHintManager() const override { return *shortcutHintManager_; }
+    ShortcutHintManager& shortcutHintManager() const override {
+        return annotationMode_.shortcutHints();
+    }
     // Batch processing is not part of the editor yet: never in batch mode, and no key is taken
     // for it.
     bool isBatchMode() const override { return false; }
     bool handleBatchKeyDown(const QKeyEvent&) override { return false; }
-    const QImage& screenshot() const { return screenshot_; }
+    const QImage& screenshot() const override { return screenshot_; }
     QRectF captureRect() const { return captureRect_; }
     QDateTime captureDate() const { return captureDate_; }
     QString errorMessage() const { return errorMessage_; }
-    AnnotationViewModel& annotationVM() const override { return *annotationVM_; }
+    AnnotationViewModel& annotationVM() const override { return annotationMode_.annotationVM(); }
     // Snapshots recorded for undo since creation.
-    int undoSnapshotCount() const { return undoSnapshotCount_; }
+    int undoSnapshotCount() const { return stateHistory_.snapshotCount(); }
     bool isCleanedUp() const { return cleanedUp_; }
-    std::optional<QUuid> historyItemID() const { return historyItemID_; }
+    std::optional<QUuid> historyItemID() const { return historySaver_.historyItemID(); }
 
     // Makes the capture the edited screenshot and ends the processing state.
     virtual void loadCapture(const QImage& image, const QRectF& captureRect,
@@ -104,27 +118,25 @@ signals:
     void recognizedTextChanged(const QString& text);
 
 private:
-    void setErrorMessage(const QString& message);
-    void recordUndoSnapshot() { ++undoSnapshotCount_; }
+    // The host side the parts publish through.
+    void setErrorMessage(const QString& message) override;
+    void recordUndoSnapshot() override { stateHistory_.recordSnapshot(); }
+    void showToast(const ToastData& toast) override { emit toastRequested(toast); }
+    void showRecognizedText(const QString& text) override { emit recognizedTextChanged(text); }
 
-    ScreenshotHistoryServiceProtocol* historyService_;
-    AnnotationViewModel* annotationVM_;
-    ShortcutHintManager* shortcutHintManager_;
-    std::shared_ptr<EditorTextRecognitionProtocol> textRecognition_;
-    std::shared_ptr<EditorRedactionProtocol> redaction_;
     QImage screenshot_;
     QRectF captureRect_;
     QDateTime captureDate_;
     QString errorMessage_;
-    std::vector<AnyAnnotation> editAnnotations_;
-    std::optional<QUuid> historyItemID_;
     bool isProcessingCapture_ = false;
-    bool isAnnotationMode_ = false;
-    bool isShortcutOverlayVisible_ = false;
-    bool isRedacting_ = false;
-    bool savedOnClose_ = false;
     bool cleanedUp_ = false;
-    int undoSnapshotCount_ = 0;
+
+    // The parts, one per concern.
+    EditorStateHistory stateHistory_;
+    EditorAnnotationMode annotationMode_;
+    EditorHistorySaver historySaver_;
+    EditorTextRecognition textRecognition_{*this};
+    EditorAutoRedaction redaction_{*this};
 };
 
 } // namespace lumadex

@@ -34,6 +34,11 @@ inline AnyAnnotation rectangle(int n, CodableColor color = red, double x = 0) {
                                0};
 }
 
+inline AnyAnnotation box(int n, QRectF bounds, FillMode fill = FillMode::stroke) {
+    return RectangleAnnotation{
+        annotationId(n), AnnotationType::rectangle, bounds, red, 4, fill, 0, 0};
+}
+
 inline AnyAnnotation arrow(int n, CodableColor color = red) {
     return ArrowAnnotation{annotationId(n), AnnotationType::arrow, {0, 0}, {50, 50}, {}, color, 4};
 }

@@ -9,11 +9,6 @@ namespace {
 
 using namespace lumadex::test;
 
-AnyAnnotation box(int n, QRectF bounds, FillMode fill = FillMode::stroke) {
-    return RectangleAnnotation{
-        annotationId(n), AnnotationType::rectangle, bounds, red, 4, fill, 0, 0};
-}
-
 // A, B and C stacked over (0, 0, 50, 50), C on top.
 std::unique_ptr<AnnotationViewModel> threeStacked() {
     auto model = makeViewModel();

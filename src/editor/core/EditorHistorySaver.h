@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QUuid>
+#include <optional>
+
+namespace lumadex {
+
+class ScreenshotHistoryServiceProtocol;
+
+// Keeps the edit in the screenshot history: the first save adds an item, later saves update
+// that item. Failures are reported on stderr and leave the edit unsaved.
+class EditorHistorySaver {
+public:
+    explicit EditorHistorySaver(ScreenshotHistoryServiceProtocol& history) : history_(history) {}
+
+    std::optional<QUuid> historyItemID() const { return historyItemID_; }
+
+    // Saves `renderedImage`, or with none the plain screenshot on close: that save runs at most
+    // once, and only while a screenshot is loaded.
+    void save(const std::optional<QImage>& renderedImage, const QImage& screenshot);
+
+private:
+    ScreenshotHistoryServiceProtocol& history_;
+    std::optional<QUuid> historyItemID_;
+    bool savedOnClose_ = false;
+};
+
+} // namespace lumadex

@@ -1,0 +1,11 @@
+#include "editor/core/EditorHost.h"
+
+#include <QCoreApplication>
+
+namespace lumadex {
+
+QString EditorHost::noScreenshotMessage() {
+    return QCoreApplication::translate("EditorViewModel", "No screenshot loaded");
+}
+
+} // namespace lumadex
