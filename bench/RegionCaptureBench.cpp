@@ -3,8 +3,8 @@
 // Also one pointer move while dragging, which must repaint only what changed.
 // Runs on an Xvfb of its own unless LUMADEX_BENCH_USE_DISPLAY is set:
 //   bench_region_capture [--benchmark_filter=...]
-#include "capture/RegionCaptureOverlayView.h"
-#include "capture/RegionCaptureWindow.h"
+#include "capture/overlay/RegionCaptureOverlayView.h"
+#include "capture/overlay/RegionCaptureWindow.h"
 #include "capture/ScreenSnapshotProvider.h"
 #include "capture/WindowList.h"
 #include "platform/X11Connection.h"

@@ -1,9 +1,9 @@
 // The region selection window on the offscreen platform: the still comes first, the window and
 // the crosshair cursor after it, and a window closed in between never appears.
-#include "capture/RegionCaptureWindow.h"
+#include "capture/overlay/RegionCaptureWindow.h"
 #include "FakePlatform.h"
 #include "RegionOverlayTestSupport.h"
-#include "capture/RegionCaptureOverlayView.h"
+#include "capture/overlay/RegionCaptureOverlayView.h"
 #include "capture/ScreenSnapshotProvider.h"
 
 #include <QGuiApplication>
