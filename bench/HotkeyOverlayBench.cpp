@@ -7,6 +7,8 @@
 //   BM_BareQtOverlayFloor/reused the same, showing one hidden window again
 // LUMADEX_BENCH_PROGRAM names another lumadex to measure (an older build, say). Compare medians:
 //   bench_hotkey_overlay --benchmark_enable_random_interleaving=true
+#include "BenchXvfb.h"
+
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
@@ -47,8 +49,10 @@ pid_t spawn(const std::vector<std::string>& argv, const std::map<std::string, st
         for (const auto& [name, value] : env) {
             setenv(name.c_str(), value.c_str(), 1);
         }
-        if (FILE* out = std::freopen(output.c_str(), "a", stderr)) {
-            (void)out;
+        // Neither output may hold the bench's own pipes open.
+        if (std::freopen("/dev/null", "w", stdout) == nullptr ||
+            std::freopen(output.c_str(), "a", stderr) == nullptr) {
+            _exit(126);
         }
         std::vector<char*> args;
         for (const std::string& a : argv) {
@@ -66,32 +70,6 @@ void stop(pid_t pid) {
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
     }
-}
-
-// -noreset: clients come and go, and a server that reset when the last one left would be met
-// mid-reset by the next.
-std::pair<pid_t, std::string> startXvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return {-1, {}};
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
-               "-nolisten", "tcp", "-noreset", "+extension", "MIT-SHM", "+extension", "XTEST",
-               "+extension", "DAMAGE", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') {
-        number += c;
-    }
-    close(fds[0]);
-    return {number.empty() ? -1 : child, ":" + number};
 }
 
 // Marks which 8 x 8 cells of the screen damage has covered since the last reset.
@@ -133,7 +111,9 @@ public:
     // program: the argv; tray: whether a tray host runs first; ready: waits until the program
     // answers the hot key (true) or fails.
     Session(std::vector<std::string> program, bool tray) {
-        std::tie(xvfb_, display_) = startXvfb();
+        const lumadex::bench::BenchXvfb xvfb = lumadex::bench::startBenchXvfb();
+        xvfb_ = xvfb.pid;
+        display_ = xvfb.display;
         if (xvfb_ < 0) {
             return;
         }
@@ -211,7 +191,8 @@ public:
 
     // Presses the hot key and waits until damage has covered the whole screen; the seconds from
     // the press, or nothing after the time-out.
-    std::optional<double> openOverlay(std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    std::optional<double>
+    openOverlay(std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
         drain();
         coverage_.reset();
         overlay_ = 0;
@@ -280,12 +261,12 @@ private:
             std::free(code);
         }
         for (const xcb_keycode_t code : codes) {
-            xcb_test_fake_input(connection_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0,
-                                0, 0);
+            xcb_test_fake_input(connection_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                                0);
         }
         for (auto it = codes.rbegin(); it != codes.rend(); ++it) {
-            xcb_test_fake_input(connection_, XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, XCB_NONE, 0,
-                                0, 0);
+            xcb_test_fake_input(connection_, XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+                                0);
         }
         xcb_flush(connection_);
     }
@@ -317,7 +298,8 @@ private:
     }
 
     void xcb_aux_sync() {
-        std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     }
 
     pid_t xvfb_ = -1;

@@ -56,7 +56,8 @@ std::unique_ptr<CaptureOverlay> X11CaptureOverlayFactory::beginRegionSelection(
     RegionCaptureWindow* window = nullptr;
     auto afterwards = WidgetOverlay::Afterwards::kept;
     if (!regionWindow_) {
-        regionWindow_ = new RegionCaptureWindow(provider_, windowList_, options, std::move(completion));
+        regionWindow_ =
+            new RegionCaptureWindow(provider_, windowList_, options, std::move(completion));
         window = regionWindow_;
     } else if (regionWindow_->isClosed()) {
         regionWindow_->prepareCapture(options, std::move(completion));

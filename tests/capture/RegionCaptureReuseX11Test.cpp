@@ -1,6 +1,7 @@
 // The region selection opened, cancelled with a real Escape and opened again on an X server of
 // its own: one window serves every capture, and each shows the screen as it is at that capture.
 #include "X11TestSupport.h"
+#include "XdotoolWhileTurning.h"
 #include "capture/CaptureOverlayFactory.h"
 #include "capture/ScreenSnapshotProvider.h"
 #include "capture/WindowList.h"
@@ -20,18 +21,11 @@ using namespace lumadex;
 
 namespace {
 
-void xdotool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(process.waitForStarted(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-}
+using test::xdotool;
 
 RegionCaptureWindow* visibleRegionWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QStringLiteral("regionCapture.window") &&
-            widget->isVisible()) {
+        if (widget->objectName() == QStringLiteral("regionCapture.window") && widget->isVisible()) {
             return qobject_cast<RegionCaptureWindow*>(widget);
         }
     }
@@ -62,8 +56,8 @@ TEST(RegionCaptureReuseX11, EachOpeningReusesTheWindowAndFreezesTheScreenAnew) {
     // Away from the pattern, so neither the crosshair nor the magnifier covers it.
     xdotool({"mousemove", "1100", "700"});
 
-    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
-                            qRgb(255, 255, 0), qRgb(0, 255, 255)};
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0),
+                            qRgb(0, 255, 255)};
     RegionCaptureWindow* first = nullptr;
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(testing::Message() << "opening " << round + 1);
@@ -80,8 +74,8 @@ TEST(RegionCaptureReuseX11, EachOpeningReusesTheWindowAndFreezesTheScreenAnew) {
             overlay->close();
         });
         RegionCaptureWindow* window = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (window = visibleRegionWindow()) != nullptr; },
-                                    5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (window = visibleRegionWindow()) != nullptr; }, 5000));
         if (first == nullptr) {
             first = window;
         }

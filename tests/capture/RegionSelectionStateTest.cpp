@@ -167,8 +167,7 @@ TEST(RegionSelectionState, PointerSequencesEndInTheRightDecision) {
          true,
          {Press{{100, 100}}, Drag{{300, 200}}, Release{{300, 200}}, Press{{500, 400}},
           Drag{{560, 450}}, Release{{560, 450}}},
-         {Phase::adjusting, QRectF(500, 400, 60, 50), Kind::adjustable,
-          QRectF(500, 400, 60, 50)}},
+         {Phase::adjusting, QRectF(500, 400, 60, 50), Kind::adjustable, QRectF(500, 400, 60, 50)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

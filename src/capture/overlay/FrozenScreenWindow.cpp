@@ -35,7 +35,8 @@ FrozenScreen FrozenScreenWindow::freeze(ScreenSnapshotProvider* provider, QScree
     frozen.display.bounds = fallbackBounds;
     if (screen != nullptr && provider != nullptr) {
         frozen.display = displayOf(*provider, screen);
-        if (std::expected<QImage, CaptureError> grabbed = provider->captureDisplay(frozen.display)) {
+        if (std::expected<QImage, CaptureError> grabbed =
+                provider->captureDisplay(frozen.display)) {
             frozen.still = std::move(*grabbed);
         } // a failed still is not reported: each overlay has its way of showing without one
     }

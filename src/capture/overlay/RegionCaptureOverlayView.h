@@ -2,10 +2,10 @@
 
 #include "capture/CaptureAction.h"
 #include "capture/CaptureToolbarHooks.h"
-#include "capture/overlay/MagnifierView.h"
 #include "capture/RegionCaptureResult.h"
-#include "capture/overlay/RegionSelectionState.h"
 #include "capture/WindowInfo.h"
+#include "capture/overlay/MagnifierView.h"
+#include "capture/overlay/RegionSelectionState.h"
 #include "editor/annotation-editing/AnnotationTool.h"
 #include "editor/colors/ColorPickerService.h"
 
@@ -40,6 +40,8 @@ public:
     // The still in pixels (origin at the display's top-left), the display's rectangle in
     // window-list coordinates and its scale; no still means the live screen shows through.
     void setFrozenImage(std::optional<QImage> still, const QRectF& displayBounds, double scale);
+    // Lets go of the still once the capture is over.
+    void clearFrozenImage() { frozenImage_.reset(); }
     void setSnapEnabled(bool enabled) { selection_.setSnapEnabled(enabled); }
     void setMagnifierEnabled(bool enabled) { magnifierEnabled_ = enabled; }
     void setConfirmationMode(bool enabled) { selection_.setConfirmationMode(enabled); }

@@ -92,6 +92,12 @@ void RegionCaptureWindow::takeStillAndShow(QPointer<QScreen> screen) {
     open(screen, showsStill, Qt::CrossCursor);
 }
 
+void RegionCaptureWindow::closeEvent(QCloseEvent* event) {
+    FrozenScreenWindow::closeEvent(event);
+    // The kept window waits hidden without the 8 MB still: the next capture takes its own.
+    overlayView_->clearFrozenImage();
+}
+
 void RegionCaptureWindow::escapePressed() {
     const Completion completion = completion_;
     completion(RegionCaptureResult(RegionCaptureCancelled{}));

@@ -50,6 +50,7 @@ public:
 
 protected:
     void escapePressed() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void makeOverlayView();

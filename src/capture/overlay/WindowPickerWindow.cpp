@@ -10,9 +10,8 @@ namespace lumadex {
 
 WindowPickerWindow::WindowPickerWindow(std::shared_ptr<ScreenSnapshotProvider> provider,
                                        WindowListProvider windowList, Completion completion)
-    : FrozenScreenWindow(QStringLiteral("windowPicker.window")),
-      completion_(std::move(completion)), provider_(std::move(provider)),
-      windowList_(std::move(windowList)) {
+    : FrozenScreenWindow(QStringLiteral("windowPicker.window")), completion_(std::move(completion)),
+      provider_(std::move(provider)), windowList_(std::move(windowList)) {
     QPointer<WindowPickerWindow> self(this);
     pickerView_ = new WindowPickerOverlayView(
         rect(),
