@@ -1,12 +1,12 @@
-// From the request to a region selection overlay that is mapped and painted over a 1920 x 1080
-// display: the frozen still, the window list, the cached pixmaps, mapping and the first paint.
-// Also one pointer move while dragging, which must repaint only what changed.
+// One pointer move while dragging over a region selection overlay on a 1920 x 1080 display, which
+// must repaint only what changed. (From the hot key to the painted overlay: bench_hotkey_overlay.)
 // Runs on an Xvfb of its own unless LUMADEX_BENCH_USE_DISPLAY is set:
 //   bench_region_capture [--benchmark_filter=...]
-#include "capture/RegionCaptureOverlayView.h"
-#include "capture/RegionCaptureWindow.h"
+#include "BenchXvfb.h"
 #include "capture/ScreenSnapshotProvider.h"
 #include "capture/WindowList.h"
+#include "capture/overlay/RegionCaptureOverlayView.h"
+#include "capture/overlay/RegionCaptureWindow.h"
 #include "platform/X11Connection.h"
 #include "platform/X11DisplayLayout.h"
 #include "platform/X11ScreenGrabber.h"
@@ -26,36 +26,6 @@
 using namespace lumadex;
 
 namespace {
-
-// -noreset: the benchmark's connections come and go, and a server that reset when the last one
-// left would be met mid-reset by the next.
-pid_t startXvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return -1;
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
-               "-nolisten", "tcp", "-noreset", "+extension", "MIT-SHM",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') {
-        number += c;
-    }
-    close(fds[0]);
-    if (number.empty()) {
-        return -1;
-    }
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    return child;
-}
 
 // Notes the overlay's first paint.
 class PaintProbe : public QObject {
@@ -92,20 +62,6 @@ std::unique_ptr<RegionCaptureWindow> openWindow(Platform& platform, PaintProbe& 
     return window;
 }
 
-void BM_RequestToPaintedOverlay(benchmark::State& state) {
-    Platform platform;
-    for (auto _ : state) {
-        PaintProbe probe;
-        std::unique_ptr<RegionCaptureWindow> window = openWindow(platform, probe);
-        state.PauseTiming();
-        window->close();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_RequestToPaintedOverlay)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 void BM_DragMoveRepaint(benchmark::State& state) {
     Platform platform;
     PaintProbe probe;
@@ -132,7 +88,9 @@ BENCHMARK(BM_DragMoveRepaint)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     pid_t xvfb = 0;
     if (std::getenv("LUMADEX_BENCH_USE_DISPLAY") == nullptr) {
-        xvfb = startXvfb();
+        const bench::BenchXvfb started = bench::startBenchXvfb();
+        xvfb = started.pid;
+        setenv("DISPLAY", started.display.c_str(), 1);
         if (xvfb < 0) {
             std::fprintf(stderr, "[RegionCaptureBench] Xvfb did not start\n");
             return 1;

@@ -1,7 +1,7 @@
 #include "capture/CaptureOverlayFactory.h"
 
-#include "capture/RegionCaptureWindow.h"
-#include "capture/WindowPickerWindow.h"
+#include "capture/overlay/RegionCaptureWindow.h"
+#include "capture/overlay/WindowPickerWindow.h"
 
 #include <QPointer>
 
@@ -9,11 +9,14 @@ namespace lumadex {
 
 namespace {
 
-// Owns a selection widget; closing it also schedules its deletion, so that the service may close
-// it from inside the widget's own completion.
-template <typename Window> class WidgetOverlay final : public CaptureOverlay {
+// A selection widget as the service holds it. Closing it hides it and, unless the factory keeps
+// the window for the next capture, schedules its deletion, so that the service may close it from
+// inside the widget's own completion.
+class WidgetOverlay final : public CaptureOverlay {
 public:
-    explicit WidgetOverlay(Window* window) : window_(window) {}
+    enum class Afterwards { deleted, kept };
+    WidgetOverlay(QWidget* window, Afterwards afterwards)
+        : window_(window), afterwards_(afterwards) {}
     ~WidgetOverlay() override { close(); }
 
     void close() override {
@@ -21,12 +24,15 @@ public:
             return;
         }
         window_->close();
-        window_->deleteLater();
+        if (afterwards_ == Afterwards::deleted) {
+            window_->deleteLater();
+        }
         window_.clear();
     }
 
 private:
-    QPointer<Window> window_;
+    QPointer<QWidget> window_;
+    Afterwards afterwards_;
 };
 
 } // namespace
@@ -35,11 +41,32 @@ X11CaptureOverlayFactory::X11CaptureOverlayFactory(std::shared_ptr<ScreenSnapsho
                                                    WindowListProvider windowList)
     : provider_(std::move(provider)), windowList_(std::move(windowList)) {}
 
+X11CaptureOverlayFactory::~X11CaptureOverlayFactory() {
+    if (regionWindow_) {
+        regionWindow_->deleteLater();
+    }
+}
+
 std::unique_ptr<CaptureOverlay> X11CaptureOverlayFactory::beginRegionSelection(
     const RegionCaptureOptions& options,
     std::function<void(const RegionCaptureResult&)> completion) {
-    auto* window = new RegionCaptureWindow(provider_, windowList_, options, std::move(completion));
-    auto overlay = std::make_unique<WidgetOverlay<RegionCaptureWindow>>(window);
+    // One window serves every capture: shown again, it keeps its native window and backing store,
+    // and its first frame comes sooner. Only a selection begun while the kept one is still open
+    // gets a window of its own.
+    RegionCaptureWindow* window = nullptr;
+    auto afterwards = WidgetOverlay::Afterwards::kept;
+    if (!regionWindow_) {
+        regionWindow_ =
+            new RegionCaptureWindow(provider_, windowList_, options, std::move(completion));
+        window = regionWindow_;
+    } else if (regionWindow_->isClosed()) {
+        regionWindow_->prepareCapture(options, std::move(completion));
+        window = regionWindow_;
+    } else {
+        window = new RegionCaptureWindow(provider_, windowList_, options, std::move(completion));
+        afterwards = WidgetOverlay::Afterwards::deleted;
+    }
+    auto overlay = std::make_unique<WidgetOverlay>(window, afterwards);
     window->beginCapture();
     return overlay;
 }
@@ -47,7 +74,7 @@ std::unique_ptr<CaptureOverlay> X11CaptureOverlayFactory::beginRegionSelection(
 std::unique_ptr<CaptureOverlay> X11CaptureOverlayFactory::beginWindowPick(
     std::function<void(const WindowCaptureResult&)> completion) {
     auto* window = new WindowPickerWindow(provider_, windowList_, std::move(completion));
-    auto overlay = std::make_unique<WidgetOverlay<WindowPickerWindow>>(window);
+    auto overlay = std::make_unique<WidgetOverlay>(window, WidgetOverlay::Afterwards::deleted);
     window->showPicker();
     return overlay;
 }

@@ -5,12 +5,14 @@
 #include "capture/WindowCaptureResult.h"
 #include "capture/WindowInfo.h"
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace lumadex {
 
+class RegionCaptureWindow;
 class ScreenSnapshotProvider;
 
 // An open selection window (region selection or window picker) as the capture service owns it.
@@ -34,13 +36,15 @@ public:
     beginWindowPick(std::function<void(const WindowCaptureResult&)> completion) = 0;
 };
 
-// The real windows on the X11 desktop.
+// The real windows on the X11 desktop. The region selection's window is kept, hidden, between
+// captures.
 class X11CaptureOverlayFactory final : public CaptureOverlayFactory {
 public:
     using WindowListProvider = std::function<std::vector<WindowInfo>()>;
 
     X11CaptureOverlayFactory(std::shared_ptr<ScreenSnapshotProvider> provider,
                              WindowListProvider windowList);
+    ~X11CaptureOverlayFactory() override;
 
     std::unique_ptr<CaptureOverlay>
     beginRegionSelection(const RegionCaptureOptions& options,
@@ -51,6 +55,7 @@ public:
 private:
     std::shared_ptr<ScreenSnapshotProvider> provider_;
     WindowListProvider windowList_;
+    QPointer<RegionCaptureWindow> regionWindow_;
 };
 
 } // namespace lumadex

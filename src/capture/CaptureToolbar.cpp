@@ -1,7 +1,7 @@
 #include "capture/CaptureToolbar.h"
 
 #include "capture/CaptureToolbarView.h"
-#include "capture/RegionCaptureOverlayView.h"
+#include "capture/overlay/RegionCaptureOverlayView.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
 
 #include <algorithm>

@@ -22,8 +22,10 @@ template <typename T> struct FreeDeleter {
 template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
 
 // Copies 32-bit ZPixmap rows into a premultiplied ARGB image. Depth-24 pixels carry no alpha
-// (the padding byte is undefined), so they become opaque; depth-32 pixels are already
-// premultiplied ARGB, as X visuals with alpha are.
+// (the padding byte is undefined, and Qt's 32-bit formats all want it 0xff, RGB32 included), so
+// they become opaque in the same pass; depth-32 pixels are already premultiplied ARGB, as X
+// visuals with alpha are. The little-endian loop is a plain one the compiler vectorises: it
+// costs what the copy costs.
 void copyPixels(const uint8_t* source, int width, int height, uint8_t depth, bool littleEndian,
                 QImage& target, const QPoint& at) {
     const std::size_t sourceStride = static_cast<std::size_t>(width) * 4;
@@ -33,15 +35,17 @@ void copyPixels(const uint8_t* source, int width, int height, uint8_t depth, boo
         auto* out = reinterpret_cast<uint32_t*>(target.scanLine(at.y() + y)) + at.x();
         if (littleEndian && alphaMask == 0) {
             std::memcpy(out, row, sourceStride);
-            continue;
-        }
-        for (int x = 0; x < width; ++x) {
-            uint32_t pixel;
-            std::memcpy(&pixel, row + 4 * x, 4);
-            if (!littleEndian) {
-                pixel = std::byteswap(pixel);
+        } else if (littleEndian) {
+            std::memcpy(out, row, sourceStride);
+            for (int x = 0; x < width; ++x) {
+                out[x] |= alphaMask;
             }
-            out[x] = pixel | alphaMask;
+        } else {
+            for (int x = 0; x < width; ++x) {
+                uint32_t pixel;
+                std::memcpy(&pixel, row + 4 * x, 4);
+                out[x] = std::byteswap(pixel) | alphaMask;
+            }
         }
     }
 }

@@ -1,10 +1,10 @@
 // The region selection window on the offscreen platform: the still comes first, the window and
 // the crosshair cursor after it, and a window closed in between never appears.
-#include "capture/RegionCaptureWindow.h"
+#include "capture/overlay/RegionCaptureWindow.h"
 #include "FakePlatform.h"
 #include "RegionOverlayTestSupport.h"
-#include "capture/RegionCaptureOverlayView.h"
 #include "capture/ScreenSnapshotProvider.h"
+#include "capture/overlay/RegionCaptureOverlayView.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -180,4 +180,38 @@ TEST_F(RegionCaptureWindowTest, ConfirmationKeepsTheSelectionBesideTheCaptureToo
     auto* toolbar = window->overlayView()->findChild<QWidget*>(QStringLiteral("captureToolbar"));
     ASSERT_NE(toolbar, nullptr);
     EXPECT_TRUE(toolbar->isVisible());
+}
+
+TEST_F(RegionCaptureWindowTest, AReopenedWindowStartsAFreshCaptureAndTurnsSeeThroughWithoutAStill) {
+    create({.confirmationMode = true});
+    window->beginCapture();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->testAttribute(Qt::WA_TranslucentBackground)); // a still: opaque
+    test::Mouse(window->overlayView()).drag({40, 30}, {140, 90});
+    ASSERT_EQ(window->overlayView()->phase(), RegionCaptureOverlayView::Phase::adjusting);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+
+    // The next capture: no confirmation, a new completion, and the grab fails.
+    std::vector<RegionCaptureResult> second;
+    window->prepareCapture({.confirmationMode = false}, [&](const RegionCaptureResult& result) {
+        second.push_back(result);
+        window->close();
+    });
+    grabber->failWith = ScreenGrabError::serverRefused;
+    window->beginCapture();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground)); // the live screen shows
+    EXPECT_EQ(window->overlayView()->phase(), RegionCaptureOverlayView::Phase::selecting);
+    EXPECT_TRUE(window->overlayView()->selectionRect().isEmpty());
+    EXPECT_EQ(window->overlayView()->findChild<QWidget*>(QStringLiteral("captureToolbar")),
+              nullptr);
+    test::Mouse(window->overlayView()).drag({10, 10}, {60, 40});
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_TRUE(results.empty());
+    const auto* success = std::get_if<RegionCaptureSuccess>(&second[0]);
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(success->rect, QRectF(10, 10, 50, 30));
+    EXPECT_FALSE(success->image.has_value());
 }

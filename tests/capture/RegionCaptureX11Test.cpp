@@ -1,9 +1,9 @@
 // A region selection on a real X server of its own, driven by xdotool: the frozen still of the
 // display, a real drag, a real Escape.
 #include "X11TestSupport.h"
-#include "capture/RegionCaptureWindow.h"
 #include "capture/ScreenSnapshotProvider.h"
 #include "capture/WindowList.h"
+#include "capture/overlay/RegionCaptureWindow.h"
 #include "platform/X11Connection.h"
 #include "platform/X11DisplayLayout.h"
 #include "platform/X11ScreenGrabber.h"

@@ -1,7 +1,7 @@
 // The region selection overlay on the offscreen platform, driven by synthesized pointer events
 // over an 800 x 600 point display.
 #include "RegionOverlayTestSupport.h"
-#include "capture/RegionCaptureOverlayView.h"
+#include "capture/overlay/RegionCaptureOverlayView.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

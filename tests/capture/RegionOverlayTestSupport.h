@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/RegionCaptureOverlayView.h"
+#include "capture/overlay/RegionCaptureOverlayView.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -3,9 +3,9 @@
 #include "FakePlatform.h"
 #include "RegionOverlayTestSupport.h"
 #include "capture/ScreenSnapshotProvider.h"
-#include "capture/WindowPickerLabel.h"
-#include "capture/WindowPickerOverlayView.h"
-#include "capture/WindowPickerWindow.h"
+#include "capture/overlay/WindowPickerLabel.h"
+#include "capture/overlay/WindowPickerOverlayView.h"
+#include "capture/overlay/WindowPickerWindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,13 +1,14 @@
 // The window picker and the confirmation toolbar on a real X server of their own, driven by
 // xdotool: real pointer moves, clicks, drags and keys.
 #include "X11TestSupport.h"
+#include "XdotoolWhileTurning.h"
 #include "capture/CaptureToolbarView.h"
-#include "capture/RegionCaptureOverlayView.h"
-#include "capture/RegionCaptureWindow.h"
 #include "capture/ScreenSnapshotProvider.h"
 #include "capture/WindowList.h"
-#include "capture/WindowPickerOverlayView.h"
-#include "capture/WindowPickerWindow.h"
+#include "capture/overlay/RegionCaptureOverlayView.h"
+#include "capture/overlay/RegionCaptureWindow.h"
+#include "capture/overlay/WindowPickerOverlayView.h"
+#include "capture/overlay/WindowPickerWindow.h"
 #include "platform/X11Connection.h"
 #include "platform/X11DisplayLayout.h"
 #include "platform/X11ScreenGrabber.h"
@@ -24,14 +25,7 @@ using namespace lumadex;
 
 namespace {
 
-// Runs xdotool while the event loop keeps turning.
-void xdotool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(process.waitForStarted(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-}
+using test::xdotool;
 
 bool allPixels(const QImage& image, QRgb colour) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);

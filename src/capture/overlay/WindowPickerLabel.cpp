@@ -1,4 +1,4 @@
-#include "capture/WindowPickerLabel.h"
+#include "capture/overlay/WindowPickerLabel.h"
 
 #include <QApplication>
 #include <QTextBoundaryFinder>

@@ -4,7 +4,6 @@
 #include "capture/WindowInfo.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -64,7 +63,6 @@ private:
     std::vector<WindowInfo> windowList_;
     std::optional<WindowInfo> hoveredWindow_;
     std::optional<QImage> frozenImage_;
-    QPixmap stillPixmap_;
     QRectF displayBounds_;
     int hoverRepaints_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "capture/MagnifierView.h"
+#include "capture/overlay/MagnifierView.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "capture/RegionSelectionGeometry.h"
+#include "capture/overlay/RegionSelectionGeometry.h"
 
 #include <QCoreApplication>
 #include <algorithm>

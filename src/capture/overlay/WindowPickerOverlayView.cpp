@@ -1,7 +1,7 @@
-#include "capture/WindowPickerOverlayView.h"
+#include "capture/overlay/WindowPickerOverlayView.h"
 
 #include "capture/WindowList.h"
-#include "capture/WindowPickerLabel.h"
+#include "capture/overlay/WindowPickerLabel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,12 +32,11 @@ void WindowPickerOverlayView::setFrozenImage(std::optional<QImage> still,
                                              const QRectF& displayBounds) {
     displayBounds_ = displayBounds;
     frozenImage_.reset();
-    stillPixmap_ = QPixmap();
     if (still && !still->isNull() && displayBounds.width() > 0) {
-        // The still's point size is the display's, whatever ratio it came with.
+        // The still's point size is the display's, whatever ratio it came with. Drawn as given,
+        // never copied.
         still->setDevicePixelRatio(still->width() / displayBounds.width());
         frozenImage_ = std::move(still);
-        stillPixmap_ = QPixmap::fromImage(*frozenImage_);
     }
     update();
 }
@@ -76,22 +75,22 @@ QRectF WindowPickerOverlayView::bannerFrame() const {
 void WindowPickerOverlayView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRectF bounds = rect();
-    if (stillPixmap_.isNull()) {
+    if (!frozenImage_) {
         painter.fillRect(bounds, Qt::black);
     } else {
-        painter.drawPixmap(QPointF(0, 0), stillPixmap_);
+        painter.drawImage(QPointF(0, 0), *frozenImage_);
     }
     painter.fillRect(bounds, overlayColor);
 
     if (hoveredWindow_) {
         const QRectF r = toView(hoveredWindow_->bounds);
         // Undimmed over the window, then tinted and framed.
-        if (stillPixmap_.isNull()) {
+        if (!frozenImage_) {
             painter.fillRect(r, Qt::black);
         } else {
             painter.save();
             painter.setClipRect(r);
-            painter.drawPixmap(QPointF(0, 0), stillPixmap_);
+            painter.drawImage(QPointF(0, 0), *frozenImage_);
             painter.restore();
         }
         painter.fillRect(r, highlightColor);

@@ -2,14 +2,13 @@
 
 #include "capture/CaptureAction.h"
 #include "capture/CaptureToolbarHooks.h"
-#include "capture/MagnifierView.h"
 #include "capture/RegionCaptureResult.h"
-#include "capture/RegionSelectionGeometry.h"
 #include "capture/WindowInfo.h"
+#include "capture/overlay/MagnifierView.h"
+#include "capture/overlay/RegionSelectionState.h"
 #include "editor/annotation-editing/AnnotationTool.h"
 #include "editor/colors/ColorPickerService.h"
 
-#include <QPixmap>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -25,17 +24,15 @@ class AnnotationViewModel;
 // The region selection over one display: a dimmed frozen still on which the user drags a
 // rectangle or clicks the highlighted window under the pointer, with a magnifier and a crosshair
 // while aiming and the size while dragging. Coordinates are its own (points, top-left origin);
-// window-list coordinates are those plus the display's origin. Each pointer event repaints only
-// what changed: the still is drawn from cached pixmaps, region by region.
+// window-list coordinates are those plus the display's origin. The selection's state and rules
+// live in RegionSelectionState; the view turns events into its calls and its state into pixels.
+// Each pointer event repaints only what changed: the still is drawn straight from the image it
+// was given, region by region, and dimmed while painting.
 class RegionCaptureOverlayView : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Phase {
-        selecting,
-        adjusting,  // confirmation mode: the released selection with handles and the toolbar
-        annotating, // never entered; drawn like adjusting without handles
-    };
+    using Phase = RegionSelectionState::Phase;
     using Completion = std::function<void(const RegionCaptureResult&)>;
 
     RegionCaptureOverlayView(const QRect& frame, Completion completion, QWidget* parent = nullptr);
@@ -43,10 +40,14 @@ public:
     // The still in pixels (origin at the display's top-left), the display's rectangle in
     // window-list coordinates and its scale; no still means the live screen shows through.
     void setFrozenImage(std::optional<QImage> still, const QRectF& displayBounds, double scale);
-    void setSnapEnabled(bool enabled) { snapEnabled_ = enabled; }
+    // Lets go of the still once the capture is over.
+    void clearFrozenImage() { frozenImage_.reset(); }
+    void setSnapEnabled(bool enabled) { selection_.setSnapEnabled(enabled); }
     void setMagnifierEnabled(bool enabled) { magnifierEnabled_ = enabled; }
-    void setConfirmationMode(bool enabled) { confirmationMode_ = enabled; }
-    void setWindowList(std::vector<WindowInfo> windows) { windowList_ = std::move(windows); }
+    void setConfirmationMode(bool enabled) { selection_.setConfirmationMode(enabled); }
+    void setWindowList(std::vector<WindowInfo> windows) {
+        selection_.setWindowList(std::move(windows));
+    }
     void setToolbarHooks(std::shared_ptr<CaptureToolbarHooks> hooks) {
         toolbar_ = std::move(hooks);
     }
@@ -64,10 +65,12 @@ public:
     std::optional<Cut> cropFrozenImage(const QRectF& rect) const;
     std::optional<region::Handle> handle(const QPointF& point) const;
 
-    Phase phase() const { return phase_; }
-    QRectF selectionRect() const { return selectionRect_; }
-    bool confirmationMode() const { return confirmationMode_; }
-    const std::optional<WindowInfo>& hoveredWindow() const { return hoveredWindow_; }
+    Phase phase() const { return selection_.phase(); }
+    QRectF selectionRect() const { return selection_.selection(); }
+    bool confirmationMode() const { return selection_.confirmationMode(); }
+    const std::optional<WindowInfo>& hoveredWindow() const { return selection_.hoveredWindow(); }
+    // The still as given, or nothing when the live screen shows through.
+    const std::optional<QImage>& frozenImage() const { return frozenImage_; }
     // The magnifier's frame while it shows.
     std::optional<QRectF> magnifierFrame() const;
     const std::optional<MagnifierView>& magnifier() const { return magnifier_; }
@@ -104,7 +107,6 @@ private:
     void dragged(const QPointF& p);
     void moved(const QPointF& p);
     void released(const QPointF& p);
-    void beginSelection(const QPointF& p);
     void updateMagnifier(const QPointF& p);
     void hideMagnifier() { magnifierVisible_ = false; }
     void report(const QRectF& viewRect, CaptureAction action,
@@ -114,9 +116,8 @@ private:
 
     QPointF toWindowList(const QPointF& p) const { return p + displayBounds_.topLeft(); }
     QRectF toWindowList(const QRectF& r) const { return r.translated(displayBounds_.topLeft()); }
-    QRectF toView(const QRectF& r) const { return r.translated(-displayBounds_.topLeft()); }
-    QRectF revealedRect() const;
 
+    void drawStill(QPainter& painter, const QRegion& region) const;
     void drawBase(QPainter& painter, const QRegion& region) const;
     void reveal(QPainter& painter, const QRectF& rect, const QRegion& region) const;
     void drawDimensionLabel(QPainter& painter, const QRectF& r) const;
@@ -124,26 +125,11 @@ private:
     void drawHandles(QPainter& painter) const;
 
     Completion completion_;
-    bool isDragging_ = false;
-    bool didDrag_ = false;
-    QPointF startPoint_;
-    QPointF currentPoint_;
-    QRectF selectionRect_;
-    bool confirmationMode_ = true;
-    Phase phase_ = Phase::selecting;
+    RegionSelectionState selection_;
     std::shared_ptr<CaptureToolbarHooks> toolbar_;
     AnnotationViewModel* annotationVM_ = nullptr; // a child of the view
     QPointer<QWidget> annotationCanvasHost_;
-    std::optional<region::Handle> activeHandle_;
-    bool isMovingSelection_ = false;
-    QPointF moveLastPoint_;
-    bool snapEnabled_ = true;
-    std::vector<WindowInfo> windowList_;
-    std::optional<WindowInfo> hoveredWindow_;
-    std::optional<WindowInfo> pendingSnapWindow_;
     std::optional<QImage> frozenImage_;
-    QPixmap stillPixmap_;  // the still as drawn
-    QPixmap dimmedPixmap_; // the still with the dimming already laid over it
     QRectF displayBounds_;
     double displayScale_ = 2;
     bool magnifierEnabled_ = true;

@@ -1,6 +1,5 @@
-#include "capture/RegionCaptureOverlayView.h"
+#include "capture/overlay/RegionCaptureOverlayView.h"
 
-#include "capture/WindowList.h"
 #include "editor/annotation-editing/AnnotationHistoryService.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
 
@@ -47,7 +46,9 @@ RegionCaptureOverlayView::RegionCaptureOverlayView(const QRect& frame, Completio
     setGeometry(frame);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Every paint covers its whole region: the still or the dimming, so nothing below is drawn
+    // first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     // A fresh undo log (limit 50, following the process's memory pressure), owned by the model.
     annotationVM_ = new AnnotationViewModel(new AnnotationHistoryService(), this);
@@ -57,20 +58,17 @@ void RegionCaptureOverlayView::setFrozenImage(std::optional<QImage> still,
                                               const QRectF& displayBounds, double scale) {
     displayBounds_ = displayBounds;
     displayScale_ = scale;
+    selection_.setDisplayOrigin(displayBounds.topLeft());
     frozenImage_.reset();
-    stillPixmap_ = QPixmap();
-    dimmedPixmap_ = QPixmap();
     if (still && !still->isNull() && displayBounds.width() > 0) {
-        // The still's point size is the display's, whatever ratio it came with.
+        // The still's point size is the display's, whatever ratio it came with. Kept as given:
+        // an 8 MB still is neither converted nor copied, and the dimming is laid on while
+        // painting.
         const double ratio = still->width() / displayBounds.width();
         if (still->devicePixelRatio() != ratio) {
             still->setDevicePixelRatio(ratio);
         }
         frozenImage_ = std::move(still);
-        stillPixmap_ = QPixmap::fromImage(*frozenImage_);
-        dimmedPixmap_ = stillPixmap_.copy();
-        QPainter dim(&dimmedPixmap_);
-        dim.fillRect(QRectF(QPointF(0, 0), dimmedPixmap_.deviceIndependentSize()), overlayColor);
     }
     update();
 }
@@ -98,7 +96,7 @@ RegionCaptureOverlayView::cropFrozenImage(const QRectF& rect) const {
 }
 
 std::optional<region::Handle> RegionCaptureOverlayView::handle(const QPointF& point) const {
-    return region::handleAt(selectionRect_, point);
+    return selection_.handleAt(point);
 }
 
 std::optional<QRectF> RegionCaptureOverlayView::magnifierFrame() const {
@@ -145,114 +143,62 @@ void RegionCaptureOverlayView::pressed(const QPointF& p) {
     if (annotationCanvasHost_ && annotationCanvasHost_->geometry().contains(p.toPoint())) {
         return;
     }
-    if (phase_ == Phase::adjusting) {
-        if (const auto h = handle(p)) {
-            activeHandle_ = h;
-            return;
-        }
-        if (selectionRect_.contains(p)) {
-            isMovingSelection_ = true;
-            moveLastPoint_ = p;
-            return;
-        }
+    switch (selection_.press(p)) {
+    case RegionSelectionState::Press::handle:
+    case RegionSelectionState::Press::selection:
+        return;
+    case RegionSelectionState::Press::restarted:
         teardownAnnotationUI();
-        phase_ = Phase::selecting;
         update();
+        break;
+    case RegionSelectionState::Press::started:
+        break;
     }
-    beginSelection(p);
-}
-
-void RegionCaptureOverlayView::beginSelection(const QPointF& p) {
-    startPoint_ = currentPoint_ = p;
-    isDragging_ = true;
-    didDrag_ = false;
-    selectionRect_ = QRectF();
-    pendingSnapWindow_ = snapEnabled_ ? hoveredWindow_ : std::nullopt;
     hideMagnifier();
 }
 
 void RegionCaptureOverlayView::dragged(const QPointF& p) {
-    if (phase_ == Phase::adjusting) {
-        if (activeHandle_) {
-            if (const auto resized = region::resizedSelection(selectionRect_, *activeHandle_, p)) {
-                selectionRect_ = *resized;
-                if (toolbar_) {
-                    toolbar_->position(*this);
-                }
-            }
-        } else if (isMovingSelection_) {
-            selectionRect_ = region::movedSelection(selectionRect_, p - moveLastPoint_, size());
-            if (toolbar_) {
-                toolbar_->position(*this);
-            }
-            moveLastPoint_ = p;
+    switch (selection_.drag(p, size())) {
+    case RegionSelectionState::Drag::none:
+        break;
+    case RegionSelectionState::Drag::adjusted:
+        if (toolbar_) {
+            toolbar_->position(*this);
         }
-        return;
+        break;
+    case RegionSelectionState::Drag::spanning:
+        updateMagnifier(p);
+        break;
     }
-    if (!isDragging_) {
-        return;
-    }
-    currentPoint_ = p;
-    const QPointF d = p - startPoint_;
-    if (std::hypot(d.x(), d.y()) > region::dragThreshold) {
-        didDrag_ = true;
-        pendingSnapWindow_.reset();
-    }
-    selectionRect_ = region::spannedRect(startPoint_, p);
-    updateMagnifier(p);
 }
 
 void RegionCaptureOverlayView::moved(const QPointF& p) {
-    currentPoint_ = p;
-    if (phase_ == Phase::adjusting) {
-        if (handle(p)) {
-            requestCursor(Qt::CrossCursor);
-        } else if (selectionRect_.contains(p)) {
-            requestCursor(Qt::OpenHandCursor);
-        } else {
-            requestCursor(Qt::ArrowCursor);
-        }
+    if (const std::optional<Qt::CursorShape> shape = selection_.hover(p)) {
+        requestCursor(*shape);
         return;
     }
-    if (isDragging_) {
-        return;
+    if (!selection_.isDragging()) {
+        updateMagnifier(p);
     }
-    if (snapEnabled_) {
-        hoveredWindow_ = windowAt(toWindowList(p), windowList_);
-    }
-    updateMagnifier(currentPoint_);
 }
 
 void RegionCaptureOverlayView::released(const QPointF& p) {
-    if (phase_ == Phase::adjusting) {
-        activeHandle_.reset();
-        isMovingSelection_ = false;
+    using Kind = RegionSelectionState::Release::Kind;
+    const Marks before = marks();
+    const RegionSelectionState::Release release = selection_.release(p);
+    switch (release.kind) {
+    case Kind::none:
+        return;
+    case Kind::adjusted:
         if (toolbar_) {
             toolbar_->position(*this);
         }
         return;
-    }
-    if (!isDragging_) {
-        return;
-    }
-    const Marks before = marks();
-    isDragging_ = false;
-    currentPoint_ = p;
-    selectionRect_ = region::spannedRect(startPoint_, p);
-    QRectF chosen;
-    if (region::isAcceptedDrag(didDrag_, selectionRect_)) {
-        chosen = selectionRect_;
-    } else if (pendingSnapWindow_) {
-        chosen = toView(pendingSnapWindow_->bounds);
-    } else {
-        selectionRect_ = QRectF();
+    case Kind::discarded:
         repaintChanges(before);
         return;
-    }
-    if (confirmationMode_) {
+    case Kind::adjustable:
         // The selection stays adjustable; the capture toolbar beside it reports the result.
-        selectionRect_ = chosen;
-        phase_ = Phase::adjusting;
         hideMagnifier();
         requestCursor(Qt::ArrowCursor);
         if (toolbar_) {
@@ -260,14 +206,16 @@ void RegionCaptureOverlayView::released(const QPointF& p) {
         }
         update();
         return;
+    case Kind::chosen:
+        repaintChanges(before);
+        report(release.rect, CaptureAction::edit, std::nullopt);
+        return;
     }
-    repaintChanges(before);
-    report(chosen, CaptureAction::edit, std::nullopt);
 }
 
 void RegionCaptureOverlayView::finishCapture(CaptureAction action,
                                              std::optional<AnnotationTool> initialTool) {
-    const QRectF chosen = selectionRect_;
+    const QRectF chosen = selection_.selection();
     teardownAnnotationUI();
     report(chosen, action, initialTool);
 }
@@ -333,33 +281,20 @@ void RegionCaptureOverlayView::updateMagnifier(const QPointF& p) {
 
 // ---- what changed
 
-QRectF RegionCaptureOverlayView::revealedRect() const {
-    if (phase_ != Phase::selecting) {
-        return selectionRect_;
-    }
-    if (isDragging_) {
-        return selectionRect_.width() > 0 && selectionRect_.height() > 0 ? selectionRect_
-                                                                         : QRectF();
-    }
-    if (snapEnabled_ && hoveredWindow_) {
-        return toView(hoveredWindow_->bounds);
-    }
-    return {};
-}
-
 RegionCaptureOverlayView::Marks RegionCaptureOverlayView::marks() const {
     Marks marks;
-    const QRectF revealed = revealedRect();
+    const QRectF revealed = selection_.revealedRect();
+    const bool aiming = selection_.phase() == Phase::selecting && !selection_.isDragging();
     if (!revealed.isEmpty()) {
         marks.revealed = revealed.toAlignedRect();
         marks.decorations += edgeBand(revealed);
-        if (phase_ != Phase::selecting || isDragging_) {
+        if (!aiming) {
             marks.decorations +=
                 dimensionLabelFrame(revealed).toAlignedRect().adjusted(-2, -2, 2, 2);
         }
     }
-    if (phase_ == Phase::selecting && !isDragging_) {
-        const QPoint c = currentPoint_.toPoint();
+    if (aiming) {
+        const QPoint c = selection_.pointer().toPoint();
         marks.decorations += QRect(0, c.y() - 2, width(), 5);
         marks.decorations += QRect(c.x() - 2, 0, 5, height());
     }
@@ -387,31 +322,32 @@ void RegionCaptureOverlayView::paintEvent(QPaintEvent* event) {
     const QRegion& region = event->region();
     drawBase(painter, region);
 
-    if (phase_ != Phase::selecting) {
-        reveal(painter, selectionRect_, region);
+    const QRectF selection = selection_.selection();
+    if (selection_.phase() != Phase::selecting) {
+        reveal(painter, selection, region);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(snapBorderColor, 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(selectionRect_);
-        drawDimensionLabel(painter, selectionRect_);
-        if (phase_ == Phase::adjusting) {
+        painter.drawRect(selection);
+        drawDimensionLabel(painter, selection);
+        if (selection_.phase() == Phase::adjusting) {
             drawHandles(painter);
         }
-    } else if (isDragging_) {
-        if (selectionRect_.width() > 0 && selectionRect_.height() > 0) {
-            reveal(painter, selectionRect_, region);
+    } else if (selection_.isDragging()) {
+        if (selection.width() > 0 && selection.height() > 0) {
+            reveal(painter, selection, region);
             painter.setPen(QPen(selectionBorderColor, 2));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(selectionRect_);
+            painter.drawRect(selection);
             QPen dashed(snapBorderColor, 2);
             dashed.setDashPattern({2.5, 2.5}); // 5 on, 5 off in points at width 2
             painter.setPen(dashed);
-            painter.drawRect(selectionRect_.adjusted(1, 1, -1, -1));
-            drawDimensionLabel(painter, selectionRect_);
+            painter.drawRect(selection.adjusted(1, 1, -1, -1));
+            drawDimensionLabel(painter, selection);
         }
     } else {
-        if (snapEnabled_ && hoveredWindow_) {
-            const QRectF hovered = toView(hoveredWindow_->bounds);
+        if (selection_.snapEnabled() && selection_.hoveredWindow()) {
+            const QRectF hovered = selection_.hoveredRect();
             reveal(painter, hovered, region);
             painter.setPen(QPen(snapBorderColor, 3));
             painter.setBrush(Qt::NoBrush);
@@ -420,7 +356,7 @@ void RegionCaptureOverlayView::paintEvent(QPaintEvent* event) {
         QColor crosshair(Qt::white);
         crosshair.setAlphaF(0.8f);
         painter.setPen(QPen(crosshair, 1));
-        const QPointF c = currentPoint_;
+        const QPointF c = selection_.pointer();
         painter.drawLine(QPointF(0, c.y()), QPointF(width(), c.y()));
         painter.drawLine(QPointF(c.x(), 0), QPointF(c.x(), height()));
     }
@@ -430,8 +366,17 @@ void RegionCaptureOverlayView::paintEvent(QPaintEvent* event) {
     }
 }
 
+void RegionCaptureOverlayView::drawStill(QPainter& painter, const QRegion& region) const {
+    const double sx = frozenImage_->width() / double(width());
+    const double sy = frozenImage_->height() / double(height());
+    for (const QRect& r : region) {
+        const QRectF source(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);
+        painter.drawImage(QRectF(r), *frozenImage_, source);
+    }
+}
+
 void RegionCaptureOverlayView::drawBase(QPainter& painter, const QRegion& region) const {
-    if (dimmedPixmap_.isNull()) {
+    if (!frozenImage_) {
         // No still: the live screen shows dimmed through the transparent window.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& r : region) {
@@ -440,32 +385,24 @@ void RegionCaptureOverlayView::drawBase(QPainter& painter, const QRegion& region
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         return;
     }
-    const double sx = dimmedPixmap_.width() / double(width());
-    const double sy = dimmedPixmap_.height() / double(height());
+    drawStill(painter, region);
     for (const QRect& r : region) {
-        const QRectF source(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);
-        painter.drawPixmap(QRectF(r), dimmedPixmap_, source);
+        painter.fillRect(r, overlayColor);
     }
 }
 
 void RegionCaptureOverlayView::reveal(QPainter& painter, const QRectF& rect,
                                       const QRegion& region) const {
-    if (stillPixmap_.isNull()) {
+    if (!frozenImage_) {
         painter.save();
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
         painter.fillRect(rect, Qt::transparent);
         painter.restore();
         return;
     }
-    const double sx = stillPixmap_.width() / double(width());
-    const double sy = stillPixmap_.height() / double(height());
-    const QRegion visible = region & rect.toAlignedRect();
     painter.save();
     painter.setClipRect(rect);
-    for (const QRect& r : visible) {
-        const QRectF source(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);
-        painter.drawPixmap(QRectF(r), stillPixmap_, source);
-    }
+    drawStill(painter, region & rect.toAlignedRect());
     painter.restore();
 }
 
@@ -494,7 +431,7 @@ void RegionCaptureOverlayView::drawHandles(QPainter& painter) const {
     painter.setPen(QPen(snapBorderColor, 1.5));
     painter.setBrush(Qt::white);
     const double half = region::handleSize / 2;
-    for (const QPointF& point : region::handlePoints(selectionRect_)) {
+    for (const QPointF& point : region::handlePoints(selection_.selection())) {
         painter.drawRect(
             QRectF(point.x() - half, point.y() - half, region::handleSize, region::handleSize));
     }

@@ -1,4 +1,4 @@
-#include "capture/OverlayScreen.h"
+#include "capture/overlay/OverlayScreen.h"
 
 #include "capture/ScreenSnapshotProvider.h"
 
