@@ -9,6 +9,7 @@
 #include "capture/overlay/RegionCaptureWindow.h"
 #include "platform/X11Connection.h"
 #include "platform/X11DisplayLayout.h"
+#include "platform/X11ScreenGrabber.h"
 #include "platform/X11WindowListSource.h"
 
 #include <QApplication>
@@ -49,8 +50,8 @@ TEST(RegionCaptureReuseX11, EachOpeningReusesTheWindowAndFreezesTheScreenAnew) {
     ASSERT_NE(connection, nullptr);
     auto layout = std::make_shared<X11DisplayLayout>(connection);
     X11WindowListSource source{connection};
-    std::shared_ptr<ScreenSnapshotProvider> provider = ScreenSnapshotProvider::createForX11();
-    ASSERT_NE(provider, nullptr);
+    auto provider = std::make_shared<ScreenSnapshotProvider>(
+        std::make_shared<X11ScreenGrabber>(connection), layout);
     X11CaptureOverlayFactory factory(
         provider, [&] { return windowList(source, *layout, excludedWindowOwners(), 50); });
     // Away from the pattern, so neither the crosshair nor the magnifier covers it.
