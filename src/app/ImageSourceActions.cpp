@@ -3,9 +3,9 @@
 #include "app/AppCaptureCoordinator.h"
 #include "app/URLCaptureDialog.h"
 #include "capture/CaptureCoordinator.h"
-#include "capture/ClipboardImageReader.h"
-#include "capture/ImageFileImporter.h"
 #include "capture/ModalAlert.h"
+#include "render/ClipboardImageReader.h"
+#include "render/ImageFileImporter.h"
 
 #include <QApplication>
 #include <QClipboard>

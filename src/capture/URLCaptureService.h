@@ -1,9 +1,9 @@
 #pragma once
 
 #include "capture/CaptureError.h"
-#include "capture/CapturedImage.h"
 #include "capture/PublicURLValidator.h"
 #include "capture/URLCaptureServiceProtocol.h"
+#include "model/CapturedImage.h"
 
 #include <QFuture>
 #include <QObject>

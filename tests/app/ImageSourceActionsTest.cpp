@@ -8,7 +8,7 @@
 #include "app/ImageSourceActions.h"
 #include "app/URLCaptureDialog.h"
 #include "capture/CaptureCoordinator.h"
-#include "capture/ImageFileImporter.h"
+#include "render/ImageFileImporter.h"
 
 #include <QApplication>
 #include <QFile>

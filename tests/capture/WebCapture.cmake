@@ -1,7 +1,6 @@
 lumadex_test(lumadex_webcapture_tests LABEL capture
     SOURCES
         PublicURLValidatorTest.cpp
-        ImageSourcesTest.cpp
         WebSnapshotProtocolTest.cpp
     LIBS lumadex_webcapture Qt6::Network)
 

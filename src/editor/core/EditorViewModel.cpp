@@ -3,7 +3,6 @@
 #include "editor/annotation-editing/AnnotationHistoryService.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
 #include "editor/annotation-editing/ShortcutHintManager.h"
-#include "history/ScreenshotHistoryService.h"
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -20,11 +19,9 @@ QString noScreenshotMessage() {
 
 } // namespace
 
-EditorViewModel::EditorViewModel(ScreenshotHistoryServiceProtocol* historyService, QObject* parent,
+EditorViewModel::EditorViewModel(EditorHistoryRecorder* history, QObject* parent,
                                  UserDefaults* userDefaults)
-    : QObject(parent),
-      historyService_(historyService != nullptr ? historyService
-                                                : &ScreenshotHistoryService::shared()),
+    : QObject(parent), historyService_(history),
       annotationVM_(new AnnotationViewModel(new AnnotationHistoryService(), this)),
       shortcutHintManager_(new ShortcutHintManager(
           userDefaults != nullptr ? *userDefaults : UserDefaults::standard(), this)) {}
@@ -33,8 +30,9 @@ EditorViewModel::~EditorViewModel() = default;
 
 std::shared_ptr<EditorViewModel> EditorViewModel::fromCapture(const QImage& image,
                                                               const QRectF& captureRect,
-                                                              const QDateTime& captureDate) {
-    auto viewModel = std::make_shared<EditorViewModel>();
+                                                              const QDateTime& captureDate,
+                                                              EditorHistoryRecorder* history) {
+    auto viewModel = std::make_shared<EditorViewModel>(history);
     scheduleLoad(viewModel, image, captureRect, captureDate);
     return viewModel;
 }
@@ -146,6 +144,9 @@ void EditorViewModel::autoRedact() {
 }
 
 void EditorViewModel::saveToHistory(const std::optional<QImage>& renderedImage) {
+    if (historyService_ == nullptr) {
+        return;
+    }
     if (!renderedImage) {
         if (savedOnClose_ || screenshot_.isNull()) {
             return;
@@ -156,7 +157,7 @@ void EditorViewModel::saveToHistory(const std::optional<QImage>& renderedImage) 
     if (historyItemID_) {
         if (auto updated = historyService_->updateItem(*historyItemID_, image); !updated) {
             std::fprintf(stderr, "[EditorViewModel] Failed to save history: %s\n",
-                         qPrintable(message(updated.error())));
+                         qPrintable(updated.error()));
         }
         return;
     }
@@ -164,7 +165,7 @@ void EditorViewModel::saveToHistory(const std::optional<QImage>& renderedImage) 
         historyItemID_ = *added;
     } else {
         std::fprintf(stderr, "[EditorViewModel] Failed to save history: %s\n",
-                     qPrintable(message(added.error())));
+                     qPrintable(added.error()));
     }
 }
 
