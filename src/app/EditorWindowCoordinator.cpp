@@ -2,6 +2,8 @@
 
 #include "editor/core/EditorView.h"
 #include "editor/core/EditorViewModel.h"
+#include "history/ScreenshotHistoryRecorder.h"
+#include "history/ScreenshotHistoryService.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -26,8 +28,9 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-EditorWindowCoordinator::EditorWindowCoordinator(PolicySwitch policySwitch, QObject* parent)
-    : QObject(parent), policySwitch_(std::move(policySwitch)) {}
+EditorWindowCoordinator::EditorWindowCoordinator(PolicySwitch policySwitch, QObject* parent,
+                                                 EditorHistoryRecorder* history)
+    : QObject(parent), policySwitch_(std::move(policySwitch)), history_(history) {}
 
 EditorWindowCoordinator::~EditorWindowCoordinator() {
     // The shared coordinator goes with the application object, whose widget machinery is gone
@@ -39,8 +42,9 @@ EditorWindowCoordinator::~EditorWindowCoordinator() {
 }
 
 EditorWindowCoordinator& EditorWindowCoordinator::shared() {
+    static ScreenshotHistoryRecorder history(ScreenshotHistoryService::shared());
     static auto* coordinator =
-        new EditorWindowCoordinator(setActivationPolicy, QCoreApplication::instance());
+        new EditorWindowCoordinator(setActivationPolicy, QCoreApplication::instance(), &history);
     return *coordinator;
 }
 
@@ -51,8 +55,8 @@ void EditorWindowCoordinator::setIsEditorOpen(bool open) {
 
 void EditorWindowCoordinator::openEditor(const CapturedImage& capture) {
     closeEditor(false);
-    show(EditorViewModel::fromCapture(capture.image.copy(), capture.captureRect,
-                                      capture.captureDate));
+    show(EditorViewModel::fromCapture(capture.image.scaledImage().copy(), capture.captureRect,
+                                      capture.captureDate, history_));
 }
 
 void EditorWindowCoordinator::openEditorWithViewModel(std::shared_ptr<EditorViewModel> viewModel) {

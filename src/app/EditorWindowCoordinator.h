@@ -14,6 +14,7 @@
 
 namespace lumadex {
 
+class EditorHistoryRecorder;
 class EditorViewModel;
 
 // The editor's top-level window. A close by the user goes to the owner once, through onClose; the
@@ -31,7 +32,8 @@ protected:
 
 // Owns the single editor window: opening one closes the old one first; window, root view and
 // view model are built anew each time; the window opens centred at 1200 x 800. Opening switches
-// the program to a regular application, closing back to tray only. GUI thread only.
+// the program to a regular application, closing back to tray only. The view models it builds
+// record their edit in `history` (none: nothing is recorded). GUI thread only.
 class EditorWindowCoordinator : public QObject, public EditorWindowCoordinatorProtocol {
     Q_OBJECT
     Q_PROPERTY(bool isEditorOpen READ isEditorOpen NOTIFY isEditorOpenChanged)
@@ -43,7 +45,8 @@ public:
     static constexpr QSize minimumWindowSize{900, 600};
 
     explicit EditorWindowCoordinator(PolicySwitch policySwitch = setActivationPolicy,
-                                     QObject* parent = nullptr);
+                                     QObject* parent = nullptr,
+                                     EditorHistoryRecorder* history = nullptr);
     ~EditorWindowCoordinator() override;
 
     static EditorWindowCoordinator& shared();
@@ -77,6 +80,7 @@ private:
 
     PolicySwitch policySwitch_;
     ApplicationMenuCommands applicationMenuCommands_;
+    EditorHistoryRecorder* history_;
     bool isEditorOpen_ = false;
     std::shared_ptr<EditorViewModel> currentEditorViewModel_;
     QPointer<EditorWindow> editorWindow_;

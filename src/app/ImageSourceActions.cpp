@@ -2,9 +2,9 @@
 
 #include "app/URLCaptureDialog.h"
 #include "capture/CaptureCoordinator.h"
-#include "capture/ClipboardImageReader.h"
-#include "capture/ImageFileImporter.h"
 #include "capture/ModalAlert.h"
+#include "render/ClipboardImageReader.h"
+#include "render/ImageFileImporter.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "capture/CaptureError.h"
-#include "capture/CapturedImage.h"
 #include "capture/RegionCaptureOutcome.h"
-#include "editor/core/Toast.h"
+#include "model/CapturedImage.h"
+#include "model/ToastData.h"
 
 #include <QObject>
 #include <QSize>

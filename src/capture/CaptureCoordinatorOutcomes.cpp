@@ -25,7 +25,7 @@ void enqueue(std::function<void()> step) {
 }
 
 Picture pictureOf(const CapturedImage& capture) {
-    return Picture{capture.image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+    return Picture{capture.image.pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied),
                    capture.pointSize()};
 }
 
@@ -56,7 +56,7 @@ void CaptureCoordinator::handleRegionOutcome(const RegionCaptureOutcome& outcome
         quickSave(outcome.capturedImage);
         break;
     case CaptureAction::pin:
-        services_.pinnedScreenshots->pinScreenshot(outcome.capturedImage.image, true);
+        services_.pinnedScreenshots->pinScreenshot(outcome.capturedImage.image.scaledImage(), true);
         break;
     case CaptureAction::ocr:
         openCaptureInEditor(outcome, {}, true, std::nullopt);

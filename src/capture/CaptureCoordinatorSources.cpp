@@ -54,7 +54,8 @@ void CaptureCoordinator::captureURL(const QString& text) {
 }
 
 void CaptureCoordinator::openImageInEditor(const QImage& image) {
-    const CapturedImage capture{image, QRectF(QPointF(0, 0), image.deviceIndependentSize()),
+    const CapturedImage capture{Picture::fromScaledImage(image),
+                                QRectF(QPointF(0, 0), image.deviceIndependentSize()),
                                 QDateTime::currentDateTime()};
     lastCapturedImage_ = capture;
     services_.editorWindowCoordinator->openEditor(capture);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/CapturedImage.h"
+#include "model/CapturedImage.h"
 
 #include <memory>
 

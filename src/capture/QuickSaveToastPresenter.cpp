@@ -1,5 +1,7 @@
 #include "capture/QuickSaveToastPresenter.h"
 
+#include "editor/core/Toast.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPropertyAnimation>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/core/Toast.h"
+#include "model/ToastData.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "capture/AnnotationList.h"
 #include "capture/CaptureAction.h"
-#include "capture/CapturedImage.h"
+#include "model/CapturedImage.h"
 
 #include <optional>
 

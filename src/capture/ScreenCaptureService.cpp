@@ -172,7 +172,8 @@ void ScreenCaptureService::handleRegionResult(const RegionCaptureResult& result)
         return;
     }
     if (selection->image) {
-        CapturedImage captured{*selection->image, selection->rect, QDateTime::currentDateTime()};
+        CapturedImage captured{Picture::fromScaledImage(*selection->image), selection->rect,
+                               QDateTime::currentDateTime()};
         finish(RegionCaptureOutcome{std::move(captured), selection->annotations, selection->action,
                                     selection->initialTool});
         return;
@@ -197,8 +198,8 @@ void ScreenCaptureService::captureSelectedRegion(const QRectF& rect, CaptureActi
         finish(std::unexpected(pixels.error()));
         return;
     }
-    CapturedImage captured{pointSizedImage(std::move(*pixels), rect), rect,
-                           QDateTime::currentDateTime()};
+    CapturedImage captured{Picture::fromScaledImage(pointSizedImage(std::move(*pixels), rect)),
+                           rect, QDateTime::currentDateTime()};
     finish(RegionCaptureOutcome{std::move(captured), {}, action, std::nullopt});
 }
 
@@ -237,8 +238,9 @@ void ScreenCaptureService::captureChosenWindow(const WindowInfo& window) {
             return;
         }
     }
-    CapturedImage captured{pointSizedImage(std::move(*pixels), window.bounds), window.bounds,
-                           QDateTime::currentDateTime()};
+    CapturedImage captured{
+        Picture::fromScaledImage(pointSizedImage(std::move(*pixels), window.bounds)), window.bounds,
+        QDateTime::currentDateTime()};
     finish(RegionCaptureOutcome{std::move(captured), {}, CaptureAction::edit, std::nullopt});
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "capture/CaptureError.h"
-#include "capture/CapturedImage.h"
 #include "capture/RegionCaptureOutcome.h"
+#include "model/CapturedImage.h"
 
 #include <expected>
 #include <functional>

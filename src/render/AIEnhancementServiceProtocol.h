@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/Picture.h"
+#include "model/Picture.h"
 
 #include <QFuture>
 #include <QString>

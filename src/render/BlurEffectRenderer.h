@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Annotations.h"
-#include "render/CanvasToImageMapping.h"
-#include "render/Picture.h"
+#include "model/CanvasToImageMapping.h"
+#include "model/Picture.h"
 
 #include <QImage>
 #include <QRectF>

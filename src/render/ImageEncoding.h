@@ -5,8 +5,8 @@
 // on the GUI thread, the rest may run on any thread.
 
 #include "model/ExportFormat.h"
+#include "model/Picture.h"
 #include "render/ExportError.h"
-#include "render/Picture.h"
 
 #include <QByteArray>
 #include <QImage>

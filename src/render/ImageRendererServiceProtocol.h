@@ -4,8 +4,8 @@
 #include "model/BackdropSettings.h"
 #include "model/ExportFormat.h"
 #include "model/MockupSettings.h"
+#include "model/Picture.h"
 #include "render/ExportError.h"
-#include "render/Picture.h"
 
 #include <QFuture>
 #include <QSizeF>

@@ -3,9 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
-#include <optional>
-
-class QWidget;
 
 namespace lumadex {
 
@@ -13,10 +10,6 @@ namespace lumadex {
 // column, every height / 24th row, from the top-left one) and answers true as soon as one has an
 // alpha above 8. An image without an alpha channel always counts as visible; a null one never.
 bool hasVisiblePixels(const QImage& image);
-
-// Renders a widget at its preferred size into an image; nothing when that size is empty in
-// either direction or the result is blank. GUI thread only.
-std::optional<QImage> snapshotView(QWidget& view);
 
 // Draws the image at its own size, centred on the rectangle's centre and turned by `radians`
 // (clockwise as seen) about it; the rectangle gives only the centre.

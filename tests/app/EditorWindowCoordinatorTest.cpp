@@ -1,8 +1,9 @@
 // The editor window coordinator: one window at most, built anew, centred at its default size,
 // the policy switch around it, and the close sequence saving to history once.
 #include "app/EditorWindowCoordinator.h"
+#include "editor/core/EditorHistoryRecorder.h"
 #include "editor/core/EditorViewModel.h"
-#include "history/ScreenshotHistoryService.h"
+#include "model/CapturedImage.h"
 
 #include <QApplication>
 #include <QTest>
@@ -11,16 +12,13 @@
 namespace lumadex {
 namespace {
 
-struct CountingHistory final : ScreenshotHistoryServiceProtocol {
+struct CountingHistory final : EditorHistoryRecorder {
     int adds = 0;
-    std::vector<ScreenshotHistoryItem> loadItems() override { return {}; }
-    std::expected<QUuid, ScreenshotHistoryError> addItem(const QImage&) override {
+    std::expected<QUuid, QString> addItem(const QImage&) override {
         ++adds;
         return QUuid::createUuid();
     }
-    std::expected<void, ScreenshotHistoryError> updateItem(const QUuid&, const QImage&) override {
-        return {};
-    }
+    std::expected<void, QString> updateItem(const QUuid&, const QImage&) override { return {}; }
 };
 
 std::shared_ptr<EditorViewModel> loadedViewModel(CountingHistory& history) {
@@ -67,6 +65,25 @@ TEST(EditorWindowCoordinator, TheUsersCloseSavesOnceCleansUpAndReturnsToTheTray)
     viewModel->saveToHistory(); // a later close-save does nothing
     EXPECT_EQ(history.adds, 1);
     EXPECT_EQ(policies.back(), ActivationPolicy::accessory);
+}
+
+// A capture opened by the coordinator: the editor shows it at its point size and its close
+// records it in the history the coordinator was given.
+TEST(EditorWindowCoordinator, AnOpenedCaptureKeepsItsPointSizeAndIsRecordedOnClose) {
+    CountingHistory history;
+    EditorWindowCoordinator coordinator([](ActivationPolicy) {}, nullptr, &history);
+    QImage pixels(40, 20, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::blue);
+    coordinator.openEditor(
+        CapturedImage{Picture{pixels, QSizeF(20, 10)}, QRectF(5, 5, 20, 10), QDateTime()});
+    const auto viewModel = coordinator.currentEditorViewModel();
+    ASSERT_NE(viewModel, nullptr);
+    QCoreApplication::processEvents(); // the capture loads on a later turn
+    EXPECT_EQ(viewModel->screenshot().size(), QSize(40, 20));
+    EXPECT_EQ(viewModel->screenshot().deviceIndependentSize(), QSizeF(20, 10));
+    coordinator.closeEditor(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(history.adds, 1);
 }
 
 } // namespace

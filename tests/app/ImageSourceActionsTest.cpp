@@ -7,7 +7,7 @@
 #include "app/ImageSourceActions.h"
 #include "app/URLCaptureDialog.h"
 #include "capture/CaptureCoordinator.h"
-#include "capture/ImageFileImporter.h"
+#include "render/ImageFileImporter.h"
 #include "web/LoopbackHttpServer.h"
 
 #include <QApplication>

@@ -68,11 +68,12 @@ struct CoordinatorFixture {
         QImage image(64, 48, QImage::Format_ARGB32_Premultiplied);
         image.fill(colour);
         image.setPixelColor(3, 5, Qt::magenta);
-        return RegionCaptureOutcome{
-            CapturedImage{image, QRectF(10, 20, 64, 48), QDateTime::currentDateTime()},
-            {},
-            action,
-            std::nullopt};
+        return RegionCaptureOutcome{CapturedImage{Picture::fromPixels(image),
+                                                  QRectF(10, 20, 64, 48),
+                                                  QDateTime::currentDateTime()},
+                                    {},
+                                    action,
+                                    std::nullopt};
     }
 };
 
@@ -215,7 +216,7 @@ TEST(CaptureCoordinator, QuickSaveNumbersFilesAndNeverOverwrites) {
         QImage decoded(folder.filePath(name));
         ASSERT_FALSE(decoded.isNull()) << name.toStdString();
         EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                  save.capturedImage.image);
+                  save.capturedImage.image.pixels);
     }
     EXPECT_TRUE(f.editors.opened.empty());
     EXPECT_FALSE(f.coordinator->lastCapturedImage().has_value());
@@ -246,7 +247,7 @@ TEST(CaptureCoordinator, CopyPutsTheImageOnTheClipboard) {
     const QImage pasted = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(pasted.isNull());
     EXPECT_EQ(pasted.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-              copy.capturedImage.image);
+              copy.capturedImage.image.pixels);
 }
 
 struct FailingRenderer final : ImageRendererServiceProtocol {

@@ -104,7 +104,7 @@ struct FakeEditors final : EditorWindowCoordinatorProtocol {
     void openEditor(const CapturedImage& capture) override {
         auto viewModel =
             std::make_shared<RecordingViewModel>("e" + std::to_string(opened.size() + 1), &log);
-        EditorViewModel::scheduleLoad(viewModel, capture.image, capture.captureRect,
+        EditorViewModel::scheduleLoad(viewModel, capture.image.scaledImage(), capture.captureRect,
                                       capture.captureDate);
         openEditorWithViewModel(viewModel);
     }

@@ -1,7 +1,7 @@
 #include "capture/CaptureError.h"
-#include "capture/CapturedImage.h"
 #include "capture/RegionCaptureOutcome.h"
 #include "capture/ScreenSnapshotError.h"
+#include "model/CapturedImage.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +51,12 @@ TEST(CapturedImage, EqualityComparesRectangleDateAndSizeNotPixels) {
     white.fill(Qt::white);
     QImage black(20, 10, QImage::Format_ARGB32_Premultiplied);
     black.fill(Qt::black);
-    const CapturedImage a{white, QRectF(1, 2, 20, 10), date};
-    EXPECT_EQ(a, (CapturedImage{black, QRectF(1, 2, 20, 10), date}));
-    EXPECT_NE(a, (CapturedImage{white, QRectF(1, 2, 20, 10), date.addMSecs(1)}));
-    EXPECT_NE(a, (CapturedImage{white, QRectF(1, 2, 21, 10), date}));
-    QImage retina = white.scaled(40, 20);
-    retina.setDevicePixelRatio(2);
+    const CapturedImage a{Picture::fromPixels(white), QRectF(1, 2, 20, 10), date};
+    EXPECT_EQ(a, (CapturedImage{Picture::fromPixels(black), QRectF(1, 2, 20, 10), date}));
+    EXPECT_NE(a,
+              (CapturedImage{Picture::fromPixels(white), QRectF(1, 2, 20, 10), date.addMSecs(1)}));
+    EXPECT_NE(a, (CapturedImage{Picture::fromPixels(white), QRectF(1, 2, 21, 10), date}));
+    const Picture retina{white.scaled(40, 20), QSizeF(20, 10)};
     EXPECT_EQ(a, (CapturedImage{retina, QRectF(1, 2, 20, 10), date})); // same size in points
 }
 

@@ -106,7 +106,7 @@ TEST(ScreenCaptureService, ASelectionWithoutImageIsCapturedLiveAfterTheWindowHas
     EXPECT_EQ(outcome.action, CaptureAction::save);
     EXPECT_TRUE(outcome.annotations.empty());
     EXPECT_FALSE(outcome.initialTool.has_value());
-    EXPECT_EQ(outcome.capturedImage.image.size(), QSize(60, 20));
+    EXPECT_EQ(outcome.capturedImage.image.pixels.size(), QSize(60, 20));
     EXPECT_EQ(outcome.capturedImage.pointSize(), QSizeF(30, 10));
 }
 
@@ -215,7 +215,7 @@ QSizeF pointSizeOf(const CapturedImage& capture) {
     return capture.pointSize();
 }
 QSize pixelSizeOf(const CapturedImage& capture) {
-    return capture.image.size();
+    return capture.image.pixels.size();
 }
 
 TEST(ScreenCaptureService, AWindowIsTakenAtTheScaleTheProviderReportsForIt) {

@@ -68,7 +68,7 @@ struct WebPageFixture {
 CapturedImage pageImage(QColor colour) {
     QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
     image.fill(colour);
-    return {image, QRectF(0, 0, 1280, 800), QDateTime::currentDateTime()};
+    return {Picture::fromPixels(image), QRectF(0, 0, 1280, 800), QDateTime::currentDateTime()};
 }
 
 TEST(WebPageCommand, AddressesThatAreNotPlainPublicURLsAreRefusedBeforeAnythingStarts) {

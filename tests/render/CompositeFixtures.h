@@ -2,7 +2,7 @@
 
 #include "model/AnyAnnotation.h"
 #include "model/BackdropSettings.h"
-#include "render/Picture.h"
+#include "model/Picture.h"
 
 #include <QImage>
 #include <vector>

@@ -1,6 +1,6 @@
+#include "model/CanvasToImageMapping.h"
 #include "model/geometry.h"
 #include "render/CanvasRenderGeometry.h"
-#include "render/CanvasToImageMapping.h"
 #include "render/RenderLimits.h"
 
 #include <gtest/gtest.h>

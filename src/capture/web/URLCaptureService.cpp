@@ -104,8 +104,9 @@ void URLCaptureService::helperFinished(quint64 token) {
         failCapture(image.error());
         return;
     }
-    const QSizeF points = QSizeF(image->size()) / image->devicePixelRatio();
-    completeCapture({*image, QRectF(QPointF(0, 0), points), QDateTime::currentDateTime()});
+    Picture page = Picture::fromScaledImage(std::move(*image));
+    const QRectF rect(QPointF(0, 0), page.pointSize);
+    completeCapture({std::move(page), rect, QDateTime::currentDateTime()});
 }
 
 void URLCaptureService::completeCapture(CapturedImage image) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "capture/CaptureError.h"
-#include "capture/CapturedImage.h"
 #include "capture/web/PublicURLValidator.h"
 #include "capture/web/URLCaptureServiceProtocol.h"
+#include "model/CapturedImage.h"
 
 #include <QFuture>
 #include <QObject>

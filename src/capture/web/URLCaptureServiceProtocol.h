@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capture/CaptureError.h"
-#include "capture/CapturedImage.h"
+#include "model/CapturedImage.h"
 
 #include <QFuture>
 #include <QSize>

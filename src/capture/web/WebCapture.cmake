@@ -1,10 +1,8 @@
-# Web page capture, paste and import. lumadex_webcapture is part of the main program and links
+# Web page capture. lumadex_webcapture is part of the main program and links
 # no web engine; the page itself is rendered by the lumadex-web-snapshot helper, the only
 # program that links Qt WebEngine. Included from the capture folder: paths are relative to it.
 lumadex_library(lumadex_webcapture
     SOURCES
-        ClipboardImageReader.cpp
-        ImageFileImporter.cpp
         web/URLCaptureService.cpp
         web/WebSnapshotProtocol.cpp
     LIBS lumadex_capture Qt6::Core Qt6::Gui Qt6::Concurrent nlohmann_json::nlohmann_json)

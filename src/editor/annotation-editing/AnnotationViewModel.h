@@ -8,7 +8,6 @@
 #include "editor/annotation-editing/AnnotationMove.h"
 #include "editor/annotation-editing/AnnotationTool.h"
 #include "editor/annotation-editing/BrushStrokeOptimizer.h"
-#include "editor/annotation-editing/CanvasImageMapping.h"
 #include "editor/annotation-editing/NumberEditingState.h"
 #include "editor/annotation-editing/NumberMarkerEditing.h"
 #include "editor/annotation-editing/RubberBandSelection.h"
@@ -16,6 +15,7 @@
 #include "model/AlignmentGuide.h"
 #include "model/AnnotationOperation.h"
 #include "model/AnyAnnotation.h"
+#include "model/CanvasToImageMapping.h"
 
 #include <QObject>
 #include <QPointF>
@@ -230,10 +230,10 @@ public:
     // Where the canvas lies in the screenshot's image space, set by the editor canvas whenever
     // its size or the screenshot's place changes. None (or an invalid mapping): blur regions
     // are taken to be in canvas points.
-    const std::optional<CanvasImageMapping>& canvasToImageMapping() const {
+    const std::optional<CanvasToImageMapping>& canvasToImageMapping() const {
         return canvasToImageMapping_;
     }
-    void setCanvasToImageMapping(std::optional<CanvasImageMapping> mapping);
+    void setCanvasToImageMapping(std::optional<CanvasToImageMapping> mapping);
     // The annotation's bounds on the canvas: a blur region's mapped from image points, every
     // other kind's as they are.
     QRectF canvasBounds(const AnyAnnotation& annotation) const override;
@@ -404,7 +404,7 @@ private:
     std::optional<AnyAnnotation> hoveredAnnotation_;    // the topmost annotation under the pointer
     std::vector<AlignmentGuide> activeAlignmentGuides_; // guides shown while an annotation is moved
 
-    std::optional<CanvasImageMapping> canvasToImageMapping_; // the canvas in image points
+    std::optional<CanvasToImageMapping> canvasToImageMapping_; // the canvas in image points
     const AlignmentGuideServiceProtocol* alignmentService_{&AlignmentGuideService::shared()};
 
     AnnotationHistoryService* historyService_;

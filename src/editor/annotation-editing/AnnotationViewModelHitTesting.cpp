@@ -6,7 +6,7 @@
 
 namespace lumadex {
 
-void AnnotationViewModel::setCanvasToImageMapping(std::optional<CanvasImageMapping> mapping) {
+void AnnotationViewModel::setCanvasToImageMapping(std::optional<CanvasToImageMapping> mapping) {
     canvasToImageMapping_ = std::move(mapping);
 }
 

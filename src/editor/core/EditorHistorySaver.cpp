@@ -1,6 +1,6 @@
 #include "editor/core/EditorHistorySaver.h"
 
-#include "history/ScreenshotHistoryService.h"
+#include "editor/core/EditorHistoryRecorder.h"
 
 #include <cstdio>
 
@@ -8,6 +8,9 @@ namespace lumadex {
 
 void EditorHistorySaver::save(const std::optional<QImage>& renderedImage,
                               const QImage& screenshot) {
+    if (history_ == nullptr) {
+        return;
+    }
     if (!renderedImage) {
         if (savedOnClose_ || screenshot.isNull()) {
             return;
@@ -16,17 +19,17 @@ void EditorHistorySaver::save(const std::optional<QImage>& renderedImage,
     }
     const QImage image = renderedImage ? *renderedImage : screenshot;
     if (historyItemID_) {
-        if (auto updated = history_.updateItem(*historyItemID_, image); !updated) {
+        if (auto updated = history_->updateItem(*historyItemID_, image); !updated) {
             std::fprintf(stderr, "[EditorViewModel] Failed to save history: %s\n",
-                         qPrintable(message(updated.error())));
+                         qPrintable(updated.error()));
         }
         return;
     }
-    if (auto added = history_.addItem(image)) {
+    if (auto added = history_->addItem(image)) {
         historyItemID_ = *added;
     } else {
         std::fprintf(stderr, "[EditorViewModel] Failed to save history: %s\n",
-                     qPrintable(message(added.error())));
+                     qPrintable(added.error()));
     }
 }
 

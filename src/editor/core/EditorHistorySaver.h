@@ -6,13 +6,14 @@
 
 namespace lumadex {
 
-class ScreenshotHistoryServiceProtocol;
+class EditorHistoryRecorder;
 
 // Keeps the edit in the screenshot history: the first save adds an item, later saves update
-// that item. Failures are reported on stderr and leave the edit unsaved.
+// that item. Failures are reported on stderr and leave the edit unsaved; without a recorder
+// nothing is recorded.
 class EditorHistorySaver {
 public:
-    explicit EditorHistorySaver(ScreenshotHistoryServiceProtocol& history) : history_(history) {}
+    explicit EditorHistorySaver(EditorHistoryRecorder* history) : history_(history) {}
 
     std::optional<QUuid> historyItemID() const { return historyItemID_; }
 
@@ -21,7 +22,7 @@ public:
     void save(const std::optional<QImage>& renderedImage, const QImage& screenshot);
 
 private:
-    ScreenshotHistoryServiceProtocol& history_;
+    EditorHistoryRecorder* history_;
     std::optional<QUuid> historyItemID_;
     bool savedOnClose_ = false;
 };

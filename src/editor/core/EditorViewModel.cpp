@@ -1,19 +1,17 @@
 #include "editor/core/EditorViewModel.h"
 
-#include "history/ScreenshotHistoryService.h"
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
 
 namespace lumadex {
 
-EditorViewModel::EditorViewModel(ScreenshotHistoryServiceProtocol* historyService, QObject* parent,
+EditorViewModel::EditorViewModel(EditorHistoryRecorder* history, QObject* parent,
                                  UserDefaults* userDefaults)
     : QObject(parent),
       annotationMode_(*this, this,
                       userDefaults != nullptr ? *userDefaults : UserDefaults::standard()),
-      historySaver_(historyService != nullptr ? *historyService
-                                              : ScreenshotHistoryService::shared()) {
+      historySaver_(history) {
     // The parts own these values; the face announces every assignment under the property's
     // name, with the value its signal carries.
     annotationMode_.isAnnotationMode.onChange(
@@ -26,8 +24,9 @@ EditorViewModel::~EditorViewModel() = default;
 
 std::shared_ptr<EditorViewModel> EditorViewModel::fromCapture(const QImage& image,
                                                               const QRectF& captureRect,
-                                                              const QDateTime& captureDate) {
-    auto viewModel = std::make_shared<EditorViewModel>();
+                                                              const QDateTime& captureDate,
+                                                              EditorHistoryRecorder* history) {
+    auto viewModel = std::make_shared<EditorViewModel>(history);
     scheduleLoad(viewModel, image, captureRect, captureDate);
     return viewModel;
 }

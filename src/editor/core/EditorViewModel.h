@@ -4,12 +4,13 @@
 #include "editor/core/EditorAnnotationMode.h"
 #include "editor/core/EditorAutoRedaction.h"
 #include "editor/core/EditorCaptureServices.h"
+#include "editor/core/EditorHistoryRecorder.h"
 #include "editor/core/EditorHistorySaver.h"
 #include "editor/core/EditorHost.h"
 #include "editor/core/EditorStateHistory.h"
 #include "editor/core/EditorTextRecognition.h"
-#include "editor/core/Toast.h"
 #include "model/AnyAnnotation.h"
+#include "model/ToastData.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -23,7 +24,6 @@
 namespace lumadex {
 
 class AnnotationViewModel;
-class ScreenshotHistoryServiceProtocol;
 class ShortcutHintManager;
 class UserDefaults;
 
@@ -49,17 +49,19 @@ class EditorViewModel : public QObject, public AnnotationKeyboardTarget, private
                    setShortcutOverlayVisible NOTIFY isShortcutOverlayVisibleChanged)
 
 public:
-    // A view model with its own annotation view model; the history store defaults to the shared
-    // one, and the shortcut hints keep their state in the standard user defaults unless
-    // `userDefaults` is given. It shows nothing until an editor window hosts it.
-    explicit EditorViewModel(ScreenshotHistoryServiceProtocol* historyService = nullptr,
-                             QObject* parent = nullptr, UserDefaults* userDefaults = nullptr);
+    // A view model with its own annotation view model; it records its edit in `history` (none:
+    // nothing is recorded), and the shortcut hints keep their state in the standard user
+    // defaults unless `userDefaults` is given. It shows nothing until an editor window hosts it.
+    explicit EditorViewModel(EditorHistoryRecorder* history = nullptr, QObject* parent = nullptr,
+                             UserDefaults* userDefaults = nullptr);
     ~EditorViewModel() override;
 
     // A new view model into which the capture is loaded on a later turn of the event loop (the
     // queued step holds the view model weakly).
-    static std::shared_ptr<EditorViewModel>
-    fromCapture(const QImage& image, const QRectF& captureRect, const QDateTime& captureDate);
+    static std::shared_ptr<EditorViewModel> fromCapture(const QImage& image,
+                                                        const QRectF& captureRect,
+                                                        const QDateTime& captureDate,
+                                                        EditorHistoryRecorder* history = nullptr);
     // The same for a view model the caller made (a test double).
     static void scheduleLoad(const std::shared_ptr<EditorViewModel>& viewModel, const QImage& image,
                              const QRectF& captureRect, const QDateTime& captureDate);
@@ -100,7 +102,8 @@ public:
     // Covers sensitive information with blur and reports the count in the editor's toast.
     virtual void autoRedact();
     // Records the edit in the history: the first save adds an item, later saves update it. With
-    // no image it runs at most once and only while a screenshot is loaded.
+    // no image it runs at most once and only while a screenshot is loaded. Without a history
+    // recorder it does nothing.
     virtual void saveToHistory(const std::optional<QImage>& renderedImage = std::nullopt);
     // Releases the view model's resources once.
     virtual void cleanup();

@@ -1,18 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "model/ToastData.h"
+
 #include <QWidget>
 
 namespace lumadex {
-
-enum class ToastType { success, error, info };
-
-// A transient message.
-struct ToastData {
-    ToastType type = ToastType::info;
-    QString message;
-    double duration = 2.0; // seconds; read by whoever removes the toast, not by the view
-};
 
 // One toast: the type's symbol beside the message on a rounded background with its own shadow.
 // Its size hint follows the message; it never removes itself.

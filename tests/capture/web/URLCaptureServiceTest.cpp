@@ -107,10 +107,10 @@ TEST_F(URLCaptureServiceTest, CapturesTheViewportOfAPage) {
     const auto result = await(service.captureURL(pageUrl("/"), QSize(1280, 800)));
 
     ASSERT_TRUE(result.has_value()) << result.error().message().toStdString();
-    EXPECT_EQ(result->image.size(), QSize(1280, 800));
+    EXPECT_EQ(result->image.pixels.size(), QSize(1280, 800));
     EXPECT_EQ(result->captureRect, QRectF(0, 0, 1280, 800));
-    EXPECT_EQ(result->image.pixelColor(640, 400), QColor(30, 160, 90));
-    EXPECT_EQ(result->image.pixelColor(5, 5), QColor(30, 160, 90));
+    EXPECT_EQ(result->image.pixels.pixelColor(640, 400), QColor(30, 160, 90));
+    EXPECT_EQ(result->image.pixels.pixelColor(5, 5), QColor(30, 160, 90));
     EXPECT_FALSE(service.isCapturing());
     ASSERT_FALSE(server.requests().isEmpty());
     EXPECT_EQ(server.requests().first().headers.value("user-agent"),
@@ -133,7 +133,8 @@ TEST_F(URLCaptureServiceTest, BlocksSubresourcesOnLocalAddresses) {
     const auto result = await(service.captureURL(pageUrl("/"), QSize(1280, 800)));
 
     ASSERT_TRUE(result.has_value()) << result.error().message().toStdString();
-    EXPECT_EQ(result->image.pixelColor(1200, 700), QColor(0, 0, 255)) << "the style was not loaded";
+    EXPECT_EQ(result->image.pixels.pixelColor(1200, 700), QColor(0, 0, 255))
+        << "the style was not loaded";
     EXPECT_EQ(other.connectionCount(), 0);
 }
 

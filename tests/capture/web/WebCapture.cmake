@@ -2,7 +2,6 @@
 lumadex_test(lumadex_webcapture_tests LABEL capture
     SOURCES
         web/PublicURLValidatorTest.cpp
-        ImageSourcesTest.cpp
         web/WebSnapshotProtocolTest.cpp
     LIBS lumadex_webcapture Qt6::Network)
 

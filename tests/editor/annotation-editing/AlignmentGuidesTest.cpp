@@ -210,7 +210,7 @@ TEST_F(AlignmentViewModelTest, GuidesFollowTheFocusedAnnotationAgainstTheOthers)
 
 TEST_F(AlignmentViewModelTest, BlurRegionsAreComparedOnTheCanvas) {
     // The canvas (200 × 100 points) shows the image at twice its scale.
-    model->setCanvasToImageMapping(CanvasImageMapping{QSizeF(200, 100), QRectF(0, 0, 400, 200)});
+    model->setCanvasToImageMapping(CanvasToImageMapping{QSizeF(200, 100), QRectF(0, 0, 400, 200)});
     BlurAnnotation region = *test::blur(2).as<BlurAnnotation>();
     region.bounds = QRectF(100, 20, 40, 40); // on the canvas: (50, 10, 20, 20)
     model->replaceAllAnnotations({box(1, QRectF(0, 0, 10, 10)), region});

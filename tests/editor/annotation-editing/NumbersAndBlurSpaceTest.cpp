@@ -125,7 +125,7 @@ protected:
 };
 
 TEST_F(BlurSpaceTest, TwiceScaledBlurIsHitWhereItLiesOnTheCanvas) {
-    model->setCanvasToImageMapping(CanvasImageMapping{{500, 400}, {0, 0, 1000, 800}});
+    model->setCanvasToImageMapping(CanvasToImageMapping{{500, 400}, {0, 0, 1000, 800}});
     model->addAnnotation(blurAt({200, 200, 40, 40})); // canvas (100, 100, 20, 20)
 
     EXPECT_EQ(model->topAnnotationAtPoint({100, 100})->id(), annotationId(1));
@@ -149,7 +149,7 @@ TEST_F(BlurSpaceTest, TwiceScaledBlurIsHitWhereItLiesOnTheCanvas) {
 
 TEST_F(BlurSpaceTest, BlurDrawnOnALargerCanvasIsSelectedAndErasedWhereItIsDrawn) {
     // A 1200 × 900 canvas with a 500 × 400 point screenshot at (100, 50), 2 pixels a point.
-    model->setCanvasToImageMapping(CanvasImageMapping{{1200, 900}, {-200, -100, 2400, 1800}});
+    model->setCanvasToImageMapping(CanvasToImageMapping{{1200, 900}, {-200, -100, 2400, 1800}});
     model->setCurrentTool(AnnotationTool::blur);
     model->startDrawing({150, 100});
     model->continueDrawing({200, 160});
@@ -177,7 +177,7 @@ TEST_F(BlurSpaceTest, BlurDrawnOnALargerCanvasIsSelectedAndErasedWhereItIsDrawn)
 TEST_F(BlurSpaceTest, WithoutAValidMappingBothSpacesAreTheSame) {
     model->addAnnotation(blurAt({200, 200, 40, 40}));
     EXPECT_TRUE(model->topAnnotationAtPoint({200, 200}));
-    model->setCanvasToImageMapping(CanvasImageMapping{{0, 400}, {0, 0, 1000, 800}});
+    model->setCanvasToImageMapping(CanvasToImageMapping{{0, 400}, {0, 0, 1000, 800}});
     EXPECT_TRUE(model->topAnnotationAtPoint({200, 200}));
 }
 

@@ -7,8 +7,8 @@
 #include "editor/core/EditorHistorySaver.h"
 #include "editor/core/EditorHost.h"
 #include "editor/core/EditorTextRecognition.h"
-#include "editor/core/Toast.h"
-#include "history/ScreenshotHistoryService.h"
+#include "model/ToastData.h"
+#include "editor/core/EditorHistoryRecorder.h"
 #include "platform/UserDefaults.h"
 
 #include "QtPrinters.h"
@@ -39,23 +39,21 @@ QImage smallImage(QColor colour) {
 }
 
 // A history store that keeps what it was asked to do and can be made to fail.
-struct RecordingHistory final : ScreenshotHistoryServiceProtocol {
+struct RecordingHistory final : EditorHistoryRecorder {
     bool failing = false;
     std::vector<QImage> added;
     std::vector<std::pair<QUuid, QImage>> updated;
     QUuid lastId;
 
-    std::vector<ScreenshotHistoryItem> loadItems() override { return {}; }
-    std::expected<QUuid, ScreenshotHistoryError> addItem(const QImage& image) override {
+    std::expected<QUuid, QString> addItem(const QImage& image) override {
         if (failing) {
-            return std::unexpected(ScreenshotHistoryError::storeUnavailable);
+            return std::unexpected(QStringLiteral("store unavailable"));
         }
         added.push_back(image);
         lastId = QUuid::createUuid();
         return lastId;
     }
-    std::expected<void, ScreenshotHistoryError> updateItem(const QUuid& id,
-                                                           const QImage& image) override {
+    std::expected<void, QString> updateItem(const QUuid& id, const QImage& image) override {
         updated.emplace_back(id, image);
         return {};
     }
@@ -63,7 +61,7 @@ struct RecordingHistory final : ScreenshotHistoryServiceProtocol {
 
 TEST(EditorHistorySaverTest, TheFirstSaveAddsAndLaterSavesUpdateThatItem) {
     RecordingHistory history;
-    EditorHistorySaver saver(history);
+    EditorHistorySaver saver(&history);
     const QImage screenshot = smallImage(Qt::red);
     const QImage rendered = smallImage(Qt::blue);
 
@@ -82,7 +80,7 @@ TEST(EditorHistorySaverTest, TheFirstSaveAddsAndLaterSavesUpdateThatItem) {
 
 TEST(EditorHistorySaverTest, NothingIsSavedWithoutAScreenshotAndAFailedAddIsTriedAgain) {
     RecordingHistory history;
-    EditorHistorySaver saver(history);
+    EditorHistorySaver saver(&history);
     saver.save(std::nullopt, QImage());
     EXPECT_TRUE(history.added.empty());
 

@@ -1,5 +1,5 @@
-#include "capture/ClipboardImageReader.h"
-#include "capture/ImageFileImporter.h"
+#include "render/ClipboardImageReader.h"
+#include "render/ImageFileImporter.h"
 
 #include "TempDir.h"
 

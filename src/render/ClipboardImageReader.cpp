@@ -1,6 +1,6 @@
-#include "capture/ClipboardImageReader.h"
+#include "render/ClipboardImageReader.h"
 
-#include "capture/ImageFileImporter.h"
+#include "render/ImageFileImporter.h"
 
 #include <QCoreApplication>
 #include <QMimeData>

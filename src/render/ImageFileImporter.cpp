@@ -1,4 +1,4 @@
-#include "capture/ImageFileImporter.h"
+#include "render/ImageFileImporter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "render/AIEnhancementSheet.h"
+#include "editor/core/AIEnhancementSheet.h"
 #include "EnhancementFixtures.h"
 #include "FakeEnhancementHost.h"
 #include "render/AIEnhancementService.h"

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "model/Picture.h"
+
 #include <QDateTime>
-#include <QImage>
 #include <QRectF>
 #include <QSizeF>
 
 namespace lumadex {
 
-// A captured bitmap with where and when it was taken. The image's device pixel ratio is the
-// display's scale, so its size in points is image.deviceIndependentSize().
+// A captured bitmap with where and when it was taken. The picture carries its size in points
+// explicitly: a capture of a scale-2 display holds twice as many pixels in each direction.
 struct CapturedImage {
-    QImage image;
+    Picture image;
     QRectF captureRect; // in points; (0, 0, width, height) for images not taken from the screen
     QDateTime captureDate;
 
-    QSizeF pointSize() const { return image.deviceIndependentSize(); }
+    QSizeF pointSize() const { return image.pointSize; }
 
     // Equal rectangles, equal dates and images of equal size: the pixels are not compared.
     friend bool operator==(const CapturedImage& a, const CapturedImage& b) {

@@ -1,4 +1,4 @@
-#include "render/CanvasToImageMapping.h"
+#include "model/CanvasToImageMapping.h"
 
 #include "model/geometry.h"
 
@@ -18,13 +18,37 @@ std::optional<QRectF> CanvasToImageMapping::mapRect(const QRectF& rect) const {
     if (!isValid()) {
         return std::nullopt;
     }
-    const QRectF target = geometry::standardized(imageRect);
+    return canvasRectToImage(rect);
+}
+
+QRectF CanvasToImageMapping::canvasRectToImage(const QRectF& rect) const {
     const QRectF r = geometry::standardized(rect);
+    if (!isValid()) {
+        return r;
+    }
+    const QRectF target = geometry::standardized(imageRect);
     // Multiply first, then divide: keeps exact results for whole-number inputs.
     return QRectF(target.x() + r.x() * target.width() / canvasSize.width(),
                   target.y() + r.y() * target.height() / canvasSize.height(),
                   r.width() * target.width() / canvasSize.width(),
                   r.height() * target.height() / canvasSize.height());
+}
+
+QRectF CanvasToImageMapping::imageRectToCanvas(const QRectF& rect) const {
+    const QRectF r = geometry::standardized(rect);
+    if (!isValid()) {
+        return r;
+    }
+    const QRectF target = geometry::standardized(imageRect);
+    return QRectF((r.x() - target.x()) * canvasSize.width() / target.width(),
+                  (r.y() - target.y()) * canvasSize.height() / target.height(),
+                  r.width() * canvasSize.width() / target.width(),
+                  r.height() * canvasSize.height() / target.height());
+}
+
+bool CanvasToImageMapping::operator==(const CanvasToImageMapping& other) const {
+    return geometry::sameValue(canvasSize, other.canvasSize) &&
+           geometry::sameValue(imageRect, other.imageRect);
 }
 
 } // namespace lumadex

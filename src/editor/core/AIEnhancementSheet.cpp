@@ -1,4 +1,4 @@
-#include "render/AIEnhancementSheet.h"
+#include "editor/core/AIEnhancementSheet.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
