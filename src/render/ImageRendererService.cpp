@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace lumadex {
 
@@ -104,24 +105,17 @@ RenderResult ImageRendererService::renderCompositeNow(
     const double e = std::max(std::min(target.width() / std::max(canvasSize.width(), 1.0),
                                        target.height() / std::max(canvasSize.height(), 1.0)),
                               std::numeric_limits<double>::denorm_min());
-    std::optional<QImage> backdropImage =
-        backdrop::renderBackdrop(backdrop, target, e, renderQueue_);
-    if (!backdropImage) {
-        return fail("no bitmap for the backdrop");
-    }
-    backdropImage =
-        backdrop::applyBackdropEffects(*backdropImage, backdrop.effects, e, renderQueue_);
-    if (!backdropImage) {
-        return fail("no bitmap for the backdrop effects");
-    }
-    const std::optional<QImage> overlay = backdrop::overlayImage(backdrop, target);
-    if (!overlay) {
-        return fail("no bitmap for the overlay");
-    }
-
-    std::optional<QImage> composite = makeRenderBitmap(*pixels);
+    // One bitmap carries every stage: the backdrop is painted straight into it, its effects,
+    // the framed screenshot, the overlay, the blur regions and the annotations follow in place,
+    // and a stage with nothing to do leaves it untouched.
+    std::optional<QImage> composite = compositeBitmap(*pixels);
     if (!composite) {
         return fail("no bitmap for the composite");
+    }
+    const QRectF canvasRect(composite->rect());
+    backdrop::drawBackdrop(*composite, backdrop, canvasRect, e, renderQueue_);
+    if (!backdrop::applyBackdropEffectsInPlace(*composite, backdrop.effects, e, renderQueue_)) {
+        return fail("no bitmap for the backdrop effects");
     }
     {
         QPainter painter(&*composite);
@@ -129,33 +123,57 @@ RenderResult ImageRendererService::renderCompositeNow(
             return fail("no painter for the composite");
         }
         FramedScreenshotInput input;
-        input.backdrop = *backdropImage;
         input.frameStyle = frameStyle;
         input.screenshot = screenshot.pixels;
         input.mockup = mockup;
-        input.canvasRect = QRectF(composite->rect());
+        input.canvasRect = canvasRect;
         input.frameScale = frameScale;
         input.pixelScale = target.width() / std::max(canvasSize.width(), 1.0);
         input.screenshotRect = r;
-        input.overlay = *overlay;
         framing::drawFramedScreenshot(painter, input, frameViewRenderer_.get());
     }
-    backdropImage.reset();
+    if (backdrop.overlay && backdrop.overlay->type != OverlayType::none &&
+        backdrop.overlay->position == OverlayPosition::overlay) {
+        backdrop::drawOverlay(*composite, backdrop.overlay->type, backdrop.overlay->opacity,
+                              canvasRect);
+    }
 
     CanvasToImageMapping mapping{screenshot.pointSize, r};
-    Picture blurred = blurEffectRenderer_.applyBlurs(Picture::fromPixels(std::move(*composite)),
-                                                     blurs, false, mapping);
-    std::optional<QImage> annotated =
-        annotations::renderAnnotations(blurred.pixels, others, geometry, QSizeF(*pixels));
-    if (!annotated) {
-        return fail("no bitmap for the annotations");
+    blurEffectRenderer_.applyBlursInPlace(*composite, QSizeF(*pixels), blurs, mapping);
+    if (!others.empty()) {
+        QPainter painter(&*composite);
+        if (!painter.isActive()) {
+            return fail("no painter for the annotations");
+        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        annotations::drawAnnotations(painter, others, geometry);
     }
-    blurred = Picture();
-    std::optional<QImage> rotated = annotations::rotateImage(*annotated, rotationDegrees);
+    std::optional<QImage> rotated = annotations::rotateImage(*composite, rotationDegrees);
     if (!rotated || rotated->isNull()) {
         return fail("no bitmap for the rotation");
     }
+    {
+        // Kept for the next render (shared with the result until the caller lets it go).
+        const std::lock_guard lock(spareMutex_);
+        spare_ = std::move(*composite);
+    }
     return Picture::fromPixels(std::move(*rotated));
+}
+
+std::optional<QImage> ImageRendererService::compositeBitmap(QSize pixels) {
+    // The previous composite is taken again when nobody holds it any more: fresh memory costs
+    // far more than clearing memory already in use.
+    QImage reused;
+    {
+        const std::lock_guard lock(spareMutex_);
+        reused = std::exchange(spare_, QImage());
+    }
+    if (reused.size() == pixels && reused.isDetached()) {
+        reused.fill(Qt::transparent);
+        return reused;
+    }
+    reused = QImage();
+    return makeRenderBitmap(pixels);
 }
 
 std::expected<void, ExportError>

@@ -1,0 +1,52 @@
+#include "BenchMemory.h"
+
+#include <opencv2/core.hpp>
+
+#include <fstream>
+#include <malloc.h>
+#include <string>
+
+namespace lumadex::bench {
+
+namespace {
+
+std::int64_t statusField(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == field) {
+            std::int64_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+        status.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
+} // namespace
+
+void releaseFreeMemory() {
+    malloc_trim(0);
+}
+
+bool resetPeakResident() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+std::int64_t residentBytes() {
+    return statusField("VmRSS:");
+}
+
+std::int64_t peakResidentBytes() {
+    return statusField("VmHWM:");
+}
+
+void singleThreadedFilters() {
+    cv::setNumThreads(0);
+}
+
+} // namespace lumadex::bench
