@@ -5,6 +5,7 @@
 #include <fstream>
 #include <malloc.h>
 #include <string>
+#include <time.h>
 
 namespace lumadex::bench {
 
@@ -43,6 +44,12 @@ std::int64_t residentBytes() {
 
 std::int64_t peakResidentBytes() {
     return statusField("VmHWM:");
+}
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void singleThreadedFilters() {

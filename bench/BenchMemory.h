@@ -17,6 +17,11 @@ bool resetPeakResident();
 std::int64_t residentBytes();
 std::int64_t peakResidentBytes();
 
+// The CPU time of the whole process (every thread) in seconds: on a loaded machine, with the
+// process pinned to one core, this is the time the work takes on that core without the waits
+// for other programs.
+double processCpuSeconds();
+
 // Makes OpenCV run on the calling thread only, so a benchmark pinned to one core with taskset
 // reports the work a single core does.
 void singleThreadedFilters();

@@ -3,8 +3,8 @@
 // backdrop with blur, saturation and grain, a pattern, an overlay, a window frame, five blur
 // groups, about 200 annotations and a 7 degree turn), warm (the same service again) and cold
 // (a new service on fresh memory, with the peak memory above the output). OpenCV runs on the
-// calling thread and times are wall-clock times, so pinned to one core they are what one core
-// does:   taskset -c 3 bench_composite --benchmark_repetitions=5 --benchmark_report_aggregates_only
+// calling thread and the times are the process's CPU time over all its threads, so pinned to
+// one core they are what one core does, even while other programs share the machine:   taskset -c 3 bench_composite --benchmark_repetitions=5 --benchmark_report_aggregates_only
 // The stage benchmarks time each stage on its own. Set LUMADEX_BENCH_PNG=<folder> to write the
 // composites there for a look.
 
@@ -252,9 +252,11 @@ void BM_CompositeWarm(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        const double start = bench::processCpuSeconds();
         if (!renderOnce(state, service, shot, style, canvas)) {
             return;
         }
+        state.SetIterationTime(bench::processCpuSeconds() - start);
     }
 }
 
@@ -270,15 +272,14 @@ void BM_CompositeCold(benchmark::State& state) {
     double largestAbove = 0;
     double outputBytes = 1;
     for (auto _ : state) {
-        state.PauseTiming();
         auto service = std::make_unique<ImageRendererService>(BlurEffectRenderer::shared());
         bench::releaseFreeMemory();
         bench::resetPeakResident();
         const std::int64_t before = bench::residentBytes();
-        state.ResumeTiming();
+        const double start = bench::processCpuSeconds();
         auto result = service->renderCompositeNow(shot, style.backdrop, style.mockup, style.frame,
                                                   1, canvas, style.rotation, style.annotations);
-        state.PauseTiming();
+        state.SetIterationTime(bench::processCpuSeconds() - start);
         if (!result) {
             state.SkipWithError("render failed");
             return;
@@ -289,7 +290,6 @@ void BM_CompositeCold(benchmark::State& state) {
         largestAbove = std::max(largestAbove, above);
         result = RenderResult(Picture());
         service.reset();
-        state.ResumeTiming();
     }
     state.counters["peak_MB_above_output"] = largestAbove / 1e6;
     state.counters["peak_buffers_above_output"] = largestAbove / outputBytes;
@@ -301,7 +301,7 @@ void compositeSizes(benchmark::internal::Benchmark* b) {
         ->Args({3840, 2160, 0})
         ->Args({3840, 2160, 1})
         ->ArgNames({"w", "h", "heavy"})
-        ->UseRealTime()
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_CompositeWarm)->Apply(compositeSizes);
@@ -319,6 +319,7 @@ void BM_Stage(benchmark::State& state) {
     const QImage backdrop = *backdrop::renderBackdrop(style.backdrop, target, 2, queue);
     CanvasRenderGeometry geometry{canvas, target, shot.pointSize, 48, FrameStyle::macOS, 1};
     for (auto _ : state) {
+        const double start = bench::processCpuSeconds();
         switch (state.range(0)) {
         case 0:
             benchmark::DoNotOptimize(backdrop::renderBackdrop(style.backdrop, target, 2, queue));
@@ -345,9 +346,10 @@ void BM_Stage(benchmark::State& state) {
             benchmark::DoNotOptimize(annotations::rotateImage(backdrop, 7));
             break;
         }
+        state.SetIterationTime(bench::processCpuSeconds() - start);
     }
 }
-BENCHMARK(BM_Stage)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stage)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

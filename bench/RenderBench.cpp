@@ -2,7 +2,8 @@
 // regions' area, since the live preview runs them on every change) and the three encoders on a
 // synthetic document page drawn with Qt text, with libwebp called directly in this process at
 // our encoder's settings as the reference for WebP speed and size. OpenCV runs on the calling
-// thread and times are wall-clock times, so pinned to one core they are what one core does:
+// thread and the times are the process's CPU time over all its threads, so pinned to one core
+// they are what one core does, even while other programs share the machine:
 //   taskset -c 3 bench_render --benchmark_repetitions=5 --benchmark_report_aggregates_only
 
 #include "render/BlurEffectRenderer.h"
@@ -115,15 +116,19 @@ void applyBlurs(benchmark::State& state, QRectF bounds, BlurType type) {
     const CanvasToImageMapping mapping{QSizeF(1440, 900), QRectF(0, 0, 1440, 900)};
     const std::vector<BlurAnnotation> blurs{region(bounds, type, 0.5)};
     for (auto _ : state) {
+        const double start = bench::processCpuSeconds();
         benchmark::DoNotOptimize(
             BlurEffectRenderer::shared().applyBlurs(picture, blurs, false, mapping));
+        state.SetIterationTime(bench::processCpuSeconds() - start);
     }
 }
 
 void encodeWith(benchmark::State& state, ExportFormat format) {
     qint64 bytes = 0;
     for (auto _ : state) {
+        const double start = bench::processCpuSeconds();
         const auto encoded = encode(documentPage(), format);
+        state.SetIterationTime(bench::processCpuSeconds() - start);
         bytes = encoded ? encoded->size() : -1;
         benchmark::DoNotOptimize(bytes);
     }
@@ -138,6 +143,7 @@ void libwebpReference(benchmark::State& state) {
     const int height = rgba.height();
     std::size_t bytes = 0;
     for (auto _ : state) {
+        const double start = bench::processCpuSeconds();
         WebPConfig config;
         WebPConfigInit(&config);
         WebPConfigLosslessPreset(&config, 6);
@@ -160,6 +166,7 @@ void libwebpReference(benchmark::State& state) {
         bytes = writer.size;
         WebPMemoryWriterClear(&writer);
         WebPPictureFree(&picture);
+        state.SetIterationTime(bench::processCpuSeconds() - start);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
@@ -168,19 +175,19 @@ void libwebpReference(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(applyBlurs, gaussian_small_200x150pt, QRectF(600, 400, 200, 150),
                   BlurType::gaussian)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(applyBlurs, gaussian_half_image, QRectF(0, 0, 720, 900), BlurType::gaussian)
-    ->UseRealTime()->Unit(benchmark::kMillisecond);
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(applyBlurs, pixelate_small_200x150pt, QRectF(600, 400, 200, 150),
                   BlurType::pixelate)
-    ->UseRealTime()->Unit(benchmark::kMillisecond);
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(applyBlurs, pixelate_half_image, QRectF(0, 0, 720, 900), BlurType::pixelate)
-    ->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(encodeWith, png, ExportFormat::png)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(encodeWith, jpeg, ExportFormat::jpeg)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(encodeWith, webp, ExportFormat::webp)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(libwebpReference)->UseRealTime()->Unit(benchmark::kMillisecond);
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encodeWith, png, ExportFormat::png)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encodeWith, jpeg, ExportFormat::jpeg)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encodeWith, webp, ExportFormat::webp)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(libwebpReference)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     static int appArgc = 1;

@@ -108,7 +108,7 @@ RenderResult ImageRendererService::renderCompositeNow(
     // One bitmap carries every stage: the backdrop is painted straight into it, its effects,
     // the framed screenshot, the overlay, the blur regions and the annotations follow in place,
     // and a stage with nothing to do leaves it untouched.
-    std::optional<QImage> composite = compositeBitmap(*pixels);
+    std::optional<QImage> composite = reusableBitmap(*pixels);
     if (!composite) {
         return fail("no bitmap for the composite");
     }
@@ -148,32 +148,45 @@ RenderResult ImageRendererService::renderCompositeNow(
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         annotations::drawAnnotations(painter, others, geometry);
     }
-    std::optional<QImage> rotated = annotations::rotateImage(*composite, rotationDegrees);
+    std::optional<QImage> rotated = annotations::rotateImage(
+        *composite, rotationDegrees, [this](QSize size) { return reusableBitmap(size); });
     if (!rotated || rotated->isNull()) {
         return fail("no bitmap for the rotation");
     }
-    {
-        // Kept for the next render (shared with the result until the caller lets it go).
-        const std::lock_guard lock(spareMutex_);
-        spare_ = std::move(*composite);
+    // Both kept for the next render (the result's shared with the caller until it lets go).
+    const bool turned = rotated->constBits() != composite->constBits();
+    keepForReuse(std::move(*composite));
+    if (turned) {
+        keepForReuse(*rotated);
     }
     return Picture::fromPixels(std::move(*rotated));
 }
 
-std::optional<QImage> ImageRendererService::compositeBitmap(QSize pixels) {
-    // The previous composite is taken again when nobody holds it any more: fresh memory costs
-    // far more than clearing memory already in use.
+std::optional<QImage> ImageRendererService::reusableBitmap(QSize pixels) {
+    // A kept bitmap of the size is taken again when nobody holds it any more: fresh memory
+    // costs far more than clearing memory already in use.
     QImage reused;
     {
         const std::lock_guard lock(spareMutex_);
-        reused = std::exchange(spare_, QImage());
+        for (QImage& spare : spares_) {
+            if (spare.size() == pixels && spare.isDetached()) {
+                reused = std::exchange(spare, QImage());
+                break;
+            }
+        }
     }
-    if (reused.size() == pixels && reused.isDetached()) {
+    if (!reused.isNull()) {
         reused.fill(Qt::transparent);
         return reused;
     }
-    reused = QImage();
     return makeRenderBitmap(pixels);
+}
+
+void ImageRendererService::keepForReuse(QImage bitmap) {
+    const std::lock_guard lock(spareMutex_);
+    // At most the composite and its turned copy: the oldest kept bitmap makes room.
+    std::ranges::rotate(spares_, spares_.begin() + 1);
+    spares_.back() = std::move(bitmap);
 }
 
 std::expected<void, ExportError>

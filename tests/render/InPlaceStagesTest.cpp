@@ -101,21 +101,22 @@ TEST(InPlaceStages, AKeptCompositeIsNeverPaintedOverByTheNextRender) {
     auto red = render({1, 0, 0, 1});
     ASSERT_TRUE(red);
     const QImage redPixels = red->pixels.copy();
+    const uchar* redMemory = red->pixels.constBits();
     auto green = render({0, 1, 0, 1}); // the red result is still held
     ASSERT_TRUE(green);
     EXPECT_EQ(red->pixels, redPixels);
     EXPECT_NE(green->pixels, red->pixels);
     const QImage greenPixels = green->pixels.copy();
     const uchar* greenMemory = green->pixels.constBits();
-    // Once the results are let go, the next render paints into the last bitmap again and comes
-    // out as it did in fresh memory.
+    // Once the results are let go, the next render paints into one of their bitmaps again and
+    // comes out as it did in fresh memory.
     std::optional<RenderResult> held[] = {std::move(red), std::move(green)};
     held[0].reset();
     held[1].reset();
     const auto again = render({0, 1, 0, 1});
     ASSERT_TRUE(again);
     EXPECT_EQ(again->pixels, greenPixels);
-    EXPECT_EQ(again->pixels.constBits(), greenMemory);
+    EXPECT_TRUE(again->pixels.constBits() == greenMemory || again->pixels.constBits() == redMemory);
 }
 
 } // namespace
