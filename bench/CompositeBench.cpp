@@ -4,9 +4,10 @@
 // groups, about 200 annotations and a 7 degree turn), warm (the same service again) and cold
 // (a new service on fresh memory, with the peak memory above the output). OpenCV runs on the
 // calling thread and the times are the process's CPU time over all its threads, so pinned to
-// one core they are what one core does, even while other programs share the machine:   taskset -c 3 bench_composite --benchmark_repetitions=5 --benchmark_report_aggregates_only
-// The stage benchmarks time each stage on its own. Set LUMADEX_BENCH_PNG=<folder> to write the
-// composites there for a look.
+// one core they are what one core does, even while other programs share the machine:   taskset -c 3
+// bench_composite --benchmark_repetitions=5 --benchmark_report_aggregates_only The stage benchmarks
+// time each stage on its own. Set LUMADEX_BENCH_PNG=<folder> to write the composites there for a
+// look.
 
 #include "BenchMemory.h"
 #include "render/AnnotationPainter.h"
@@ -285,8 +286,7 @@ void BM_CompositeCold(benchmark::State& state) {
             return;
         }
         outputBytes = static_cast<double>(result->pixels.sizeInBytes());
-        const double above =
-            static_cast<double>(bench::peakResidentBytes() - before) - outputBytes;
+        const double above = static_cast<double>(bench::peakResidentBytes() - before) - outputBytes;
         largestAbove = std::max(largestAbove, above);
         result = RenderResult(Picture());
         service.reset();

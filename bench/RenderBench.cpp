@@ -55,9 +55,10 @@ const QImage& documentPage() {
         QPainter p(&img);
         p.setRenderHint(QPainter::TextAntialiasing);
         std::mt19937 random(7);
-        const char* words[] = {"render", "the", "composite", "shadow", "of", "a", "card",
-                               "window", "frame", "export", "keeps", "colour", "pixels", "and",
-                               "blur", "regions", "in", "place", "backdrop", "picture"};
+        const char* words[] = {"render",  "the",    "composite", "shadow",   "of",
+                               "a",       "card",   "window",    "frame",    "export",
+                               "keeps",   "colour", "pixels",    "and",      "blur",
+                               "regions", "in",     "place",     "backdrop", "picture"};
         const auto sentence = [&](int count) {
             QString text;
             for (int i = 0; i < count; ++i) {
@@ -178,15 +179,24 @@ BENCHMARK_CAPTURE(applyBlurs, gaussian_small_200x150pt, QRectF(600, 400, 200, 15
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(applyBlurs, gaussian_half_image, QRectF(0, 0, 720, 900), BlurType::gaussian)
-    ->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(applyBlurs, pixelate_small_200x150pt, QRectF(600, 400, 200, 150),
                   BlurType::pixelate)
-    ->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(applyBlurs, pixelate_half_image, QRectF(0, 0, 720, 900), BlurType::pixelate)
-    ->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(encodeWith, png, ExportFormat::png)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(encodeWith, jpeg, ExportFormat::jpeg)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(encodeWith, webp, ExportFormat::webp)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encodeWith, png, ExportFormat::png)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encodeWith, jpeg, ExportFormat::jpeg)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encodeWith, webp, ExportFormat::webp)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(libwebpReference)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

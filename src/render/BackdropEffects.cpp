@@ -59,8 +59,8 @@ void applySaturation(QImage& image, double factor) {
             const std::int64_t luma = 13926 * qRed(p) + 46885 * qGreen(p) + 4725 * qBlue(p);
             const auto mix = [&](int c) {
                 const std::int64_t v = luma * 65536 + (c * std::int64_t{65536} - luma) * f;
-                return static_cast<int>(std::clamp<std::int64_t>((v + (std::int64_t{1} << 31)) >> 32,
-                                                                 0, a));
+                return static_cast<int>(
+                    std::clamp<std::int64_t>((v + (std::int64_t{1} << 31)) >> 32, 0, a));
             };
             row[x] = qRgba(mix(qRed(p)), mix(qGreen(p)), mix(qBlue(p)), a);
         }

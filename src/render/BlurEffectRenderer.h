@@ -49,7 +49,8 @@ public:
     // The same regions applied to `image` itself (premultiplied ARGB32, of point size
     // `pointSize`), with no copy; returns false when there was nothing usable to do, and the
     // image is then untouched. Runs on the serial queue like applyBlurs.
-    bool applyBlursInPlace(QImage& image, QSizeF pointSize, const std::vector<BlurAnnotation>& blurs,
+    bool applyBlursInPlace(QImage& image, QSizeF pointSize,
+                           const std::vector<BlurAnnotation>& blurs,
                            const CanvasToImageMapping& mapping);
 
     // The blurs by key, each list in input order.

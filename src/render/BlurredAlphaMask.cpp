@@ -33,20 +33,19 @@ BlurredAlphaMask::BlurredAlphaMask(const QImage& input, const QRectF& target, do
     // The part of the shape whose blur can reach the area, in shape pixels.
     const double reach = 3 * s + 2;
     const QRectF need = QRectF(area).translated(-offset).adjusted(-reach, -reach, reach, reach);
-    const QRect region =
-        QRect(QPoint(whole(std::floor((need.left() - target.left()) * kx)),
-                     whole(std::floor((need.top() - target.top()) * ky))),
-              QPoint(whole(std::ceil((need.right() - target.left()) * kx)),
-                     whole(std::ceil((need.bottom() - target.top()) * ky))))
-            .intersected(shape.rect());
+    const QRect region = QRect(QPoint(whole(std::floor((need.left() - target.left()) * kx)),
+                                      whole(std::floor((need.top() - target.top()) * ky))),
+                               QPoint(whole(std::ceil((need.right() - target.left()) * kx)),
+                                      whole(std::ceil((need.bottom() - target.top()) * ky))))
+                             .intersected(shape.rect());
     cellsX_ = region.isEmpty() ? 1 : (region.width() + d - 1) / d;
     cellsY_ = region.isEmpty() ? 1 : (region.height() + d - 1) / d;
 
     // Sum the alpha over each cell; pixels beyond the shape count as transparent.
     std::vector<int> sums(static_cast<std::size_t>(cellsX_) * cellsY_, 0);
     for (int y = 0; y < region.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(shape.constScanLine(region.y() + y)) +
-                           region.x();
+        const auto* line =
+            reinterpret_cast<const QRgb*>(shape.constScanLine(region.y() + y)) + region.x();
         int* cells = sums.data() + static_cast<std::size_t>(y / d) * cellsX_;
         for (int x = 0; x < region.width(); ++x) {
             cells[x / d] += static_cast<int>(qAlpha(line[x]));
@@ -100,8 +99,9 @@ BlurredAlphaMask::BlurredAlphaMask(const QImage& input, const QRectF& target, do
         drawnCell.resize(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             const double centre = first + i + 0.5;
-            const double c = std::clamp(((centre - shift - origin) * k - regionStart) / d - 0.5 + pad,
-                                        0.0, static_cast<double>(limit - 2));
+            const double c =
+                std::clamp(((centre - shift - origin) * k - regionStart) / d - 0.5 + pad, 0.0,
+                           static_cast<double>(limit - 2));
             const int at = static_cast<int>(c);
             index[static_cast<std::size_t>(i)] = at;
             fraction[static_cast<std::size_t>(i)] = static_cast<float>(c - at);

@@ -30,7 +30,7 @@ public:
 private:
     QRect area_;
     int cell_ = 1;
-    cv::Mat blurred_;           // the blurred cells, padded
+    cv::Mat blurred_;                 // the blurred cells, padded
     std::vector<std::uint8_t> solid_; // per cell: 1 where it and its neighbours are all opaque
     int cellsX_ = 0;
     int cellsY_ = 0;

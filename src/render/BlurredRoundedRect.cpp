@@ -17,15 +17,15 @@ const std::array<float, kSteps + 2>& cdfTable() {
         std::array<float, kSteps + 2> t{};
         for (int i = 0; i <= kSteps + 1; ++i) {
             const double z = -kReach + 2 * kReach * i / kSteps;
-            t[static_cast<std::size_t>(i)] = static_cast<float>(0.5 * std::erfc(-z / std::sqrt(2.0)));
+            t[static_cast<std::size_t>(i)] =
+                static_cast<float>(0.5 * std::erfc(-z / std::sqrt(2.0)));
         }
         return t;
     }();
     return table;
 }
 
-} // namespace
-
+// The standard normal distribution function, from the table: the Gaussian's integral up to z.
 float normalCdf(double z) {
     if (!(z > -kReach)) {
         return 0;
@@ -41,11 +41,12 @@ float normalCdf(double z) {
            f * (table[static_cast<std::size_t>(i) + 1] - table[static_cast<std::size_t>(i)]);
 }
 
+} // namespace
+
 BlurredRoundedRect::BlurredRoundedRect(const QRectF& rect, double radius, double sigma,
                                        QPointF offset, const QRect& area)
-    : rect_(rect.normalized()),
-      radius_(std::clamp(std::isfinite(radius) ? radius : 0.0, 0.0,
-                         std::min(rect.width(), rect.height()) / 2)),
+    : rect_(rect.normalized()), radius_(std::clamp(std::isfinite(radius) ? radius : 0.0, 0.0,
+                                                   std::min(rect.width(), rect.height()) / 2)),
       sigma_(std::max(sigma, 0.25)), offset_(offset), area_(area) {
     // The blurred rectangle: one profile per column times one per row. Pixel centres are taken
     // in the rectangle's own frame (before the shadow's offset).
@@ -143,7 +144,8 @@ void BlurredRoundedRect::row(int y, int left, int width, float* out) const {
             if (weight < 1e-7f) {
                 continue;
             }
-            const float* terms = corner.columnTerms.data() + static_cast<std::size_t>(j) * corner.columns +
+            const float* terms = corner.columnTerms.data() +
+                                 static_cast<std::size_t>(j) * corner.columns +
                                  (from - corner.firstColumn);
             for (int i = 0; i < count; ++i) {
                 target[i] -= weight * terms[i];

@@ -46,8 +46,8 @@ void shade(QImage& image, QPoint origin, const QRect& area, const ShadowCoverage
         if (skipHidden) {
             coverage.hidden(y, area.left(), width, hidden.data());
         }
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y - origin.y())) +
-                     (area.left() - origin.x());
+        auto* line =
+            reinterpret_cast<QRgb*>(image.scanLine(y - origin.y())) + (area.left() - origin.x());
         for (int i = 0; i < width; ++i) {
             if (hidden[static_cast<std::size_t>(i)] != 0) {
                 continue;
@@ -86,8 +86,8 @@ QImage* directTarget(QPainter& painter, QRect& area) {
     return image;
 }
 
-using CoverageMaker = std::function<std::unique_ptr<ShadowCoverage>(double sigma, QPointF offset,
-                                                                    const QRect& area)>;
+using CoverageMaker =
+    std::function<std::unique_ptr<ShadowCoverage>(double sigma, QPointF offset, const QRect& area)>;
 
 // Casts the shadow of a shape whose device bounds are `bounds`: only the part of the shadow
 // that can reach the device is computed, row by row, without a full-size mask.
@@ -119,8 +119,7 @@ void castShadow(QPainter& painter, const QRectF& bounds, const DropShadow& shado
         return;
     }
     if (target != nullptr) {
-        shade(*target, QPoint(0, 0), area, *coverage, opacity,
-              under == ShadowUnderShape::skipped);
+        shade(*target, QPoint(0, 0), area, *coverage, opacity, under == ShadowUnderShape::skipped);
         return;
     }
     // Any other device, clip or mode: the shadow as an image of the area, drawn through the

@@ -111,7 +111,8 @@ void fillLinearGradient(QImage& image, QPointF start, QPointF end,
     const double kx = d.x() / length2;
     const double ky = d.y() / length2;
     const auto fixed = [](double v) {
-        return static_cast<std::int64_t>(std::llround(std::clamp(v, -1e12, 1e12) * kTableSize * 65536));
+        return static_cast<std::int64_t>(
+            std::llround(std::clamp(v, -1e12, 1e12) * kTableSize * 65536));
     };
     const std::int64_t step = fixed(kx);
     const std::int64_t last = std::int64_t{kTableSize} << 16;

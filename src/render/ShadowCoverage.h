@@ -16,7 +16,4 @@ public:
     virtual void hidden(int y, int left, int width, std::uint8_t* out) const = 0;
 };
 
-// The standard normal distribution function, from a table: the Gaussian's integral up to z.
-float normalCdf(double z);
-
 } // namespace lumadex

@@ -84,8 +84,8 @@ const ShadowCase kShadowCases[] = {
     {40, QRectF(60, 50, 500, 300), 16, QPointF(16, 16)},
     {60, QRectF(100.5, 80.25, 300.5, 200.75), 88, QPointF(-16, 0)},
     {60, QRectF(-40, -30, 700, 480), 0, QPointF(0, -16)}, // beyond the canvas on every side
-    {40, QRectF(200, 150, 40, 30), 12, QPointF(16, -16)},  // smaller than the blur
-    {10, QRectF(30, 40, 120, 90), 44, QPointF(0, 0)},      // corners as large as they go
+    {40, QRectF(200, 150, 40, 30), 12, QPointF(16, -16)}, // smaller than the blur
+    {10, QRectF(30, 40, 120, 90), 44, QPointF(0, 0)},     // corners as large as they go
     {30, QRectF(300, 200, 250, 180), 24.5, QPointF(8, 0)},
 };
 

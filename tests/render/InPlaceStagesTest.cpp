@@ -28,8 +28,9 @@ QImage noise(QSize size) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
             const int a = static_cast<int>(random() % 256);
-            row[x] = qRgba(static_cast<int>(random() % (a + 1)), static_cast<int>(random() % (a + 1)),
-                           static_cast<int>(random() % (a + 1)), a);
+            row[x] =
+                qRgba(static_cast<int>(random() % (a + 1)), static_cast<int>(random() % (a + 1)),
+                      static_cast<int>(random() % (a + 1)), a);
         }
     }
     return image;
@@ -57,7 +58,8 @@ TEST(InPlaceStages, AStageWithNothingToDoLeavesTheBitmapAsItWas) {
          [](QImage& image) {
              backdrop::applyBackdropEffectsInPlace(image, BackdropEffects{0, 0, 100}, 2, queue());
          }},
-        {"no backdrop", [&](QImage& image) {
+        {"no backdrop",
+         [&](QImage& image) {
              backdrop::drawBackdrop(image, none, QRectF(image.rect()), 2, queue());
          }},
         {"no overlay",
