@@ -1,9 +1,15 @@
 // The composite render at export sizes: 2880 x 1800 (a 1440 x 900 point screenshot at 2x) and
 // 3840 x 2160, for a minimal style (solid backdrop, card, shadow) and a heavy one (picture
 // backdrop with blur, saturation and grain, a pattern, an overlay, a window frame, five blur
-// groups, about 200 annotations and a 7 degree turn). The stage benchmarks time each stage on
-// its own. Set LUMADEX_BENCH_PNG=<folder> to write the heavy composites there for a look.
+// groups, about 200 annotations and a 7 degree turn), warm (the same service again) and cold
+// (a new service on fresh memory, with the peak memory above the output). OpenCV runs on the
+// calling thread and the times are the process's CPU time over all its threads, so pinned to
+// one core they are what one core does, even while other programs share the machine:   taskset -c 3
+// bench_composite --benchmark_repetitions=5 --benchmark_report_aggregates_only The stage benchmarks
+// time each stage on its own. Set LUMADEX_BENCH_PNG=<folder> to write the composites there for a
+// look.
 
+#include "BenchMemory.h"
 #include "render/AnnotationPainter.h"
 #include "render/BackdropEffects.h"
 #include "render/BackdropPainter.h"
@@ -16,7 +22,9 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 using namespace lumadex;
@@ -211,37 +219,93 @@ Style styleFor(bool heavy, QSizeF canvas) {
     return style;
 }
 
-void BM_RenderComposite(benchmark::State& state) {
+// Renders the composite once and checks that it worked.
+bool renderOnce(benchmark::State& state, ImageRendererService& service, const Picture& shot,
+                const Style& style, QSizeF canvas) {
+    auto result = service.renderCompositeNow(shot, style.backdrop, style.mockup, style.frame, 1,
+                                             canvas, style.rotation, style.annotations);
+    if (!result) {
+        state.SkipWithError("render failed");
+        return false;
+    }
+    benchmark::DoNotOptimize(result->pixels.constBits());
+    if (const char* folder = std::getenv("LUMADEX_BENCH_PNG"); folder) {
+        result->pixels.save(QStringLiteral("%1/composite-%2x%3-%4.png")
+                                .arg(QString::fromLocal8Bit(folder))
+                                .arg(shot.pixels.width())
+                                .arg(shot.pixels.height())
+                                .arg(style.annotations.empty() ? "minimal" : "heavy"));
+    }
+    return true;
+}
+
+// Warm: the same service renders again and again, as while the user edits; the first render
+// happens before timing starts.
+void BM_CompositeWarm(benchmark::State& state) {
     app();
     const QSize pixels(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const bool heavy = state.range(2) != 0;
     const Picture shot = screenshot(pixels);
     // The canvas adds the padding around the screenshot's points.
     const QSizeF canvas = shot.pointSize + QSizeF(160, 160);
-    const Style style = styleFor(heavy, canvas);
+    const Style style = styleFor(state.range(2) != 0, canvas);
     ImageRendererService service(BlurEffectRenderer::shared());
+    if (!renderOnce(state, service, shot, style, canvas)) {
+        return;
+    }
     for (auto _ : state) {
-        auto result = service.renderCompositeNow(shot, style.backdrop, style.mockup, style.frame, 1,
-                                                 canvas, style.rotation, style.annotations);
+        const double start = bench::processCpuSeconds();
+        if (!renderOnce(state, service, shot, style, canvas)) {
+            return;
+        }
+        state.SetIterationTime(bench::processCpuSeconds() - start);
+    }
+}
+
+// Cold: a new service on memory freshly taken from the system, as the first export after the
+// editor opens. Also reports the peak resident memory the render adds above its own output,
+// in output-sized buffers (4 bytes per output pixel).
+void BM_CompositeCold(benchmark::State& state) {
+    app();
+    const QSize pixels(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const Picture shot = screenshot(pixels);
+    const QSizeF canvas = shot.pointSize + QSizeF(160, 160);
+    const Style style = styleFor(state.range(2) != 0, canvas);
+    double largestAbove = 0;
+    double outputBytes = 1;
+    for (auto _ : state) {
+        auto service = std::make_unique<ImageRendererService>(BlurEffectRenderer::shared());
+        bench::releaseFreeMemory();
+        bench::resetPeakResident();
+        const std::int64_t before = bench::residentBytes();
+        const double start = bench::processCpuSeconds();
+        auto result = service->renderCompositeNow(shot, style.backdrop, style.mockup, style.frame,
+                                                  1, canvas, style.rotation, style.annotations);
+        state.SetIterationTime(bench::processCpuSeconds() - start);
         if (!result) {
             state.SkipWithError("render failed");
             return;
         }
-        benchmark::DoNotOptimize(result->pixels.constBits());
-        if (const char* folder = std::getenv("LUMADEX_BENCH_PNG"); folder && heavy) {
-            result->pixels.save(QStringLiteral("%1/composite-%2x%3.png")
-                                    .arg(QString::fromLocal8Bit(folder))
-                                    .arg(pixels.width())
-                                    .arg(pixels.height()));
-        }
+        outputBytes = static_cast<double>(result->pixels.sizeInBytes());
+        const double above = static_cast<double>(bench::peakResidentBytes() - before) - outputBytes;
+        largestAbove = std::max(largestAbove, above);
+        result = RenderResult(Picture());
+        service.reset();
     }
+    state.counters["peak_MB_above_output"] = largestAbove / 1e6;
+    state.counters["peak_buffers_above_output"] = largestAbove / outputBytes;
 }
-BENCHMARK(BM_RenderComposite)
-    ->Args({2880, 1800, 0})
-    ->Args({2880, 1800, 1})
-    ->Args({3840, 2160, 0})
-    ->Args({3840, 2160, 1})
-    ->Unit(benchmark::kMillisecond);
+
+void compositeSizes(benchmark::internal::Benchmark* b) {
+    b->Args({2880, 1800, 0})
+        ->Args({2880, 1800, 1})
+        ->Args({3840, 2160, 0})
+        ->Args({3840, 2160, 1})
+        ->ArgNames({"w", "h", "heavy"})
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_CompositeWarm)->Apply(compositeSizes);
+BENCHMARK(BM_CompositeCold)->Apply(compositeSizes)->Iterations(3);
 
 // Each stage alone at 2880 x 1800 pixels with the heavy style.
 void BM_Stage(benchmark::State& state) {
@@ -255,6 +319,7 @@ void BM_Stage(benchmark::State& state) {
     const QImage backdrop = *backdrop::renderBackdrop(style.backdrop, target, 2, queue);
     CanvasRenderGeometry geometry{canvas, target, shot.pointSize, 48, FrameStyle::macOS, 1};
     for (auto _ : state) {
+        const double start = bench::processCpuSeconds();
         switch (state.range(0)) {
         case 0:
             benchmark::DoNotOptimize(backdrop::renderBackdrop(style.backdrop, target, 2, queue));
@@ -281,8 +346,18 @@ void BM_Stage(benchmark::State& state) {
             benchmark::DoNotOptimize(annotations::rotateImage(backdrop, 7));
             break;
         }
+        state.SetIterationTime(bench::processCpuSeconds() - start);
     }
 }
-BENCHMARK(BM_Stage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stage)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    bench::singleThreadedFilters();
+    app();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

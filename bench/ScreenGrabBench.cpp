@@ -1,7 +1,10 @@
-// A full-screen 1920 x 1080 still: our grab through MIT-SHM, the same grab through one plain
-// GetImage request, and ffmpeg's x11grab taking one frame of the same display as the reference.
+// A full-screen 1920 x 1080 still: our grab through MIT-SHM, warm (the same grabber again) and
+// cold (a new grabber, its shared segment and the image on memory freshly taken from the
+// system, as the first capture after a while), the same grab through one plain GetImage
+// request, and ffmpeg's x11grab taking one frame of the same display as the reference.
 // Runs on $DISPLAY, or on an Xvfb of its own when there is none:
 //   bench_screen_grab [--benchmark_filter=...]
+#include "BenchMemory.h"
 #include "capture/ScreenSnapshotProvider.h"
 #include "platform/X11Connection.h"
 #include "platform/X11DisplayLayout.h"
@@ -67,7 +70,26 @@ void BM_SharedMemoryGrab(benchmark::State& state) {
         state.SkipWithError("MIT-SHM not available");
     }
 }
-BENCHMARK(BM_SharedMemoryGrab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SharedMemoryGrab)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_SharedMemoryGrabCold(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::releaseFreeMemory();
+        state.ResumeTiming();
+        X11ScreenGrabber grabber(display());
+        auto image = grabber.grabArea(kFullHD);
+        benchmark::DoNotOptimize(image);
+        if (grabber.lastTransport() != X11ScreenGrabber::Transport::sharedMemory) {
+            state.SkipWithError("MIT-SHM not available");
+            break;
+        }
+        state.PauseTiming();
+        image = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SharedMemoryGrabCold)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_PlainRequestGrab(benchmark::State& state) {
     X11ScreenGrabber grabber(display(), /*allowSharedMemory=*/false);
@@ -76,7 +98,7 @@ void BM_PlainRequestGrab(benchmark::State& state) {
         benchmark::DoNotOptimize(image);
     }
 }
-BENCHMARK(BM_PlainRequestGrab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRequestGrab)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotProviderRegion(benchmark::State& state) {
     const auto& connection = display();
@@ -88,7 +110,7 @@ void BM_SnapshotProviderRegion(benchmark::State& state) {
         benchmark::DoNotOptimize(image);
     }
 }
-BENCHMARK(BM_SnapshotProviderRegion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotProviderRegion)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The reference: one frame of the same display from ffmpeg, process start included, as a user
 // of that tool would pay it.

@@ -244,14 +244,15 @@ QSize rotatedSize(QSizeF size, double theta) {
     return {side(size.width() * c + size.height() * s), side(size.width() * s + size.height() * c)};
 }
 
-std::optional<QImage> rotateImage(const QImage& image, double degrees) {
+std::optional<QImage> rotateImage(const QImage& image, double degrees,
+                                  const BitmapSource& bitmaps) {
     const double a = std::fmod(degrees, 360.0);
     if (!std::isfinite(a) || std::abs(a) <= 0.0001) {
         return image;
     }
     const double theta = a * std::numbers::pi / 180;
     const QSize size = rotatedSize(QSizeF(image.size()), theta);
-    std::optional<QImage> canvas = makeRenderBitmap(size);
+    std::optional<QImage> canvas = bitmaps ? bitmaps(size) : makeRenderBitmap(size);
     if (!canvas) {
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSizeF>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,9 +43,14 @@ void drawBrush(QPainter& painter, const BrushAnnotation& brush, const Scales& k)
 // The colour with its alpha replaced (not multiplied).
 QColor withAlpha(const CodableColor& color, double alpha);
 
-// The image turned by `degrees` (clockwise as seen) on a canvas just large enough; the image
-// itself when the angle is a whole number of turns; nothing when the bitmap cannot be made.
-std::optional<QImage> rotateImage(const QImage& image, double degrees);
+// Where a stage's new transparent bitmap of a size comes from (makeRenderBitmap by default).
+using BitmapSource = std::function<std::optional<QImage>(QSize)>;
+
+// The image turned by `degrees` (clockwise as seen) on a canvas just large enough, taken from
+// `bitmaps`; the image itself when the angle is a whole number of turns; nothing when the
+// bitmap cannot be made.
+std::optional<QImage> rotateImage(const QImage& image, double degrees,
+                                  const BitmapSource& bitmaps = {});
 // The canvas size of an image of `size` turned by `radians`: sides within 1e-4 of a whole
 // number snap to it, others round up.
 QSize rotatedSize(QSizeF size, double radians);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace lumadex::backdrop {
 
@@ -39,11 +40,14 @@ GradientStop clear(double location) {
 } // namespace
 
 void applySaturation(QImage& image, double factor) {
-    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied) {
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied ||
+        !std::isfinite(factor)) {
         return;
     }
     // Luma and the mix are linear, so premultiplied components can be mixed directly; the
-    // result is kept within the pixel's alpha.
+    // result is kept within the pixel's alpha. In integers: luma weights and the factor in
+    // units of 1/65536.
+    const std::int64_t f = std::llround(factor * 65536);
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -52,45 +56,71 @@ void applySaturation(QImage& image, double factor) {
             if (a == 0) {
                 continue;
             }
-            const double luma = 0.2125 * qRed(p) + 0.7154 * qGreen(p) + 0.0721 * qBlue(p);
+            const std::int64_t luma = 13926 * qRed(p) + 46885 * qGreen(p) + 4725 * qBlue(p);
             const auto mix = [&](int c) {
-                const double v = luma + (c - luma) * factor;
-                return std::clamp(static_cast<int>(std::lround(v)), 0, a);
+                const std::int64_t v = luma * 65536 + (c * std::int64_t{65536} - luma) * f;
+                return static_cast<int>(
+                    std::clamp<std::int64_t>((v + (std::int64_t{1} << 31)) >> 32, 0, a));
             };
             row[x] = qRgba(mix(qRed(p)), mix(qGreen(p)), mix(qBlue(p)), a);
         }
     }
 }
 
-std::optional<QImage> applyBackdropEffects(const QImage& image, const BackdropEffects& effects,
-                                           double scale, QThreadPool& queue) {
-    const double b = clampedOr(effects.blur, 0, 10, 10);
-    const double n = clampedOr(effects.noise, 0, 100, 100);
-    const double t = clampedOr(effects.saturation, 0, 200, 200);
-    const bool blurActive = b > 0;
-    const bool noiseActive = n > 0;
-    const bool saturationActive = t != 100;
-    if (!blurActive && !noiseActive && !saturationActive) {
-        return image;
+namespace {
+
+struct ActiveEffects {
+    double blur = 0;
+    double noise = 0;
+    double saturation = 100;
+    bool any() const { return blur > 0 || noise > 0 || saturation != 100; }
+};
+
+ActiveEffects activeEffects(const BackdropEffects& effects) {
+    return {clampedOr(effects.blur, 0, 10, 10), clampedOr(effects.noise, 0, 100, 100),
+            clampedOr(effects.saturation, 0, 200, 200)};
+}
+
+} // namespace
+
+bool applyBackdropEffectsInPlace(QImage& image, const BackdropEffects& effects, double scale,
+                                 QThreadPool& queue) {
+    const ActiveEffects active = activeEffects(effects);
+    if (!active.any() || image.isNull()) {
+        return true;
     }
-    if (image.isNull()) {
-        return image;
-    }
-    QImage current;
+    bool blurred = true;
     runSynchronously(queue, [&] {
-        current =
-            blurActive ? gaussianBlur(image, b * scale, BlurEdge::clamp) : premultipliedCopy(image);
-        if (saturationActive && !current.isNull()) {
-            applySaturation(current, t / 100);
+        if (active.blur > 0) {
+            blurred = gaussianBlurInPlace(image, active.blur * scale, BlurEdge::clamp);
+        }
+        if (active.saturation != 100 && blurred) {
+            applySaturation(image, active.saturation / 100);
         }
     });
-    if (current.isNull()) {
+    if (!blurred) {
+        return false;
+    }
+    if (active.noise > 0) {
+        const std::int64_t count =
+            noise::dotCount(image.width(), image.height(), scale, active.noise / 100,
+                            noise::kEffectsAreaPerDot, noise::kEffectsMaxDots);
+        paintNoiseGrain(image, noise::samples(noise::kEffectsSeed, count), scale,
+                        active.noise / 100);
+    }
+    return true;
+}
+
+std::optional<QImage> applyBackdropEffects(const QImage& image, const BackdropEffects& effects,
+                                           double scale, QThreadPool& queue) {
+    if (!activeEffects(effects).any() || image.isNull()) {
+        return image;
+    }
+    QImage copy = premultipliedCopy(image);
+    if (copy.isNull() || !applyBackdropEffectsInPlace(copy, effects, scale, queue)) {
         return std::nullopt;
     }
-    if (noiseActive) {
-        return applyNoise(current, n / 100, scale);
-    }
-    return current;
+    return copy;
 }
 
 std::optional<QImage> applyNoise(const QImage& image, double amount, double scale) {
@@ -105,14 +135,26 @@ std::optional<QImage> drawNoiseGrain(const QImage& image, const std::vector<nois
     if (!canvas) {
         return std::nullopt;
     }
-    QPainter painter(&*canvas);
-    if (!painter.isActive()) {
-        return std::nullopt;
+    {
+        QPainter painter(&*canvas);
+        if (!painter.isActive()) {
+            return std::nullopt;
+        }
+        painter.drawImage(QRectF(canvas->rect()), image);
     }
-    painter.drawImage(QRectF(canvas->rect()), image);
+    paintNoiseGrain(*canvas, samples, scale, amount);
+    return canvas;
+}
+
+void paintNoiseGrain(QImage& image, const std::vector<noise::Sample>& samples, double scale,
+                     double amount) {
+    QPainter painter(&image);
+    if (!painter.isActive()) {
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
-    const double w = canvas->width();
-    const double h = canvas->height();
+    const double w = image.width();
+    const double h = image.height();
     const double side = std::isfinite(scale) ? scale : 0;
     for (const noise::Sample& sample : samples) {
         const double alpha = std::clamp((0.1 + 0.4 * sample.alphaUnit) * amount, 0.0, 1.0);
@@ -120,8 +162,6 @@ std::optional<QImage> drawNoiseGrain(const QImage& image, const std::vector<nois
         color.setAlphaF(static_cast<float>(alpha));
         painter.fillRect(QRectF(w * sample.normalizedX, h * sample.normalizedY, side, side), color);
     }
-    painter.end();
-    return canvas;
 }
 
 void drawOverlay(QImage& image, OverlayType type, double opacity, const QRectF& rect) {

@@ -23,6 +23,11 @@ namespace backdrop {
 std::optional<QImage> applyBackdropEffects(const QImage& image, const BackdropEffects& effects,
                                            double scale, QThreadPool& queue);
 
+// The same effects applied to the image itself (no copy); false only when the blur's working
+// memory cannot be had.
+bool applyBackdropEffectsInPlace(QImage& image, const BackdropEffects& effects, double scale,
+                                 QThreadPool& queue);
+
 // Colour saturation by `factor` (0 grey, 1 unchanged, 2 doubled), Rec. 709 luma kept.
 void applySaturation(QImage& image, double factor);
 
@@ -33,6 +38,10 @@ std::optional<QImage> applyNoise(const QImage& image, double amount, double scal
 // (0.1 + 0.4 x alphaUnit) x amount.
 std::optional<QImage> drawNoiseGrain(const QImage& image, const std::vector<noise::Sample>& samples,
                                      double scale, double amount);
+
+// Paints the grain of drawNoiseGrain onto the image itself.
+void paintNoiseGrain(QImage& image, const std::vector<noise::Sample>& samples, double scale,
+                     double amount);
 
 // Paints the overlay of `type` at `opacity` percent over `rect` of the image, source-over.
 void drawOverlay(QImage& image, OverlayType type, double opacity, const QRectF& rect);

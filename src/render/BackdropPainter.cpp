@@ -207,34 +207,45 @@ void drawImageBackdrop(QImage& image, const BackdropSettings& settings, const QR
     const double aspect = static_cast<double>(picture.width()) / picture.height();
     const QRectF placement = imagePlacement(imageSettings.scaleFit, aspect, rect);
 
-    // The picture placed once in a canvas of the output size, so the blur works on at most one
-    // output-sized image.
-    std::optional<QImage> canvas = makeRenderBitmap(rect.size());
-    if (!canvas) {
-        return;
-    }
-    {
-        QPainter painter(&*canvas);
-        if (!painter.isActive()) {
-            return;
-        }
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setClipRect(QRectF(canvas->rect()));
-        painter.drawImage(placement.translated(-rect.topLeft()), picture);
-    }
     const double blur =
         std::isnan(imageSettings.blur) ? 10 : std::clamp(imageSettings.blur, 0.0, 10.0);
     const double radius = blur * scale;
-    if (radius > 0) {
-        QImage blurred;
-        runSynchronously(queue, [&] { blurred = gaussianBlur(*canvas, radius, BlurEdge::clamp); });
-        if (!blurred.isNull()) {
-            canvas = std::move(blurred);
-        }
-    }
     QPainter painter(&image);
+    if (!painter.isActive()) {
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(rect);
     painter.setOpacity(o * a);
+    if (!(radius > 0)) {
+        painter.drawImage(placement, picture);
+        return;
+    }
+    // The picture placed in a canvas of the output's size divided by the blur's reduction
+    // factor, blurred there (edges repeated) and widened back over the output: the blur keeps
+    // nothing finer than that factor, and no output-sized canvas is made.
+    const int d = reducedBlurFactor(radius);
+    const QSize reduced(std::max(1, static_cast<int>(std::ceil(rect.width() / d))),
+                        std::max(1, static_cast<int>(std::ceil(rect.height() / d))));
+    std::optional<QImage> canvas = makeRenderBitmap(reduced);
+    if (!canvas) {
+        return;
+    }
+    const double kx = reduced.width() / rect.width();
+    const double ky = reduced.height() / rect.height();
+    {
+        QPainter small(&*canvas);
+        if (!small.isActive()) {
+            return;
+        }
+        small.setRenderHint(QPainter::SmoothPixmapTransform);
+        small.scale(kx, ky);
+        small.drawImage(placement.translated(-rect.topLeft()), picture);
+    }
+    // The reduced canvas is blurred at full strength there: radius / d in its pixels, less the
+    // spread that widening back adds.
+    const double reducedRadius = std::sqrt(std::max(0.01, radius * radius * kx * ky - 1.0 / 6));
+    runSynchronously(queue, [&] { gaussianBlurInPlace(*canvas, reducedRadius, BlurEdge::clamp); });
     painter.drawImage(rect, *canvas);
 }
 

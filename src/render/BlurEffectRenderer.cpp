@@ -90,6 +90,15 @@ void blend(QImage& working, const QImage& effect, const QImage& mask, const QRec
     }
 }
 
+bool usable(const QImage& image, QSizeF pointSize, const std::vector<BlurAnnotation>& blurs,
+            const CanvasToImageMapping& mapping) {
+    const auto positiveFinite = [](double v) { return std::isfinite(v) && v > 0; };
+    return !blurs.empty() && positiveFinite(mapping.canvasSize.width()) &&
+           positiveFinite(mapping.canvasSize.height()) && !image.isNull() &&
+           positiveFinite(pointSize.width()) && positiveFinite(pointSize.height()) &&
+           mapping.isValid();
+}
+
 } // namespace
 
 BlurEffectRenderer& BlurEffectRenderer::shared() {
@@ -156,18 +165,29 @@ std::optional<QImage> BlurEffectRenderer::makeMask(const std::vector<QRectF>& re
 Picture BlurEffectRenderer::applyBlurs(const Picture& image,
                                        const std::vector<BlurAnnotation>& blurs, bool /*flipped*/,
                                        const CanvasToImageMapping& mapping) {
-    const auto positiveFinite = [](double v) { return std::isfinite(v) && v > 0; };
-    if (blurs.empty() || !positiveFinite(mapping.canvasSize.width()) ||
-        !positiveFinite(mapping.canvasSize.height()) || image.pixels.isNull() ||
-        !positiveFinite(image.pointSize.width()) || !positiveFinite(image.pointSize.height()) ||
-        !mapping.isValid()) {
+    if (!usable(image.pixels, image.pointSize, blurs, mapping)) {
         return image;
     }
-    const QImage source = premultiplied(image.pixels);
-    const int width = source.width();
-    const int height = source.height();
-    const double psx = width / image.pointSize.width();
-    const double psy = height / image.pointSize.height();
+    QImage working = image.pixels.format() == QImage::Format_ARGB32_Premultiplied
+                         ? image.pixels.copy()
+                         : premultiplied(image.pixels);
+    if (working.isNull() || !applyBlursInPlace(working, image.pointSize, blurs, mapping)) {
+        return image;
+    }
+    return Picture{working, image.pointSize};
+}
+
+bool BlurEffectRenderer::applyBlursInPlace(QImage& working, QSizeF pointSize,
+                                           const std::vector<BlurAnnotation>& blurs,
+                                           const CanvasToImageMapping& mapping) {
+    if (!usable(working, pointSize, blurs, mapping) ||
+        working.format() != QImage::Format_ARGB32_Premultiplied) {
+        return false;
+    }
+    const int width = working.width();
+    const int height = working.height();
+    const double psx = width / pointSize.width();
+    const double psy = height / pointSize.height();
     const double p = (psx + psy) / 2;
     const QRectF target = geometry::standardized(mapping.imageRect);
     const double m = (target.width() / mapping.canvasSize.width() +
@@ -180,12 +200,7 @@ Picture BlurEffectRenderer::applyBlurs(const Picture& image,
                              (target.y() + target.height() / 2) * psy);
 
     const Groups groups = groupBlurs(blurs);
-    QImage result;
     runSynchronously(renderQueue_, [&] {
-        QImage working = source.copy();
-        if (working.isNull()) {
-            return;
-        }
         for (const auto& [key, list] : groups) {
             std::vector<QRectF> rects;
             for (const BlurAnnotation& blur : list) {
@@ -243,12 +258,8 @@ Picture BlurEffectRenderer::applyBlurs(const Picture& image,
             }
             blend(working, effect, mask, area);
         }
-        result = working;
     });
-    if (result.isNull()) {
-        return image;
-    }
-    return Picture{result, image.pointSize};
+    return true;
 }
 
 } // namespace lumadex

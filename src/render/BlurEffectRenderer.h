@@ -46,6 +46,13 @@ public:
     Picture applyBlurs(const Picture& image, const std::vector<BlurAnnotation>& blurs, bool flipped,
                        const CanvasToImageMapping& mapping);
 
+    // The same regions applied to `image` itself (premultiplied ARGB32, of point size
+    // `pointSize`), with no copy; returns false when there was nothing usable to do, and the
+    // image is then untouched. Runs on the serial queue like applyBlurs.
+    bool applyBlursInPlace(QImage& image, QSizeF pointSize,
+                           const std::vector<BlurAnnotation>& blurs,
+                           const CanvasToImageMapping& mapping);
+
     // The blurs by key, each list in input order.
     static Groups groupBlurs(const std::vector<BlurAnnotation>& blurs);
     static RenderGroupKey keyOf(const BlurAnnotation& blur);

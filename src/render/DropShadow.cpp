@@ -1,146 +1,167 @@
 #include "render/DropShadow.h"
 
+#include "render/BlurredAlphaMask.h"
+#include "render/BlurredRoundedRect.h"
 #include "render/ImageFilters.h"
-#include "render/RenderBitmap.h"
 
 #include <QPaintDevice>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace lumadex {
 
 namespace {
 
-// Draws `paintShape` (in device coordinates) into a mask around the visible part of `bounds`,
-// blurs it, turns it black at the shadow's opacity and lays it down moved by the offset.
-// The mask blurred by sigma. Where the mask is known to be opaque (`solidCore`, in mask
-// coordinates), pixels further inside than the blur reaches stay opaque, so only the band
-// around them is blurred: for a card that covers most of the canvas that is a small part.
-QImage blurMask(const QImage& mask, double sigma, const QRect& solidCore) {
-    if (!(sigma > 0)) {
-        return mask;
-    }
-    // How far a pixel's blurred value can depend on others, with room for the reduced-resolution
-    // path's resampling.
-    const int reach = gaussianBlurMargin(sigma) + 2 * gaussianBlurDownscale(sigma) + 2;
-    // (An inverted rectangle would come out of intersected() normalised, so test it first.)
-    const QRect inset = solidCore.adjusted(reach, reach, -reach, -reach);
-    const QRect core = inset.isValid() ? inset.intersected(mask.rect()) : QRect();
-    if (core.isEmpty()) {
-        return gaussianBlur(mask, sigma, BlurEdge::transparent);
-    }
-    QImage out = mask.copy();
-    if (out.isNull()) {
-        return out;
-    }
-    const int w = mask.width();
-    const int h = mask.height();
-    const QRect bands[] = {
-        QRect(0, 0, w, core.top()),
-        QRect(0, core.bottom() + 1, w, h - core.bottom() - 1),
-        QRect(0, core.top(), core.left(), core.height()),
-        QRect(core.right() + 1, core.top(), w - core.right() - 1, core.height()),
-    };
-    for (const QRect& band : bands) {
-        if (band.isEmpty()) {
-            continue;
-        }
-        const QImage part = gaussianBlurArea(mask, band, sigma, BlurEdge::transparent);
-        if (part.size() != band.size()) {
-            return {};
-        }
-        for (int y = 0; y < band.height(); ++y) {
-            std::memcpy(out.scanLine(band.y() + y) + band.x() * 4, part.constScanLine(y),
-                        static_cast<size_t>(band.width()) * 4);
-        }
-    }
-    return out; // the core was opaque in the mask and stays so
+// x * a / 255 on the four bytes of a pixel at once, rounded as the raster engine does.
+inline QRgb byteMul(QRgb x, unsigned a) {
+    unsigned t = (x & 0xff00ffU) * a;
+    t = (t + ((t >> 8) & 0xff00ffU) + 0x800080U) >> 8;
+    t &= 0xff00ffU;
+    x = ((x >> 8) & 0xff00ffU) * a;
+    x = x + ((x >> 8) & 0xff00ffU) + 0x800080U;
+    x &= 0xff00ff00U;
+    return x | t;
 }
 
+// Lays black at the covered alpha times the opacity over the pixels of `area` (source-over),
+// leaving alone what the shape will paint opaque when `skipHidden`.
+void shade(QImage& image, QPoint origin, const QRect& area, const ShadowCoverage& coverage,
+           double opacity, bool skipHidden) {
+    std::array<unsigned, 256> alphaOf{};
+    for (int a = 0; a < 256; ++a) {
+        alphaOf[static_cast<std::size_t>(a)] = static_cast<unsigned>(std::lround(a * opacity));
+    }
+    const int width = area.width();
+    std::vector<float> values(static_cast<std::size_t>(width));
+    std::vector<std::uint8_t> hidden(static_cast<std::size_t>(width), 0);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        coverage.row(y, area.left(), width, values.data());
+        if (skipHidden) {
+            coverage.hidden(y, area.left(), width, hidden.data());
+        }
+        auto* line =
+            reinterpret_cast<QRgb*>(image.scanLine(y - origin.y())) + (area.left() - origin.x());
+        for (int i = 0; i < width; ++i) {
+            if (hidden[static_cast<std::size_t>(i)] != 0) {
+                continue;
+            }
+            const float v = values[static_cast<std::size_t>(i)];
+            const int level = v <= 0 ? 0 : v >= 1 ? 255 : static_cast<int>(v * 255 + 0.5f);
+            const unsigned a = alphaOf[static_cast<std::size_t>(level)];
+            if (a != 0) {
+                line[i] = byteMul(line[i], 255 - a) + (a << 24);
+            }
+        }
+    }
+}
+
+// The image the painter draws on, when the shadow can be written into it directly: a detached
+// premultiplied image, plain source-over at full opacity, clipped at most to one rectangle
+// (narrowed into `area`).
+QImage* directTarget(QPainter& painter, QRect& area) {
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    if (image == nullptr || image->format() != QImage::Format_ARGB32_Premultiplied ||
+        !image->isDetached() || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter.opacity() != 1) {
+        return nullptr;
+    }
+    if (painter.hasClipping()) {
+        if (!painter.deviceTransform().isAffine() ||
+            painter.deviceTransform().type() > QTransform::TxScale) {
+            return nullptr;
+        }
+        const QRegion clip = painter.deviceTransform().map(painter.clipRegion());
+        if (clip.rectCount() != 1) {
+            return nullptr;
+        }
+        area &= clip.boundingRect();
+    }
+    return image;
+}
+
+using CoverageMaker =
+    std::function<std::unique_ptr<ShadowCoverage>(double sigma, QPointF offset, const QRect& area)>;
+
+// Casts the shadow of a shape whose device bounds are `bounds`: only the part of the shadow
+// that can reach the device is computed, row by row, without a full-size mask.
 void castShadow(QPainter& painter, const QRectF& bounds, const DropShadow& shadow,
-                const std::function<void(QPainter&)>& paintShape,
-                const QRectF& solidInterior = QRectF()) {
+                const CoverageMaker& makeCoverage, ShadowUnderShape under) {
     QPaintDevice* device = painter.device();
     if (device == nullptr || !(shadow.opacity > 0) || !bounds.isValid() ||
         !std::isfinite(shadow.offset.x()) || !std::isfinite(shadow.offset.y())) {
         return;
     }
     const double sigma = std::isfinite(shadow.blur) ? std::max(0.0, shadow.blur / 2) : 0;
-    const int margin = gaussianBlurMargin(sigma) + 2;
-    // The area of the mask whose blurred, shifted shadow can land on the device.
+    const double margin = gaussianBlurMargin(sigma) + 2;
     const QRectF deviceRect(0, 0, device->width(), device->height());
-    const QRectF reach =
-        deviceRect.translated(-shadow.offset).adjusted(-margin, -margin, margin, margin);
-    const QRect area =
-        bounds.adjusted(-margin, -margin, margin, margin).intersected(reach).toAlignedRect();
+    QRect area = bounds.translated(shadow.offset)
+                     .adjusted(-margin, -margin, margin, margin)
+                     .intersected(deviceRect)
+                     .toAlignedRect()
+                     .intersected(deviceRect.toRect());
     if (area.isEmpty()) {
         return;
     }
-    std::optional<QImage> mask = makeRenderBitmap(area.size());
-    if (!mask) {
-        return;
-    }
-    {
-        QPainter maskPainter(&*mask);
-        maskPainter.setRenderHint(QPainter::Antialiasing);
-        maskPainter.setRenderHint(QPainter::SmoothPixmapTransform);
-        maskPainter.translate(-area.topLeft());
-        paintShape(maskPainter);
-    }
-    // The opaque interior in whole mask pixels (clipped to the mask first, so the conversion to
-    // integers stays in range whatever the card's size).
-    const QRectF interior =
-        solidInterior.translated(-area.topLeft()).intersected(QRectF(mask->rect()));
-    const QRect core(QPoint(static_cast<int>(std::ceil(interior.left())),
-                            static_cast<int>(std::ceil(interior.top()))),
-                     QPoint(static_cast<int>(std::floor(interior.right())) - 1,
-                            static_cast<int>(std::floor(interior.bottom())) - 1));
-    QImage blurred = blurMask(*mask, sigma, interior.isValid() ? core : QRect());
-    if (blurred.isNull()) {
-        return;
-    }
     const double opacity = std::min(shadow.opacity, 1.0);
-    std::array<QRgb, 256> shade{};
-    for (int a = 0; a < 256; ++a) {
-        shade[a] = qRgba(0, 0, 0, static_cast<int>(std::lround(a * opacity)));
+    QImage* target = directTarget(painter, area);
+    if (area.isEmpty()) {
+        return;
     }
-    for (int y = 0; y < blurred.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(blurred.scanLine(y));
-        for (int x = 0; x < blurred.width(); ++x) {
-            row[x] = shade[qAlpha(row[x])];
-        }
+    const std::unique_ptr<ShadowCoverage> coverage = makeCoverage(sigma, shadow.offset, area);
+    if (!coverage) {
+        return;
     }
+    if (target != nullptr) {
+        shade(*target, QPoint(0, 0), area, *coverage, opacity, under == ShadowUnderShape::skipped);
+        return;
+    }
+    // Any other device, clip or mode: the shadow as an image of the area, drawn through the
+    // painter.
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull()) {
+        return;
+    }
+    layer.fill(Qt::transparent);
+    shade(layer, area.topLeft(), area, *coverage, opacity, under == ShadowUnderShape::skipped);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(QPointF(area.topLeft()) + shadow.offset, blurred);
+    painter.drawImage(area.topLeft(), layer);
     painter.restore();
 }
 
 } // namespace
 
 void drawShadow(QPainter& painter, const QImage& shape, const QRectF& target,
-                const DropShadow& shadow) {
+                const DropShadow& shadow, ShadowUnderShape under) {
     const QRectF bounds = painter.transform().mapRect(target);
-    castShadow(painter, bounds, shadow, [&](QPainter& p) { p.drawImage(bounds, shape); });
+    castShadow(
+        painter, bounds, shadow,
+        [&](double sigma, QPointF offset, const QRect& area) -> std::unique_ptr<ShadowCoverage> {
+            auto mask = std::make_unique<BlurredAlphaMask>(shape, bounds, sigma, offset, area);
+            if (!mask->isValid()) {
+                return nullptr;
+            }
+            return mask;
+        },
+        under);
 }
 
 void drawRoundedRectShadow(QPainter& painter, const QRectF& rect, double radius,
-                           const DropShadow& shadow) {
+                           const DropShadow& shadow, ShadowUnderShape under) {
     const QRectF bounds = painter.transform().mapRect(rect);
-    // Everything more than the corner radius inside the edges is covered by the card.
-    const double r = std::isfinite(radius) ? std::max(radius, 0.0) : bounds.width();
     castShadow(
         painter, bounds, shadow,
-        [&](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::white);
-            p.drawRoundedRect(bounds, radius, radius);
+        [&](double sigma, QPointF offset, const QRect& area) {
+            return std::make_unique<BlurredRoundedRect>(bounds, radius, sigma, offset, area);
         },
-        bounds.adjusted(r, r, -r, -r));
+        under);
 }
 
 } // namespace lumadex

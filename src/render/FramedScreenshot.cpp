@@ -135,7 +135,7 @@ void drawFramedScreenshot(QPainter& painter, const FramedScreenshotInput& in,
                 chrome::fittedRadius(cardCornerRadius(in.mockup.cornerRadius, sx), r);
             if (in.mockup.shadowEnabled) {
                 // The white card only casts the shadow; the screenshot covers it.
-                drawRoundedRectShadow(painter, r, radius, shadow);
+                drawRoundedRectShadow(painter, r, radius, shadow, ShadowUnderShape::skipped);
                 painter.save();
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(Qt::white);
@@ -161,7 +161,7 @@ void drawFramedScreenshot(QPainter& painter, const FramedScreenshotInput& in,
                 painter.setClipRect(target, Qt::IntersectClip);
             }
             if (in.mockup.shadowEnabled) {
-                drawShadow(painter, *frame, target, shadow);
+                drawShadow(painter, *frame, target, shadow, ShadowUnderShape::skipped);
             }
             painter.drawImage(target, *frame);
             painter.restore();
@@ -172,7 +172,7 @@ void drawFramedScreenshot(QPainter& painter, const FramedScreenshotInput& in,
                 const QRectF target(corner, QSizeF(chromeOnly->size()));
                 painter.save();
                 if (in.mockup.shadowEnabled) {
-                    drawShadow(painter, *chromeOnly, target, shadow);
+                    drawShadow(painter, *chromeOnly, target, shadow, ShadowUnderShape::skipped);
                 }
                 painter.drawImage(target, *chromeOnly);
                 painter.restore();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace lumadex {
 
@@ -106,17 +107,24 @@ void fillLinearGradient(QImage& image, QPointF start, QPointF end,
         return;
     }
     const std::vector<QRgb> table = colorTable(stops);
+    // t along a row grows by kx per pixel; in table steps, as a number of 1/65536ths.
     const double kx = d.x() / length2;
     const double ky = d.y() / length2;
+    const auto fixed = [](double v) {
+        return static_cast<std::int64_t>(
+            std::llround(std::clamp(v, -1e12, 1e12) * kTableSize * 65536));
+    };
+    const std::int64_t step = fixed(kx);
+    const std::int64_t last = std::int64_t{kTableSize} << 16;
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double py = y + 0.5 - start.y();
-        for (int x = 0; x < image.width(); ++x) {
-            const double t = (x + 0.5 - start.x()) * kx + py * ky;
-            if (!extend && (t < 0 || t > 1)) {
+        std::int64_t t = fixed((0.5 - start.x()) * kx + (y + 0.5 - start.y()) * ky);
+        for (int x = 0; x < image.width(); ++x, t += step) {
+            if (!extend && (t < 0 || t > last)) {
                 continue;
             }
-            row[x] = over(lookup(table, t), row[x]);
+            const std::int64_t i = (std::clamp<std::int64_t>(t, 0, last) + 32768) >> 16;
+            row[x] = over(table[static_cast<std::size_t>(i)], row[x]);
         }
     }
 }
@@ -127,16 +135,44 @@ void fillRadialGradient(QImage& image, QPointF center, double radius,
         return;
     }
     const std::vector<QRgb> table = colorTable(stops);
+    // Where the table is clear (transparent black leaves a pixel as it is), nothing is drawn:
+    // a vignette's clear middle costs nothing.
+    int clearUpTo = 0;
+    while (clearUpTo <= kTableSize && table[static_cast<std::size_t>(clearUpTo)] == 0) {
+        ++clearUpTo;
+    }
+    const double innerT = static_cast<double>(clearUpTo) / kTableSize - 1.0 / kTableSize;
+    const float scale = static_cast<float>(kTableSize / radius);
+    const float cx = static_cast<float>(center.x());
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         const double dy = y + 0.5 - center.y();
-        for (int x = 0; x < image.width(); ++x) {
-            const double dx = x + 0.5 - center.x();
-            const double t = std::sqrt(dx * dx + dy * dy) / radius;
-            if (t > 1) {
+        const double dy2 = dy * dy;
+        const double outer2 = radius * radius - dy2; // dx^2 up to this is inside the radius
+        if (outer2 < 0) {
+            continue;
+        }
+        const double outer = std::sqrt(outer2);
+        const int from = std::max(0, static_cast<int>(std::floor(center.x() - outer - 0.5)));
+        const int to =
+            std::min(image.width(), static_cast<int>(std::ceil(center.x() + outer + 0.5)));
+        // The clear middle of this row, if the row meets it.
+        const double inner2 = innerT > 0 ? innerT * innerT * radius * radius - dy2 : -1;
+        const double inner = inner2 > 0 ? std::sqrt(inner2) : -1;
+        const int skipFrom = inner > 0 ? static_cast<int>(std::ceil(center.x() - inner + 0.5)) : 0;
+        const int skipTo = inner > 0 ? static_cast<int>(std::floor(center.x() + inner - 0.5)) : -1;
+        const auto dyf = static_cast<float>(dy2);
+        for (int x = from; x < to; ++x) {
+            if (x >= skipFrom && x <= skipTo) {
+                x = skipTo;
                 continue;
             }
-            row[x] = over(lookup(table, t), row[x]);
+            const float dx = static_cast<float>(x) + 0.5f - cx;
+            const float t = std::sqrt(dx * dx + dyf) * scale;
+            if (t > kTableSize) {
+                continue;
+            }
+            row[x] = over(table[static_cast<std::size_t>(t + 0.5f)], row[x]);
         }
     }
 }

@@ -54,8 +54,34 @@ struct WebPEncoding {
 
 } // namespace
 
+namespace {
+
+// The image's pixels without their alpha channel when every pixel is opaque (the same memory,
+// no copy), so PNG stores three channels instead of four; otherwise the image itself.
+QImage withoutOpaqueAlpha(const QImage& image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied &&
+        image.format() != QImage::Format_ARGB32) {
+        return image;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QRgb all = 0xff000000U;
+        for (int x = 0; x < image.width(); ++x) {
+            all &= row[x];
+        }
+        if (all != 0xff000000U) {
+            return image;
+        }
+    }
+    // Opaque premultiplied and straight pixels are the same bytes as RGB32's.
+    return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                  QImage::Format_RGB32);
+}
+
+} // namespace
+
 std::expected<QByteArray, ExportError> encodePng(const QImage& image) {
-    return encodeWithQt(image, "png", -1);
+    return encodeWithQt(withoutOpaqueAlpha(image), "png", -1);
 }
 
 std::expected<QByteArray, ExportError> encodeJpeg(const QImage& image) {

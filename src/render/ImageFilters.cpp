@@ -117,6 +117,43 @@ QImage gaussianBlur(const QImage& image, double radius, BlurEdge edge) {
     return gaussianBlurArea(image, image.rect(), radius, edge);
 }
 
+int reducedBlurFactor(double radius) {
+    if (!(radius > 0) || !std::isfinite(radius)) {
+        return 1;
+    }
+    return std::max(1, static_cast<int>(std::min(radius, 1e6) / 3));
+}
+
+bool gaussianBlurInPlace(QImage& image, double radius, BlurEdge edge) {
+    if (!(radius > 0) || !std::isfinite(radius) || image.isNull()) {
+        return true;
+    }
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) {
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull()) {
+            return false;
+        }
+    }
+    cv::Mat pixels = wrap(image);
+    const int d = std::min({reducedBlurFactor(radius), image.width(), image.height()});
+    const auto taps = [](double sigma) { return 2 * gaussianBlurMargin(sigma) + 1; };
+    if (d <= 1) {
+        const int k = taps(radius);
+        cv::GaussianBlur(pixels, pixels, cv::Size(k, k), radius, radius, borderType(edge));
+        return true;
+    }
+    // Averaging d x d cells and widening back linearly spread the picture by about d^2 / 4
+    // square pixels; the blur in cells takes that much less.
+    const double sigma = std::sqrt(std::max(0.01, (radius / d) * (radius / d) - 0.25));
+    cv::Mat small;
+    cv::resize(pixels, small, cv::Size((image.width() + d - 1) / d, (image.height() + d - 1) / d),
+               0, 0, cv::INTER_AREA);
+    const int k = taps(sigma);
+    cv::GaussianBlur(small, small, cv::Size(k, k), sigma, sigma, borderType(edge));
+    cv::resize(small, pixels, pixels.size(), 0, 0, cv::INTER_LINEAR);
+    return pixels.data == image.constBits();
+}
+
 QImage pixellateArea(const QImage& input, const QRect& requested, double cellSize,
                      QPointF gridOrigin) {
     const QImage image = premultiplied(input);

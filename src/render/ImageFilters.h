@@ -28,6 +28,15 @@ QImage gaussianBlurArea(const QImage& image, const QRect& area, double radius, B
 // The whole image blurred.
 QImage gaussianBlur(const QImage& image, double radius, BlurEdge edge);
 
+// Blurs the whole image in place (edges as `edge` says). Blurs wider than a few pixels run on a
+// copy reduced by a factor of about a third of the radius, widened back by linear interpolation
+// straight into the image: the blur keeps nothing finer than that, so the difference stays
+// within a level or two while the work falls by the factor squared. Returns false when the
+// working memory cannot be had (the image is then unchanged).
+bool gaussianBlurInPlace(QImage& image, double radius, BlurEdge edge);
+// The reduction factor gaussianBlurInPlace uses for this radius (1: full resolution).
+int reducedBlurFactor(double radius);
+
 // Square cells of `cellSize` pixels on a grid whose lines pass through `gridOrigin`; each cell
 // takes the mean of the image's pixels inside it (cells cut by the image border average only the
 // pixels inside). Returns the result over `area` (clipped to the image).

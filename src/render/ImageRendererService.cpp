@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace lumadex {
 
@@ -104,24 +105,17 @@ RenderResult ImageRendererService::renderCompositeNow(
     const double e = std::max(std::min(target.width() / std::max(canvasSize.width(), 1.0),
                                        target.height() / std::max(canvasSize.height(), 1.0)),
                               std::numeric_limits<double>::denorm_min());
-    std::optional<QImage> backdropImage =
-        backdrop::renderBackdrop(backdrop, target, e, renderQueue_);
-    if (!backdropImage) {
-        return fail("no bitmap for the backdrop");
-    }
-    backdropImage =
-        backdrop::applyBackdropEffects(*backdropImage, backdrop.effects, e, renderQueue_);
-    if (!backdropImage) {
-        return fail("no bitmap for the backdrop effects");
-    }
-    const std::optional<QImage> overlay = backdrop::overlayImage(backdrop, target);
-    if (!overlay) {
-        return fail("no bitmap for the overlay");
-    }
-
-    std::optional<QImage> composite = makeRenderBitmap(*pixels);
+    // One bitmap carries every stage: the backdrop is painted straight into it, its effects,
+    // the framed screenshot, the overlay, the blur regions and the annotations follow in place,
+    // and a stage with nothing to do leaves it untouched.
+    std::optional<QImage> composite = reusableBitmap(*pixels);
     if (!composite) {
         return fail("no bitmap for the composite");
+    }
+    const QRectF canvasRect(composite->rect());
+    backdrop::drawBackdrop(*composite, backdrop, canvasRect, e, renderQueue_);
+    if (!backdrop::applyBackdropEffectsInPlace(*composite, backdrop.effects, e, renderQueue_)) {
+        return fail("no bitmap for the backdrop effects");
     }
     {
         QPainter painter(&*composite);
@@ -129,33 +123,70 @@ RenderResult ImageRendererService::renderCompositeNow(
             return fail("no painter for the composite");
         }
         FramedScreenshotInput input;
-        input.backdrop = *backdropImage;
         input.frameStyle = frameStyle;
         input.screenshot = screenshot.pixels;
         input.mockup = mockup;
-        input.canvasRect = QRectF(composite->rect());
+        input.canvasRect = canvasRect;
         input.frameScale = frameScale;
         input.pixelScale = target.width() / std::max(canvasSize.width(), 1.0);
         input.screenshotRect = r;
-        input.overlay = *overlay;
         framing::drawFramedScreenshot(painter, input, frameViewRenderer_.get());
     }
-    backdropImage.reset();
+    if (backdrop.overlay && backdrop.overlay->type != OverlayType::none &&
+        backdrop.overlay->position == OverlayPosition::overlay) {
+        backdrop::drawOverlay(*composite, backdrop.overlay->type, backdrop.overlay->opacity,
+                              canvasRect);
+    }
 
     CanvasToImageMapping mapping{screenshot.pointSize, r};
-    Picture blurred = blurEffectRenderer_.applyBlurs(Picture::fromPixels(std::move(*composite)),
-                                                     blurs, false, mapping);
-    std::optional<QImage> annotated =
-        annotations::renderAnnotations(blurred.pixels, others, geometry, QSizeF(*pixels));
-    if (!annotated) {
-        return fail("no bitmap for the annotations");
+    blurEffectRenderer_.applyBlursInPlace(*composite, QSizeF(*pixels), blurs, mapping);
+    if (!others.empty()) {
+        QPainter painter(&*composite);
+        if (!painter.isActive()) {
+            return fail("no painter for the annotations");
+        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        annotations::drawAnnotations(painter, others, geometry);
     }
-    blurred = Picture();
-    std::optional<QImage> rotated = annotations::rotateImage(*annotated, rotationDegrees);
+    std::optional<QImage> rotated = annotations::rotateImage(
+        *composite, rotationDegrees, [this](QSize size) { return reusableBitmap(size); });
     if (!rotated || rotated->isNull()) {
         return fail("no bitmap for the rotation");
     }
+    // Both kept for the next render (the result's shared with the caller until it lets go).
+    const bool turned = rotated->constBits() != composite->constBits();
+    keepForReuse(std::move(*composite));
+    if (turned) {
+        keepForReuse(*rotated);
+    }
     return Picture::fromPixels(std::move(*rotated));
+}
+
+std::optional<QImage> ImageRendererService::reusableBitmap(QSize pixels) {
+    // A kept bitmap of the size is taken again when nobody holds it any more: fresh memory
+    // costs far more than clearing memory already in use.
+    QImage reused;
+    {
+        const std::lock_guard lock(spareMutex_);
+        for (QImage& spare : spares_) {
+            if (spare.size() == pixels && spare.isDetached()) {
+                reused = std::exchange(spare, QImage());
+                break;
+            }
+        }
+    }
+    if (!reused.isNull()) {
+        reused.fill(Qt::transparent);
+        return reused;
+    }
+    return makeRenderBitmap(pixels);
+}
+
+void ImageRendererService::keepForReuse(QImage bitmap) {
+    const std::lock_guard lock(spareMutex_);
+    // At most the composite and its turned copy: the oldest kept bitmap makes room.
+    std::ranges::rotate(spares_, spares_.begin() + 1);
+    spares_.back() = std::move(bitmap);
 }
 
 std::expected<void, ExportError>

@@ -6,12 +6,17 @@
 
 #include <QByteArray>
 #include <QThreadPool>
+#include <array>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 namespace lumadex {
 
 // The object through which a screenshot and its style become finished pictures and files. Lives
-// on the GUI thread and keeps no state between calls; filter work of its stages runs
+// on the GUI thread; between calls it keeps only the last composite's bitmaps (the composite and
+// its turned copy), to paint the next composite of the same size into once the caller has let
+// the last one go. Filter work of its stages runs
 // synchronously on its own serial queue, the blur regions on the shared blur renderer's.
 class ImageRendererService final : public ImageRendererServiceProtocol {
 public:
@@ -55,7 +60,13 @@ public:
     QThreadPool& renderQueue() { return renderQueue_; }
 
 private:
+    // A transparent bitmap: a kept one of that size when nobody holds it, else a new one.
+    std::optional<QImage> reusableBitmap(QSize pixels);
+    void keepForReuse(QImage bitmap);
+
     BlurEffectRenderer& blurEffectRenderer_;
+    std::mutex spareMutex_;
+    std::array<QImage, 2> spares_;
     QThreadPool renderQueue_;
     std::shared_ptr<FrameViewRenderer> frameViewRenderer_;
 };

@@ -87,6 +87,36 @@ TEST(ImageEncoding, PngIsBitExactAtItsPixelSize) {
     }
 }
 
+TEST(ImageEncoding, PngStoresAlphaOnlyWhenAPixelIsNotOpaque) {
+    struct Case {
+        const char* name;
+        QRgb oddPixel; // at (5, 3); every other pixel is opaque
+        int colorType; // the PNG header's colour type: 2 RGB, 6 RGBA
+    };
+    const Case cases[] = {
+        {"opaque", qRgba(10, 20, 30, 255), 2},
+        {"one translucent pixel", qRgba(10, 20, 30, 128), 6},
+        {"one transparent pixel", qRgba(0, 0, 0, 0), 6},
+    };
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        QImage image = testImage(64, 40, true);
+        image.setPixel(5, 3, c.oddPixel);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + ".png");
+        ASSERT_TRUE(exportImage(image, path, ExportFormat::png).has_value()) << c.name;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(26); // signature, IHDR length and type, 13 bytes
+        ASSERT_EQ(header.size(), 26);
+        EXPECT_EQ(static_cast<int>(header[25]), c.colorType) << c.name;
+        const QImage decoded = readImage(path);
+        EXPECT_EQ(decoded.hasAlphaChannel(), c.colorType == 6) << c.name;
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32),
+                  image.convertToFormat(QImage::Format_ARGB32))
+            << c.name;
+    }
+}
+
 TEST(ImageEncoding, JpegIsAQuality90Baseline) {
     test::TempDir dir;
     const QImage image = testImage(320, 200, true);
