@@ -208,7 +208,7 @@ UserDefaults::write(const std::function<void(QSettings&)>& change) {
 }
 
 std::expected<void, UserDefaultsError> UserDefaults::setData(const QString& key,
-                                                              const QByteArray& document) {
+                                                             const QByteArray& document) {
     return write([&](QSettings& settings) {
         settings.setValue(storageKey(key), QString::fromUtf8(document));
     });
@@ -235,7 +235,7 @@ std::optional<QString> UserDefaults::stringValue(const QString& key) const {
 }
 
 std::expected<void, UserDefaultsError> UserDefaults::setString(const QString& key,
-                                                                const QString& value) {
+                                                               const QString& value) {
     return setData(key, encodeSingleValue(QJsonValue(value)));
 }
 
