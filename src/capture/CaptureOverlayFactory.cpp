@@ -24,6 +24,7 @@ public:
         window_->deleteLater();
         window_.clear();
     }
+    bool isOnScreen() const override { return window_ && window_->isVisible(); }
 
 private:
     QPointer<Window> window_;
