@@ -123,7 +123,8 @@ std::optional<Date> parseISO8601Date(std::string_view text) {
     // The writer keeps milliseconds: a finer fraction is rounded to the millisecond here, so a
     // date read, written and read again is the date first read. Added last, relative to the
     // reference date, to keep its precision.
-    const Date date{since1970 - Date::referenceDateOffsetFrom1970 + std::round(fraction * 1000.0) / 1000.0};
+    const Date date{since1970 - Date::referenceDateOffsetFrom1970 +
+                    std::round(fraction * 1000.0) / 1000.0};
     // A date the writer cannot write (a year outside 0000 to 9999 once in UTC) is refused here,
     // so that a document read can always be written again.
     if (!formatISO8601Date(date)) {

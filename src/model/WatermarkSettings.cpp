@@ -110,7 +110,8 @@ namespace {
 // unwritable ("nonFiniteNumber"), so it fails this preset as corrupted data instead.
 Decoded<Date> finiteCreationDate(Date date) {
     if (!std::isfinite(date.secondsSince1970())) {
-        return std::unexpected(DecodeError::dataCorrupted("The creation date is not a finite number"));
+        return std::unexpected(
+            DecodeError::dataCorrupted("The creation date is not a finite number"));
     }
     return date;
 }

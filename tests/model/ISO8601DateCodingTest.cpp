@@ -64,8 +64,8 @@ TEST(ISO8601DateCodingTest, RejectsOtherTextWithTheOffendingString) {
 // Dates whose UTC year lies outside 0000 to 9999 could be read but never written back (the
 // writer gives NaN, which the document writer refuses): they are refused when read.
 TEST(ISO8601DateCodingTest, RefusesDatesTheWriterCannotWriteBack) {
-    for (const char* text : {"9999-12-31T23:59:59-01:00", "0000-01-01T00:00:00+01:00",
-                             "9999-12-31T23:59:59.9999Z"}) {
+    for (const char* text :
+         {"9999-12-31T23:59:59-01:00", "0000-01-01T00:00:00+01:00", "9999-12-31T23:59:59.9999Z"}) {
         const auto date = decodeISO8601Date(Json(text));
         ASSERT_FALSE(date) << text;
         EXPECT_EQ(date.error().kind, DecodeErrorKind::dataCorrupted) << text;

@@ -135,7 +135,8 @@ TEST(WatermarkPresetTest, ANonFiniteCreationDateIsCorruptedData) {
         EXPECT_EQ(read.error().kind, DecodeErrorKind::dataCorrupted) << bits;
     }
     // What is read can always be written again.
-    const auto read = WatermarkPreset::fromJson(presetWithBits(std::bit_cast<std::uint64_t>(-1.5e9)).toJson());
+    const auto read =
+        WatermarkPreset::fromJson(presetWithBits(std::bit_cast<std::uint64_t>(-1.5e9)).toJson());
     ASSERT_TRUE(read);
     EXPECT_TRUE(encodeJsonDocument(read->toJson()).has_value());
 }
