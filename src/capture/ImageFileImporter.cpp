@@ -24,8 +24,15 @@ QString message(ImageImportError error) {
 
 namespace {
 
-bool fitsLimit(QSize size, int limitMegabytes) {
-    return qint64(size.width()) * size.height() * 4 <= qint64(limitMegabytes) * 1024 * 1024;
+bool fitsLimit(QSize size, int limitMegabytes, int bytesPerPixel = 4) {
+    return qint64(size.width()) * size.height() * bytesPerPixel <=
+           qint64(limitMegabytes) * 1024 * 1024;
+}
+
+// What decoding costs a pixel: Qt's GIF decoder keeps a full-size backing store beside the
+// frame it returns, so a GIF takes twice what the image itself holds.
+int decodingBytesPerPixel(const QImageReader& reader) {
+    return reader.format() == "gif" ? 8 : 4;
 }
 
 } // namespace
@@ -51,7 +58,7 @@ std::expected<QImage, ImageImportError> ImageFileImporter::decode(QImageReader& 
     }
     // Refuse before decoding when the header already names a size beyond the limit.
     const QSize size = reader.size();
-    if (size.isValid() && !fitsLimit(size, limitMegabytes)) {
+    if (size.isValid() && !fitsLimit(size, limitMegabytes, decodingBytesPerPixel(reader))) {
         return std::unexpected(ImageImportError::tooLarge);
     }
     QImage image = reader.read();
