@@ -3,43 +3,41 @@
 #include "app/HistoryWindowCoordinator.h"
 #include "app/HotkeyManager.h"
 #include "capture/CaptureCoordinator.h"
+#include "platform/Diagnostics.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <cstdio>
 
 namespace lumadex {
 
 namespace {
 
+void notePress(const char* name) {
+    noteRoutine(QStringLiteral("[HotkeyManager] %1 hot key pressed").arg(QLatin1String(name)));
+}
+
 // Queues one command on the GUI thread; the hot-key callback returns at once. The press is
-// noted on stderr first.
+// noted first (a routine line, off by default).
 std::function<void()> queued(const char* name, std::function<void()> command) {
     return [name, command = std::move(command)] {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [name, command] {
-                std::fprintf(stderr, "[HotkeyManager] %s hot key pressed\n", name);
-                std::fflush(stderr);
+                notePress(name);
                 command();
             },
             Qt::QueuedConnection);
     };
 }
 
-// Scrolling capture and recording are not built yet: until they are, their hot keys only say on
-// stderr that they were pressed. This is the place to call the coordinator's scrolling capture
+// Scrolling capture and recording are not built yet: until they are, their hot keys only note
+// that they were pressed. This is the place to call the coordinator's scrolling capture
 // (mode absent) and the recording toggle (stop when recording, else start with a whole display,
 // no audio, 30 frames per second, high quality).
 std::function<void()> pendingCommand(const char* name) {
     return [name] {
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [name] {
-                std::fprintf(stderr, "[HotkeyManager] %s hot key pressed\n", name);
-                std::fflush(stderr);
-            },
-            Qt::QueuedConnection);
+            QCoreApplication::instance(), [name] { notePress(name); }, Qt::QueuedConnection);
     };
 }
 

@@ -1,8 +1,7 @@
 #include "app/AppSettingsService.h"
 
+#include "platform/Diagnostics.h"
 #include "platform/UserDefaults.h"
-
-#include <QDebug>
 
 namespace lumadex {
 
@@ -23,11 +22,16 @@ AppSettings AppSettingsService::loadSettings() {
         if (auto decoded = AppSettings::decode(*document)) {
             settings = decoded->clamped();
         } else {
-            // Keep the user's unreadable document aside before a later save replaces it.
-            userDefaults_.keepAside(key);
-            qWarning().noquote() << "[AppSettingsService]" << message(decoded.error())
-                                 << "Using the defaults; the stored document was kept as"
-                                 << key + QStringLiteral(".unreadable");
+            // Keep the user's unreadable document aside before a later save replaces it. Both
+            // the launch and the shared store read it: the warning is printed once.
+            const auto kept = userDefaults_.keepAside(key);
+            QString line = QStringLiteral("[AppSettingsService] The settings in %1 cannot be "
+                                          "read: %2 Using the defaults")
+                               .arg(userDefaults_.filePath(), message(decoded.error()));
+            if (kept && *kept) {
+                line += QStringLiteral("; the stored document was kept as ") + **kept;
+            }
+            warnOnce(line + u'.');
         }
     }
     cachedSettings_ = settings;
@@ -41,7 +45,8 @@ void AppSettingsService::saveSettings(const AppSettings& settings) {
     if (!document) {
         return;
     }
-    userDefaults_.setData(QString::fromLatin1(storageKey), *document);
+    // A failed write is said once by the store; the cache keeps the settings for this run.
+    (void)userDefaults_.setData(QString::fromLatin1(storageKey), *document);
 }
 
 } // namespace lumadex

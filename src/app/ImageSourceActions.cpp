@@ -8,26 +8,39 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 
 namespace lumadex {
 
 namespace {
 
 std::optional<QString> chooseImageFileWithDialog() {
-    QFileDialog panel;
-    panel.setWindowTitle(
-        QCoreApplication::translate("ImageSourceActions", "Select an image to beautify"));
-    panel.setFileMode(QFileDialog::ExistingFile);
-    panel.setNameFilters(ImageFileImporter::openPanelNameFilters());
-    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty()) {
+    const auto panel = makeImageImportPanel();
+    if (panel->exec() != QDialog::Accepted || panel->selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return panel.selectedFiles().first();
+    return panel->selectedFiles().first();
 }
 
 } // namespace
+
+std::unique_ptr<QFileDialog> makeImageImportPanel() {
+    auto panel = std::make_unique<QFileDialog>();
+    panel->setWindowTitle(
+        QCoreApplication::translate("ImageSourceActions", "Select an image to beautify"));
+    panel->setFileMode(QFileDialog::ExistingFile);
+    panel->setNameFilters(ImageFileImporter::openPanelNameFilters());
+    // Images live in the user's Pictures folder (XDG), else somewhere below the home folder;
+    // the program's working directory means nothing to the user.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    panel->setDirectory(!pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures
+                                                                           : QDir::homePath());
+    return panel;
+}
 
 ImageSourceHooks ImageSourceHooks::system() {
     return ImageSourceHooks{

@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QFileDialog;
 class QMimeData;
 
 namespace lumadex {
@@ -24,6 +26,10 @@ struct ImageSourceHooks {
     // The real clipboard, message boxes, file dialog and URL dialog.
     static ImageSourceHooks system();
 };
+
+// The open panel of "Import Image...": one existing image file, starting in the user's Pictures
+// folder (else the home folder).
+std::unique_ptr<QFileDialog> makeImageImportPanel();
 
 // "Paste from Clipboard": image data or a local image file on the clipboard opens in the
 // editor; anything else (text, a web address) gets "No Image in Clipboard". Nothing is fetched.

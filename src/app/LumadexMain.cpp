@@ -1,7 +1,9 @@
 #include "app/LumadexMain.h"
 
 #include "app/AppDelegate.h"
+#include "app/MenuActions.h"
 #include "platform/Platform.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -45,6 +47,11 @@ int runLumadex(int argc, char** argv, const QString& version) {
         &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); }, Qt::QueuedConnection);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      [&delegate] { delegate.applicationWillTerminate(); });
+    // Logout (SIGTERM), Ctrl+C (SIGINT) and a closed terminal (SIGHUP) quit as "Quit Lumadex"
+    // does, so the termination steps run.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &app,
+                     quitLumadex);
     return QApplication::exec();
 }
 

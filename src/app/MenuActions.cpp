@@ -69,10 +69,14 @@ StatusMenuCommands statusMenuCommands(CaptureCoordinator& coordinator) {
     }));
     commands.openHistory = task([] { HistoryWindowCoordinator::shared().showHistory(); });
     commands.openSettings = task([] { SettingsWindowCoordinator::shared().showSettings(); });
+    commands.quit = quitLumadex;
+    return commands;
+}
+
+void quitLumadex() {
     // Ends the event loop without asking the windows first: the editor answers a close by
     // hiding (which would cancel a quit), and the termination steps still need its window.
-    commands.quit = [] { QCoreApplication::exit(0); };
-    return commands;
+    QCoreApplication::exit(0);
 }
 
 ApplicationMenuCommands applicationMenuCommands(CaptureCoordinator& coordinator) {

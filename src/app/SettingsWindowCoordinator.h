@@ -4,8 +4,8 @@
 
 namespace lumadex {
 
-// Opens and owns the settings window: 600 x 460, at most 600 x 660 tall, without a resize
-// control, titled "Lumadex Settings".
+// Opens and owns the settings window: 600 x 460 and fixed for the user (no resize control, no
+// maximise; its content may grow it to at most 600 x 660), titled "Lumadex Settings".
 class SettingsWindowCoordinator : public SingleWindowCoordinator {
     Q_OBJECT
 

@@ -62,6 +62,11 @@ void SingleWindowCoordinator::showWindow() {
         window->setMaximumSize(*look_.maximumSize);
     }
     window->resize(look_.size);
+    if (!look_.userResizable) {
+        // Equal minimum and maximum tell the window manager that the user cannot resize the
+        // window (nor maximise it); the program alone changes its size, within the limits.
+        window->setFixedSize(look_.size);
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), look_.size);
         frame.moveCenter(screen->availableGeometry().center());

@@ -29,6 +29,8 @@ public:
         QSize size;
         QSize minimumSize;
         std::optional<QSize> maximumSize;
+        // Without a resize control the window keeps `size` fixed: the user cannot resize or
+        // maximise it, and only the program may change it within the limits.
         bool userResizable = true;
     };
 

@@ -10,6 +10,7 @@
 #include "render/ImageRendererServiceProtocol.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -122,14 +123,21 @@ void CaptureCoordinator::copyToClipboard(const CapturedImage& capture) {
 void CaptureCoordinator::quickSave(const CapturedImage& capture) {
     const AppSettings settings = services_.settings->loadSettings();
     const QString extension = fileExtension(settings.defaultExportFormat);
+    // A fresh account may lack the Desktop folder that is the default; a folder the user chose
+    // is never created behind their back.
+    if (settings.defaultSavePath == AppSettings::defaultSaveDirectoryPath() &&
+        !QFileInfo::exists(settings.defaultSavePath)) {
+        QDir().mkpath(settings.defaultSavePath);
+    }
     // The name is claimed by creating the file exclusively, so an existing file is never
     // overwritten, not even one that appears while the name is chosen.
     auto claimed =
         settings.claimUniqueFile(settings.defaultSavePath, extension, QDateTime::currentDateTime());
     if (!claimed) {
-        std::fprintf(stderr, "[CaptureCoordinator] Save failed: %s\n",
-                     qPrintable(message(claimed.error())));
-        services_.showToast(tr("Save failed"), ToastType::error, toastDuration);
+        const QString reason = claimed.error().reason.isEmpty() ? message(claimed.error().error)
+                                                                : claimed.error().reason;
+        std::fprintf(stderr, "[CaptureCoordinator] Save failed: %s\n", qPrintable(reason));
+        services_.showToast(tr("Save failed: ") + reason, ToastType::error, toastDuration);
         return;
     }
     auto renderer = services_.makeRenderer();
@@ -137,9 +145,10 @@ void CaptureCoordinator::quickSave(const CapturedImage& capture) {
         renderer->exportImage(pictureOf(capture), claimed->path, settings.defaultExportFormat);
     if (!written) {
         QFile::remove(claimed->path); // the empty file that held the name
-        std::fprintf(stderr, "[CaptureCoordinator] Save failed: %s\n",
-                     qPrintable(written.error().message()));
-        services_.showToast(tr("Save failed"), ToastType::error, toastDuration);
+        const QString reason =
+            written.error().reason.isEmpty() ? written.error().message() : written.error().reason;
+        std::fprintf(stderr, "[CaptureCoordinator] Save failed: %s\n", qPrintable(reason));
+        services_.showToast(tr("Save failed: ") + reason, ToastType::error, toastDuration);
         return;
     }
     services_.showToast(tr("Saved to ") + QFileInfo(claimed->path).fileName(), ToastType::success,

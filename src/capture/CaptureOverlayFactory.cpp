@@ -29,6 +29,7 @@ public:
         }
         window_.clear();
     }
+    bool isOnScreen() const override { return window_ && window_->isVisible(); }
 
 private:
     QPointer<QWidget> window_;

@@ -21,6 +21,8 @@ public:
     virtual ~CaptureOverlay() = default;
     // Closes the window without a report; safe at any time, also from inside its own completion.
     virtual void close() = 0;
+    // Whether its window is on screen, where the user may still be choosing.
+    virtual bool isOnScreen() const { return false; }
 };
 
 // Makes the selection windows of the two interactive captures, already begun (the region window

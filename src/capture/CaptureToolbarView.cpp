@@ -79,32 +79,39 @@ private:
     bool highlighted_ = false;
 };
 
-// A 16-point colour circle with a faint outline, ringed in the accent colour when selected.
+constexpr int swatchSize = 16;
+// The selection ring lies 2 outside the swatch (a 20-point ring), over the spacing around it.
+constexpr qreal ringRadius = swatchSize / 2.0 + 2;
+
+// A 16-point colour circle with a faint outline. Its selection ring lies outside the button and
+// is drawn by the bar, so the ring takes no room in the row.
 class SwatchButton : public QAbstractButton {
 public:
     SwatchButton(QColor color, QWidget* parent) : QAbstractButton(parent), color_(color) {
-        setFixedSize(22, 22);
+        setFixedSize(swatchSize, swatchSize);
         setCursor(Qt::ArrowCursor);
     }
     void setHighlighted(bool highlighted) {
         highlighted_ = highlighted;
-        update();
+        if (parentWidget() != nullptr) {
+            parentWidget()->update(ringBounds());
+        }
     }
     bool highlighted() const { return highlighted_; }
+    // The ring's area in the bar's coordinates, its pen included.
+    QRect ringBounds() const {
+        const int outside = static_cast<int>(ringRadius - swatchSize / 2.0) + 2;
+        return geometry().adjusted(-outside, -outside, outside, outside);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QPointF centre = QRectF(rect()).center();
+        // The outline's pen sits inside the 16-point circle so that nothing is clipped.
         painter.setPen(QPen(withAlpha(primaryLabelColor(*this), 0.25), 1));
         painter.setBrush(color_);
-        painter.drawEllipse(centre, 8, 8);
-        if (highlighted_) {
-            painter.setPen(QPen(accentColor(*this), 2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(centre, 10, 10);
-        }
+        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
 private:
@@ -297,6 +304,16 @@ void CaptureToolbarView::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette().color(QPalette::Window));
     painter.drawRoundedRect(QRectF(rect()), 10, 10);
+    // Selection rings of the swatches, around them in the spacing of the row.
+    painter.setPen(QPen(accentColor(*this), 2));
+    painter.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i < swatches_.size(); ++i) {
+        const auto* swatch =
+            dynamic_cast<SwatchButton*>(button(QStringLiteral("captureToolbar.swatch.%1").arg(i)));
+        if (swatch != nullptr && swatch->highlighted()) {
+            painter.drawEllipse(QRectF(swatch->geometry()).center(), ringRadius, ringRadius);
+        }
+    }
 }
 
 } // namespace lumadex

@@ -23,13 +23,21 @@ QImage pointSizedImage(QImage pixels, const QRectF& rect) {
     return pixels;
 }
 
+namespace {
+std::chrono::milliseconds defaultCaptureTimeout{30000};
+} // namespace
+
+void ScreenCaptureService::setDefaultCaptureTimeout(std::chrono::milliseconds timeout) {
+    defaultCaptureTimeout = timeout;
+}
+
 ScreenCaptureService::ScreenCaptureService(
     std::shared_ptr<ScreenSnapshotProviderProtocol> snapshotProvider,
     std::shared_ptr<CaptureOverlayFactory> overlayFactory, AppSettingsServiceProtocol& settings,
     PermissionCheck permission, QObject* parent)
     : QObject(parent), snapshotProvider_(std::move(snapshotProvider)),
       overlayFactory_(std::move(overlayFactory)), settings_(settings),
-      permission_(std::move(permission)) {}
+      permission_(std::move(permission)), captureTimeout_(defaultCaptureTimeout) {}
 
 ScreenCaptureService::~ScreenCaptureService() {
     cancelTimeout();
@@ -139,6 +147,15 @@ void ScreenCaptureService::cancelTimeout() {
 void ScreenCaptureService::handleTimeout(const QUuid& captureID) {
     if (currentCaptureID_ != captureID) {
         return; // armed for a capture that has ended
+    }
+    // The time-out guards against a selection window that vanished without reporting; a user
+    // still choosing (the toolbar beside a selection, say) keeps the capture for as long as the
+    // window is on screen.
+    const bool windowOnScreen = (regionOverlay_ && regionOverlay_->isOnScreen()) ||
+                                (windowOverlay_ && windowOverlay_->isOnScreen());
+    if (windowOnScreen) {
+        startTimeout(captureID);
+        return;
     }
     abortCapture(CaptureError::Kind::captureTimeout);
 }

@@ -40,15 +40,18 @@ public:
     void startRegionCapture(RegionCompletion completion) override;
     void startWindowCapture(WindowCompletion completion) override;
 
-    // How long the user may take before the capture ends with captureTimeout.
+    // How long a selection window may be gone from the screen without a result before the
+    // capture ends with captureTimeout; while the window is on screen the wait goes on.
     void setCaptureTimeout(std::chrono::milliseconds timeout) { captureTimeout_ = timeout; }
     std::chrono::milliseconds captureTimeout() const { return captureTimeout_; }
+    // The time-out every service made afterwards starts with (30 s); test builds shorten it.
+    static void setDefaultCaptureTimeout(std::chrono::milliseconds timeout);
     // The delay between closing a selection window and the live capture, so that the window has
     // left the screen.
     static constexpr std::chrono::milliseconds liveCaptureDelay{100};
 
     // The time-out's step for the capture it was armed with: ends the capture only while that
-    // capture is still the running one.
+    // capture is still the running one and its window is no longer on screen (else re-arms).
     void handleTimeout(const QUuid& captureID);
     // Ends the running capture with the error, closing its window without a report.
     void abortCapture(const CaptureError& error);
@@ -77,7 +80,7 @@ private:
     std::shared_ptr<CaptureOverlayFactory> overlayFactory_;
     AppSettingsServiceProtocol& settings_;
     PermissionCheck permission_;
-    std::chrono::milliseconds captureTimeout_{30000};
+    std::chrono::milliseconds captureTimeout_;
 };
 
 } // namespace lumadex

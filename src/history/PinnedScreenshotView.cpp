@@ -2,6 +2,8 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -15,6 +17,33 @@ namespace {
 constexpr int buttonSize = 24;
 constexpr int buttonMargin = 8;
 constexpr int fadeMilliseconds = 200;
+// Room around the symbol for its shadow (blur radius 2, 1 down).
+constexpr int shadowMargin = 3;
+constexpr int iconSize = buttonSize + 2 * shadowMargin;
+
+// The close symbol with its soft shadow (black at 30 %, radius 2, 1 down), drawn once.
+QPixmap shadowedCloseSymbol(qreal ratio) {
+    const int symbolPixels = qRound(buttonSize * ratio);
+    QGraphicsScene scene;
+    auto* symbol = scene.addPixmap(
+        QIcon(QStringLiteral(":/icons/xmark.circle.fill.svg")).pixmap(symbolPixels, symbolPixels));
+    auto* shadow = new QGraphicsDropShadowEffect();
+    shadow->setColor(QColor(0, 0, 0, int(0.3 * 255)));
+    shadow->setBlurRadius(4 * ratio); // twice the radius: Qt blurs by diameter
+    shadow->setOffset(0, ratio);
+    symbol->setGraphicsEffect(shadow);
+    const int pixels = qRound(iconSize * ratio);
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal margin = shadowMargin * ratio;
+    scene.render(&painter, QRectF(image.rect()), QRectF(-margin, -margin, pixels, pixels));
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
 } // namespace
 
 PinnedScreenshotView::PinnedScreenshotView(QImage image, std::function<void()> onClose,
@@ -28,23 +57,21 @@ PinnedScreenshotView::PinnedScreenshotView(QImage image, std::function<void()> o
     setAttribute(Qt::WA_Hover);
 
     closeButton_->setObjectName(QStringLiteral("pinnedScreenshot.closeButton"));
-    closeButton_->setIcon(QIcon(QStringLiteral(":/icons/xmark.circle.fill.svg")));
-    closeButton_->setIconSize(QSize(buttonSize, buttonSize));
+    // The shadow is part of the icon: a graphics effect on the button inside the fading box
+    // (itself an effect) would be painted by two painters at once.
+    closeButton_->setIcon(QIcon(shadowedCloseSymbol(devicePixelRatioF())));
+    closeButton_->setIconSize(QSize(iconSize, iconSize));
     closeButton_->setAutoRaise(true);
     closeButton_->setFocusPolicy(Qt::NoFocus);
     closeButton_->setCursor(Qt::ArrowCursor);
     closeButton_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: "
                                                "transparent; padding: 0; }"));
     closeButton_->setToolTip(tr("Close (Esc)"));
-    auto* shadow = new QGraphicsDropShadowEffect(closeButton_);
-    shadow->setColor(QColor(0, 0, 0, int(0.3 * 255)));
-    shadow->setBlurRadius(4); // twice the radius: Qt blurs by diameter
-    shadow->setOffset(0, 1);
-    closeButton_->setGraphicsEffect(shadow);
     connect(closeButton_, &QToolButton::clicked, this, &PinnedScreenshotView::handleClose);
 
     auto* layout = new QHBoxLayout(closeButtonBox_);
-    layout->setContentsMargins(buttonMargin, buttonMargin, buttonMargin, buttonMargin);
+    const int margin = buttonMargin - shadowMargin;
+    layout->setContentsMargins(margin, margin, margin, margin);
     layout->addWidget(closeButton_);
     closeButtonOpacity_->setOpacity(0.0);
     closeButtonBox_->setGraphicsEffect(closeButtonOpacity_);

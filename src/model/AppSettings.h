@@ -63,6 +63,14 @@ struct ClaimedFile {
 enum class ClaimFileError { folderUnwritable };
 QString message(ClaimFileError error);
 
+// A claim that failed, with the system's own words for why ("No such file or directory", ...).
+struct ClaimFileFailure {
+    ClaimFileError error = ClaimFileError::folderUnwritable;
+    QString reason;
+
+    bool operator==(ClaimFileError other) const { return error == other; }
+};
+
 // The user's preferences: a plain value, read from and written back to the settings store.
 struct AppSettings {
     bool launchAtLogin = false;
@@ -113,7 +121,7 @@ struct AppSettings {
                            const QDateTime& date) const;
     // Like uniqueFileName, but creates the file exclusively, so that a file that appears between
     // the check and the write is never overwritten: a taken name moves on to the next candidate.
-    std::expected<ClaimedFile, ClaimFileError>
+    std::expected<ClaimedFile, ClaimFileFailure>
     claimUniqueFile(const QString& folder, const QString& extension, const QDateTime& date) const;
 };
 

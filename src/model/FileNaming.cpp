@@ -147,10 +147,11 @@ QString AppSettings::uniqueFileName(const QString& folder, const QString& extens
                           [](const QString& path) { return QFileInfo::exists(path); });
 }
 
-std::expected<ClaimedFile, ClaimFileError>
+std::expected<ClaimedFile, ClaimFileFailure>
 AppSettings::claimUniqueFile(const QString& folder, const QString& extension,
                              const QDateTime& date) const {
     bool unwritable = false;
+    QString reason;
     QString claimedPath;
     auto claim = [&](const QString& path) {
         if (unwritable) {
@@ -170,11 +171,12 @@ AppSettings::claimUniqueFile(const QString& folder, const QString& extension,
             return false;
         }
         unwritable = true;
+        reason = file.errorString();
         return true;
     };
     const QString stem = searchStems(*this, folder, extension, date, claim);
     if (unwritable || claimedPath.isEmpty()) {
-        return std::unexpected(ClaimFileError::folderUnwritable);
+        return std::unexpected(ClaimFileFailure{ClaimFileError::folderUnwritable, reason});
     }
     return ClaimedFile{stem, claimedPath};
 }

@@ -120,8 +120,17 @@ std::optional<Date> parseISO8601Date(std::string_view text) {
     const double dayNumber = static_cast<double>(sys_days{ymd}.time_since_epoch().count());
     const double secondsOfDay = *hour * 3600.0 + *minute * 60.0 + *second;
     const double since1970 = dayNumber * secondsPerDay + secondsOfDay - offsetSeconds;
-    // Add the fraction last, relative to the reference date, to keep its precision.
-    return Date{since1970 - Date::referenceDateOffsetFrom1970 + fraction};
+    // The writer keeps milliseconds: a finer fraction is rounded to the millisecond here, so a
+    // date read, written and read again is the date first read. Added last, relative to the
+    // reference date, to keep its precision.
+    const Date date{since1970 - Date::referenceDateOffsetFrom1970 +
+                    std::round(fraction * 1000.0) / 1000.0};
+    // A date the writer cannot write (a year outside 0000 to 9999 once in UTC) is refused here,
+    // so that a document read can always be written again.
+    if (!formatISO8601Date(date)) {
+        return std::nullopt;
+    }
+    return date;
 }
 
 Json encodeISO8601Date(Date date) {

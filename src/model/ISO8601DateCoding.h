@@ -15,7 +15,9 @@ namespace lumadex {
 std::optional<std::string> formatISO8601Date(Date date);
 
 // Reads the same form with or without fractional seconds, with "Z" or a numeric offset
-// ("+02:00"). Date-only text, text without a zone, and anything else give nothing.
+// ("+02:00"); a fraction finer than a millisecond is rounded to the millisecond. Date-only text,
+// text without a zone, a date whose year in UTC lies outside 0 to 9999 (which no writer could
+// write back), and anything else give nothing.
 std::optional<Date> parseISO8601Date(std::string_view text);
 
 // The JSON value of a date: its text. A date with no text form is handed on as NaN, which the

@@ -2,6 +2,8 @@
 
 #include "model/EnumTable.h"
 
+#include <cmath>
+
 namespace lumadex {
 
 namespace {
@@ -102,6 +104,36 @@ Decoded<WatermarkSettings> WatermarkSettings::fromJson(const Json& json) {
     return reader.finish(std::move(settings));
 }
 
+namespace {
+
+// A creation date the writer can store again: a NaN or infinite one would make the whole list
+// unwritable ("nonFiniteNumber"), so it fails this preset as corrupted data instead.
+Decoded<Date> finiteCreationDate(Date date) {
+    if (!std::isfinite(date.secondsSince1970())) {
+        return std::unexpected(
+            DecodeError::dataCorrupted("The creation date is not a finite number"));
+    }
+    return date;
+}
+
+Decoded<Date> decodeCreationBitPattern(const Json& value) {
+    const auto bits = json::decodeUInt64(value);
+    if (!bits) {
+        return std::unexpected(bits.error());
+    }
+    return finiteCreationDate(Date::fromBitPattern(*bits));
+}
+
+Decoded<Date> decodeCreationSeconds(const Json& value) {
+    const auto seconds = json::decodeDouble(value);
+    if (!seconds) {
+        return std::unexpected(seconds.error());
+    }
+    return finiteCreationDate(Date::fromSecondsSince1970(*seconds));
+}
+
+} // namespace
+
 Json WatermarkPreset::toJson() const {
     return Json{{"id", json::encodeUuid(id)},
                 {"name", json::encodeString(name)},
@@ -119,11 +151,9 @@ Decoded<WatermarkPreset> WatermarkPreset::fromJson(const Json& json) {
     // The bit pattern is exact; "createdAt" (a double of seconds since 1970) is only the
     // fallback for documents without it, and is not looked at otherwise.
     if (reader.has("createdAtBitPattern")) {
-        preset.createdAt =
-            Date::fromBitPattern(reader.required("createdAtBitPattern", json::decodeUInt64));
+        preset.createdAt = reader.required("createdAtBitPattern", decodeCreationBitPattern);
     } else {
-        preset.createdAt =
-            Date::fromSecondsSince1970(reader.required("createdAt", json::decodeDouble));
+        preset.createdAt = reader.required("createdAt", decodeCreationSeconds);
     }
     return reader.finish(std::move(preset));
 }

@@ -25,25 +25,35 @@ struct ExportError {
     Code code = Code::renderingFailed;
     QString path;                            // fileWriteFailed: the file-system path
     ExportFormat format = ExportFormat::png; // unsupportedFormat
+    // fileWriteFailed: the system's own words for why, when it gave any ("No space left on
+    // device"); shown to the user beside the failure, not part of the error's identity.
+    QString reason;
 
-    static ExportError fileWriteFailed(QString path) {
-        return {Code::fileWriteFailed, std::move(path), ExportFormat::png};
+    static ExportError fileWriteFailed(QString path, QString reason = {}) {
+        return {Code::fileWriteFailed, std::move(path), ExportFormat::png, std::move(reason)};
     }
     static ExportError unsupportedFormat(ExportFormat format) {
-        return {Code::unsupportedFormat, {}, format};
+        return {Code::unsupportedFormat, {}, format, {}};
     }
-    static ExportError renderingFailed() { return {Code::renderingFailed, {}, ExportFormat::png}; }
-    static ExportError clipboardFailed() { return {Code::clipboardFailed, {}, ExportFormat::png}; }
-    static ExportError invalidFormat() { return {Code::invalidFormat, {}, ExportFormat::png}; }
+    static ExportError renderingFailed() {
+        return {Code::renderingFailed, {}, ExportFormat::png, {}};
+    }
+    static ExportError clipboardFailed() {
+        return {Code::clipboardFailed, {}, ExportFormat::png, {}};
+    }
+    static ExportError invalidFormat() { return {Code::invalidFormat, {}, ExportFormat::png, {}}; }
     static ExportError insufficientDiskSpace() {
-        return {Code::insufficientDiskSpace, {}, ExportFormat::png};
+        return {Code::insufficientDiskSpace, {}, ExportFormat::png, {}};
     }
-    static ExportError userCancelled() { return {Code::userCancelled, {}, ExportFormat::png}; }
+    static ExportError userCancelled() { return {Code::userCancelled, {}, ExportFormat::png, {}}; }
 
     // The translated text shown to the user.
     QString message() const;
 
-    bool operator==(const ExportError&) const = default;
+    // The same failure, whatever the system said about it.
+    bool operator==(const ExportError& other) const {
+        return code == other.code && path == other.path && format == other.format;
+    }
 };
 
 } // namespace lumadex

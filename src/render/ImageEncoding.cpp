@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <cerrno>
 
 #include <webp/encode.h>
 
@@ -166,11 +167,26 @@ std::expected<QByteArray, ExportError> encode(const QImage& image, ExportFormat 
 
 std::expected<void, ExportError> writeFile(const QByteArray& bytes, const QString& path) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        std::fprintf(stderr, "[ImageEncoding] could not write %s: %s\n", qPrintable(path),
-                     qPrintable(file.errorString()));
+    // The reason is taken at the step that failed: commit() closes the file, and closing forgets
+    // the error of a write (a full disk then reads "Unknown error").
+    QString reason;
+    const auto failure = [&file] {
+        const int systemError = errno;
+        // Qt's text when it has one, else the system's for the call that just failed.
+        return file.error() != QFileDevice::NoError && file.errorString() != u"Unknown error"
+                   ? file.errorString()
+                   : qt_error_string(systemError);
+    };
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        reason = failure();
         file.cancelWriting();
-        return std::unexpected(ExportError::fileWriteFailed(path));
+    } else if (!file.commit()) {
+        reason = failure();
+    }
+    if (!reason.isNull()) {
+        std::fprintf(stderr, "[ImageEncoding] could not write %s: %s\n", qPrintable(path),
+                     qPrintable(reason));
+        return std::unexpected(ExportError::fileWriteFailed(path, reason));
     }
     return {};
 }

@@ -22,13 +22,33 @@ QString message(ImageImportError error) {
     return {};
 }
 
+namespace {
+
+bool fitsLimit(QSize size, int limitMegabytes, int bytesPerPixel = 4) {
+    return qint64(size.width()) * size.height() * bytesPerPixel <=
+           qint64(limitMegabytes) * 1024 * 1024;
+}
+
+// What decoding costs a pixel: Qt's GIF decoder keeps a full-size backing store beside the
+// frame it returns, so a GIF takes twice what the image itself holds.
+int decodingBytesPerPixel(const QImageReader& reader) {
+    return reader.format() == "gif" ? 8 : 4;
+}
+
+} // namespace
+
 std::expected<QImage, ImageImportError> ImageFileImporter::importImage(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) {
         return std::unexpected(ImageImportError::fileNotReadable);
     }
     QImageReader reader(path);
-    reader.setAllocationLimit(allocationLimitMegabytes);
+    return decode(reader);
+}
+
+std::expected<QImage, ImageImportError> ImageFileImporter::decode(QImageReader& reader,
+                                                                  int limitMegabytes) {
+    reader.setAllocationLimit(limitMegabytes);
     reader.setAutoTransform(true);
     if (!reader.canRead()) {
         return std::unexpected(reader.error() == QImageReader::FileNotFoundError ||
@@ -38,15 +58,29 @@ std::expected<QImage, ImageImportError> ImageFileImporter::importImage(const QSt
     }
     // Refuse before decoding when the header already names a size beyond the limit.
     const QSize size = reader.size();
-    if (size.isValid() &&
-        qint64(size.width()) * size.height() * 4 > qint64(allocationLimitMegabytes) * 1024 * 1024) {
+    if (size.isValid() && !fitsLimit(size, limitMegabytes, decodingBytesPerPixel(reader))) {
         return std::unexpected(ImageImportError::tooLarge);
     }
     QImage image = reader.read();
     if (image.isNull()) {
         return std::unexpected(ImageImportError::damagedImage);
     }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return fittedImage(std::move(image), limitMegabytes);
+}
+
+std::expected<QImage, ImageImportError> ImageFileImporter::fittedImage(QImage image,
+                                                                       int limitMegabytes) {
+    // A header may announce no size (or another one): the decoded image is checked too, at the
+    // four bytes a pixel it takes once converted.
+    if (!fitsLimit(image.size(), limitMegabytes)) {
+        return std::unexpected(ImageImportError::tooLarge);
+    }
+    // In place where the depth allows, so that the decoded image is not copied whole.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        return std::unexpected(ImageImportError::tooLarge);
+    }
+    return image;
 }
 
 QStringList ImageFileImporter::openPanelNameFilters() {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <expected>
 
+class QImageReader;
+
 namespace lumadex {
 
 enum class ImageImportError { fileNotReadable, notAnImage, tooLarge, damagedImage };
@@ -19,6 +21,13 @@ public:
     static constexpr int allocationLimitMegabytes = 256;
 
     static std::expected<QImage, ImageImportError> importImage(const QString& path);
+    // Decodes what the reader holds under the limit: refused when the header or the decoded
+    // image is larger, converted to premultiplied ARGB32 in place.
+    static std::expected<QImage, ImageImportError>
+    decode(QImageReader& reader, int limitMegabytes = allocationLimitMegabytes);
+    // An image already decoded (by the clipboard), under the same limit and conversion.
+    static std::expected<QImage, ImageImportError>
+    fittedImage(QImage image, int limitMegabytes = allocationLimitMegabytes);
     // The name filters of the open panel: images in general, then PNG, JPEG, GIF, BMP, TIFF.
     static QStringList openPanelNameFilters();
 };

@@ -5,6 +5,7 @@
 #include "TempDir.h"
 #include "platform/UserDefaults.h"
 
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -114,4 +115,43 @@ TEST_F(AppSettingsStore, ASecondProcessReadsWhatTheFirstSaved) {
     const auto loaded = nlohmann::json::parse(reader.readAllStandardOutput().toStdString());
     EXPECT_EQ(loaded["historyRetentionLimit"], 1000);
     EXPECT_EQ(loaded["fileNamingPattern"], "Shot {time}");
+}
+
+// The launch and the shared store both read an unreadable document: the warning appears once,
+// and says "kept as" only when the copy was really written.
+TEST(AppSettingsStoreWarnings, AnUnreadableDocumentIsReportedOnceAndOnlyAsKeptWhenKept) {
+    struct Case {
+        const char* name;
+        bool immutable;
+    };
+    for (const Case& c : {Case{"writable", false}, Case{"immutable", true}}) {
+        SCOPED_TRACE(c.name);
+        lumadex::test::TempDir dir;
+        const QString path = dir.filePath("defaults.ini");
+        { (void)UserDefaults(path).setData(key, "{broken"); }
+        if (c.immutable &&
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0) {
+            GTEST_SKIP() << "chattr +i is not available on this file system";
+        }
+        testing::internal::CaptureStderr();
+        {
+            UserDefaults defaults(path);
+            AppSettingsService launch(defaults);
+            AppSettingsService shared(defaults);
+            EXPECT_EQ(launch.loadSettings(), AppSettings::defaults());
+            EXPECT_EQ(shared.loadSettings(), AppSettings::defaults());
+        }
+        QFile file(path); // the file itself: QSettings shares unwritten changes in the process
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().contains("appSettings.unreadable="), !c.immutable);
+        const QString printed = QString::fromStdString(testing::internal::GetCapturedStderr());
+        if (c.immutable) {
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+        }
+        EXPECT_EQ(printed.count("[AppSettingsService]"), 1) << printed.toStdString();
+        EXPECT_EQ(printed.contains("kept as com.lumadex.appSettings.unreadable"), !c.immutable)
+            << printed.toStdString();
+        EXPECT_EQ(printed.count("[UserDefaults] Cannot write"), c.immutable ? 1 : 0)
+            << printed.toStdString();
+    }
 }

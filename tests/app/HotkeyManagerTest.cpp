@@ -2,9 +2,12 @@
 // registers and releases, and how key events become callbacks.
 #include "app/HotkeyManager.h"
 #include "QtPrinters.h"
+#include "app/AppHotkeys.h"
+#include "capture/CaptureCoordinator.h"
 #include "model/AppSettingsServiceProtocol.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -249,6 +252,32 @@ TEST(HotkeyManagerUnderTestHost, InstallsNoHandlerAndRegistersNothing) {
     EXPECT_EQ(service.calls.size(), 5u);
     qunsetenv("XCTestConfigurationFilePath");
     EXPECT_FALSE(HotkeyManager::isRunningTests());
+}
+
+} // namespace
+
+namespace {
+
+// The program's own callbacks note each press as a routine line: off by default, so stderr
+// stays quiet in normal use, and printed once the category is turned on.
+TEST_F(HotkeyManagerTest, APressIsNotedOnStderrOnlyWhenRoutineLinesAreOn) {
+    lumadex::CaptureCoordinator coordinator{lumadex::CaptureCoordinatorServices{}};
+    lumadex::setupHotkeys(manager, coordinator);
+    struct Case {
+        const char* rules;
+        std::string printed;
+    };
+    for (const Case& c : {Case{"", ""}, Case{"lumadex.routine.info=true",
+                                             "[HotkeyManager] scrolling hot key pressed\n"}}) {
+        QLoggingCategory::setFilterRules(QString::fromLatin1(c.rules));
+        testing::internal::CaptureStderr();
+        service.press(3); // scrolling: only noted, nothing else runs yet
+        for (int turn = 0; turn < 3; ++turn) {
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.printed) << c.rules;
+    }
+    QLoggingCategory::setFilterRules({});
 }
 
 } // namespace

@@ -95,6 +95,7 @@ TEST(LumadexHotkeys, TheRunningProgramAnswersTheRegionHotKeyOnce) {
     QProcessEnvironment env = x.environment();
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));
     env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("QT_LOGGING_RULES", "lumadex.routine.info=true"); // presses are noted on stderr
     QProcess app;
     app.setProcessEnvironment(env);
     app.start(QStringLiteral(LUMADEX_PROGRAM), {});

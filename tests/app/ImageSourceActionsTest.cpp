@@ -11,7 +11,9 @@
 #include "web/LoopbackHttpServer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
@@ -139,6 +141,53 @@ TEST(ImportImage, AnImageOpensAFileThatIsNotOneExplainsWhyACancelDoesNothing) {
         EXPECT_TRUE(f.alerts.empty());
         EXPECT_TRUE(f.editors.opened.empty());
     }
+}
+
+// The open panel starts where images live: the Pictures folder (XDG), else the home folder,
+// never the program's working directory.
+TEST(ImportImage, ThePanelStartsInPicturesElseAtHome) {
+    test::TempDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
+    const QString savedWorkingDirectory = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+
+    const QString shots = home.filePath("Shots");
+    ASSERT_TRUE(QDir().mkpath(shots));
+    ASSERT_TRUE(QDir().mkpath(home.filePath("Pictures")));
+    struct Case {
+        const char* name;
+        QByteArray userDirs; // config/user-dirs.dirs
+        bool removePictures;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"default Pictures", {}, false, home.filePath("Pictures")},
+        {"Pictures named by user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Shots\"\n", false, shots},
+        {"no Pictures folder", {}, true, home.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(home.filePath("config")).removeRecursively();
+        if (!c.userDirs.isEmpty()) {
+            QDir().mkpath(home.filePath("config"));
+            QFile dirs(home.filePath("config/user-dirs.dirs"));
+            ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+            dirs.write(c.userDirs);
+        }
+        if (c.removePictures) {
+            QDir(home.filePath("Pictures")).removeRecursively();
+        }
+        const auto panel = makeImageImportPanel();
+        EXPECT_EQ(panel->directory().absolutePath(), c.expected);
+        EXPECT_EQ(panel->windowTitle(), "Select an image to beautify");
+        EXPECT_EQ(panel->fileMode(), QFileDialog::ExistingFile);
+    }
+    QDir::setCurrent(savedWorkingDirectory);
+    qputenv("HOME", savedHome);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 TEST(URLCaptureDialogTest, StartsWithHttpsAndFocusAndReturnCaptures) {

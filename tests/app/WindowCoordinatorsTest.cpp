@@ -57,11 +57,12 @@ TEST_F(WindowCoordinatorsTest, SizesTitlesAndLimits) {
          {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX},
          true,
          "history.root"},
+        // Fixed for the user: equal limits leave the window manager no resize and no maximise.
         {settings.window(),
          "Lumadex Settings",
          {600, 460},
          {600, 460},
-         {600, 660},
+         {600, 460},
          false,
          "settings.root"},
     };

@@ -10,8 +10,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -235,8 +238,8 @@ TEST(CaptureCoordinator, QuickSaveUsesTheFormatsExtensionAndFailsVisiblyWithoutA
 
     f.settings.settings.defaultSavePath = folder.filePath("missing");
     f.coordinator->handleRegionOutcome(CoordinatorFixture::outcome(CaptureAction::save));
-    EXPECT_EQ(f.toasts.back(), (Toast{"Save failed", ToastType::error}));
-    EXPECT_FALSE(QDir(folder.filePath("missing")).exists());
+    EXPECT_EQ(f.toasts.back(), (Toast{"Save failed: No such file or directory", ToastType::error}));
+    EXPECT_FALSE(QDir(folder.filePath("missing")).exists()) << "a folder the user chose";
 }
 
 TEST(CaptureCoordinator, CopyPutsTheImageOnTheClipboard) {
@@ -271,9 +274,81 @@ TEST(CaptureCoordinator, AFailedCopyOrWriteShowsAnErrorNeverSuccessAndLeavesNoFi
     f.settings.settings.defaultSavePath = folder.path();
     f.coordinator->handleRegionOutcome(CoordinatorFixture::outcome(CaptureAction::copy));
     f.coordinator->handleRegionOutcome(CoordinatorFixture::outcome(CaptureAction::save));
-    EXPECT_EQ(f.toasts, (std::vector<Toast>{{"Copy failed", ToastType::error},
-                                            {"Save failed", ToastType::error}}));
+    EXPECT_EQ(f.toasts,
+              (std::vector<Toast>{{"Copy failed", ToastType::error},
+                                  {"Save failed: Failed to write file: x", ToastType::error}}));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).empty());
+}
+
+// A home of its own for the default save folder (its Desktop), restored afterwards.
+class TemporaryHome {
+public:
+    TemporaryHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("HOME", dir.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
+    }
+    ~TemporaryHome() {
+        qputenv("HOME", home_);
+        qputenv("XDG_CONFIG_HOME", config_);
+    }
+    test::TempDir dir;
+
+private:
+    QByteArray home_, config_;
+};
+
+TEST(CaptureCoordinator, QuickSaveCreatesTheDefaultDesktopFolderWhenMissing) {
+    TemporaryHome home;
+    CoordinatorFixture f;
+    const QString desktop = AppSettings::defaultSaveDirectoryPath();
+    ASSERT_EQ(desktop, home.dir.filePath("Desktop"));
+    ASSERT_FALSE(QFileInfo::exists(desktop));
+    f.settings.settings.defaultSavePath = desktop;
+    f.coordinator->handleRegionOutcome(CoordinatorFixture::outcome(CaptureAction::save));
+    ASSERT_EQ(f.toasts.size(), 1u);
+    EXPECT_EQ(f.toasts[0].type, ToastType::success) << f.toasts[0].message.toStdString();
+    EXPECT_EQ(QDir(desktop).entryList(QDir::Files).size(), 1);
+}
+
+// A small file system of its own that a noisy image cannot fit in.
+class FullFileSystem {
+public:
+    FullFileSystem() {
+        mounted_ =
+            QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", dir.path()}) == 0;
+    }
+    ~FullFileSystem() {
+        if (mounted_) {
+            QProcess::execute("umount", {dir.path()});
+        }
+    }
+    bool mounted() const { return mounted_; }
+    test::TempDir dir;
+
+private:
+    bool mounted_ = false;
+};
+
+TEST(CaptureCoordinator, AFullDiskSaysSoInTheToastAndLeavesNoFile) {
+    FullFileSystem disk;
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    }
+    CoordinatorFixture f;
+    f.settings.settings.defaultSavePath = disk.dir.path();
+    RegionCaptureOutcome save = CoordinatorFixture::outcome(CaptureAction::save);
+    QImage noise(200, 200, QImage::Format_ARGB32_Premultiplied); // about 120 KB as PNG
+    QRandomGenerator random(22);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            noise.setPixel(x, y, 0xFF000000u | (random.generate() & 0xFFFFFFu));
+        }
+    }
+    save.capturedImage.image = Picture::fromPixels(noise);
+    f.coordinator->handleRegionOutcome(save);
+    EXPECT_EQ(f.toasts,
+              (std::vector<Toast>{{"Save failed: No space left on device", ToastType::error}}));
+    EXPECT_TRUE(QDir(disk.dir.path()).entryList(QDir::Files).empty());
 }
 
 } // namespace

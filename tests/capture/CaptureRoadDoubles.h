@@ -15,8 +15,10 @@ namespace lumadex::test {
 
 struct FakeOverlay final : CaptureOverlay {
     bool* closed;
-    explicit FakeOverlay(bool* flag) : closed(flag) {}
+    const bool* onScreen = nullptr;
+    explicit FakeOverlay(bool* flag, const bool* shown = nullptr) : closed(flag), onScreen(shown) {}
     void close() override { *closed = true; }
+    bool isOnScreen() const override { return onScreen != nullptr && *onScreen && !*closed; }
 };
 
 // Records the selection windows the service opens and lets the test report their results.
@@ -26,6 +28,8 @@ struct FakeOverlayFactory final : CaptureOverlayFactory {
     RegionCaptureOptions lastOptions;
     int regionWindows = 0;
     bool overlayClosed = false;
+    // Whether the windows made from now on count as shown on screen.
+    bool overlayOnScreen = false;
 
     std::unique_ptr<CaptureOverlay>
     beginRegionSelection(const RegionCaptureOptions& options,
@@ -34,13 +38,13 @@ struct FakeOverlayFactory final : CaptureOverlayFactory {
         lastOptions = options;
         overlayClosed = false;
         regionCompletion = std::move(completion);
-        return std::make_unique<FakeOverlay>(&overlayClosed);
+        return std::make_unique<FakeOverlay>(&overlayClosed, &overlayOnScreen);
     }
     std::unique_ptr<CaptureOverlay>
     beginWindowPick(std::function<void(const WindowCaptureResult&)> completion) override {
         overlayClosed = false;
         windowCompletion = std::move(completion);
-        return std::make_unique<FakeOverlay>(&overlayClosed);
+        return std::make_unique<FakeOverlay>(&overlayClosed, &overlayOnScreen);
     }
 };
 

@@ -240,3 +240,43 @@ TEST(CaptureToolbarView, WithoutToolsOrSwatchesKeepsSeparatorsAndActions) {
     QTest::mouseClick(bar.button(QStringLiteral("captureToolbar.copy")),
                       Qt::LeftButton); // no crash
 }
+
+namespace {
+
+int colourDistance(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+} // namespace
+
+// The bar as laid out: 8 tools and 6 actions of 26, 7 swatches of 16, 3 separators of 1, 23
+// gaps of 6 and margins of 8 and 6: 633 × 38. The selection ring of a 16-point swatch lies 2
+// outside it, over the gap, and takes no room.
+TEST(CaptureToolbarView, SwatchesAreSixteenWithTheirRingDrawnOutside) {
+    AnnotationViewModel model(new AnnotationHistoryService(nullptr));
+    CaptureToolbarView bar(model, {}, {}, {}, CaptureToolbarView::selectionTools(),
+                           CaptureToolbarView::selectionSwatches());
+    EXPECT_EQ(bar.sizeHint(), QSize(633, 38));
+    EXPECT_EQ(bar.size(), QSize(633, 38));
+    QAbstractButton* red = bar.button(QStringLiteral("captureToolbar.swatch.0"));
+    QAbstractButton* orange = bar.button(QStringLiteral("captureToolbar.swatch.1"));
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->size(), QSize(16, 16));
+    ASSERT_TRUE(bar.isHighlighted(QStringLiteral("captureToolbar.swatch.0")));
+
+    bar.setGraphicsEffect(nullptr); // the bar's shadow is not what is looked at here
+    const QImage shown = bar.grab().toImage();
+    const QColor accent = bar.palette().color(QPalette::Highlight);
+    const QColor background = bar.palette().color(QPalette::Window);
+    // One point right of each swatch's edge, across from its centre: the ring (radius 9 to 11).
+    const auto besideRight = [&](QAbstractButton* swatch) {
+        const QPoint centre = swatch->geometry().topLeft() + QPoint(8, 8);
+        return shown.pixelColor((centre + QPoint(9, 0)) * shown.devicePixelRatio());
+    };
+    EXPECT_LT(colourDistance(besideRight(red), accent), 60)
+        << besideRight(red).name().toStdString();
+    EXPECT_EQ(besideRight(orange), background);
+    EXPECT_FALSE(red->geometry().contains(red->geometry().center() + QPoint(9, 0)))
+        << "the ring is outside the swatch";
+}

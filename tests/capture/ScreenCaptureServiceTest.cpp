@@ -71,6 +71,47 @@ TEST(ScreenCaptureService, TimeOutFirstClosesTheWindowAndALaterResultChangesNoth
     EXPECT_EQ(f.results.size(), 1u);
 }
 
+// A user still choosing (the window on screen, the toolbar beside the selection) keeps the
+// capture past the time-out; a window that has gone without a result still ends it.
+TEST(ScreenCaptureService, TheWaitLastsWhileTheWindowIsOnScreen) {
+    for (const bool windowPick : {false, true}) {
+        SCOPED_TRACE(windowPick ? "window pick" : "region selection");
+        ServiceFixture f;
+        f.service.setCaptureTimeout(30ms);
+        f.overlays->overlayOnScreen = true;
+        if (windowPick) {
+            f.service.startWindowCapture([&f](std::expected<CapturedImage, CaptureError> result) {
+                f.results.push_back(result ? Result(RegionCaptureOutcome{*result, {}, {}, {}})
+                                           : Result(std::unexpected(result.error())));
+            });
+        } else {
+            f.start();
+        }
+        QTest::qWait(300); // ten time-outs
+        EXPECT_TRUE(f.results.empty());
+        EXPECT_FALSE(f.overlays->overlayClosed);
+        EXPECT_TRUE(f.service.hasRunningCapture());
+
+        f.overlays->overlayOnScreen = false; // gone without reporting
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.results.empty(); }, 2000));
+        EXPECT_EQ(errorOf(f.results[0]), CaptureError::Kind::captureTimeout);
+        EXPECT_TRUE(f.overlays->overlayClosed);
+    }
+}
+
+TEST(ScreenCaptureService, AResultAfterALongWaitOnScreenIsTaken) {
+    ServiceFixture f;
+    f.service.setCaptureTimeout(30ms);
+    f.overlays->overlayOnScreen = true;
+    f.start();
+    QTest::qWait(200);
+    f.overlays->regionCompletion(RegionCaptureSuccess{
+        QRectF(10, 10, 40, 20), f.selectionImage(), {}, CaptureAction::save, {}});
+    ASSERT_EQ(f.results.size(), 1u);
+    ASSERT_TRUE(f.results[0].has_value());
+    EXPECT_EQ(f.results[0]->action, CaptureAction::save);
+}
+
 TEST(ScreenCaptureService, AStaleTimeOutNeverEndsANewerCapture) {
     ServiceFixture f;
     f.start();

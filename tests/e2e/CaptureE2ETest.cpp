@@ -81,6 +81,7 @@ TEST(CaptureE2E, RegionHotKeyDragOpensTheEditorWithThePixels) {
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));
     env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("QT_LOGGING_RULES", "lumadex.routine.info=true"); // presses are noted on stderr
     {
         lumadex::UserDefaults defaults(home.filePath("config/lumadex/defaults.ini"));
         defaults.setData("com.lumadex.appSettings",

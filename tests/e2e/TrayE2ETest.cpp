@@ -1,6 +1,7 @@
 // The real `lumadex` program: it starts into the system tray, its icon opens the status menu
-// whose "Region Capture" starts the selection overlay, quitting with the editor open stores
-// the editor's frame, and it refuses clearly to start without a display.
+// whose "Region Capture" starts the selection overlay, quitting with the editor open (from the
+// menu or by a signal) stores the editor's frame, and it refuses clearly to start without a
+// display.
 #include "QtPrinters.h"
 
 #include "RunningProgram.h"
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -93,7 +95,16 @@ TEST(TrayE2E, WebPageCaptureAsksForTheAddressAndRefusesALocalOne) {
     EXPECT_EQ(program.app.state(), QProcess::Running);
 }
 
-TEST(TrayE2E, QuittingWithTheEditorOpenStoresTheEditorsFrame) {
+// How the program is told to quit: its menu's "Quit Lumadex", or a signal (a session manager's
+// logout sends SIGTERM, a terminal SIGINT or SIGHUP). Every way runs the termination steps.
+struct QuitWay {
+    const char* name;
+    int signalNumber; // 0: the menu row
+};
+
+class QuittingWithTheEditorOpen : public testing::TestWithParam<QuitWay> {};
+
+TEST_P(QuittingWithTheEditorOpen, StoresTheEditorsFrameAndExitsCleanly) {
     ProgramOptions options;
     options.settingsJson = QStringLiteral(R"({"confirmBeforeEditing":false})");
     RunningProgram program(options);
@@ -113,9 +124,13 @@ TEST(TrayE2E, QuittingWithTheEditorOpenStoresTheEditorsFrame) {
     }));
     EXPECT_FALSE(program.defaults().contains("EditorWindowFrame"));
 
-    // "Quit Lumadex" is the menu's last row.
-    ASSERT_TRUE(program.openStatusMenu());
-    program.xdotool({"key", "Up", "Return"});
+    if (GetParam().signalNumber == 0) {
+        // "Quit Lumadex" is the menu's last row.
+        ASSERT_TRUE(program.openStatusMenu());
+        program.xdotool({"key", "Up", "Return"});
+    } else {
+        ASSERT_EQ(::kill(static_cast<pid_t>(program.app.processId()), GetParam().signalNumber), 0);
+    }
     ASSERT_TRUE(program.app.waitForFinished(20000));
     EXPECT_EQ(program.app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.app.exitCode(), 0);
@@ -126,6 +141,13 @@ TEST(TrayE2E, QuittingWithTheEditorOpenStoresTheEditorsFrame) {
                     .hasMatch())
         << *frame;
 }
+
+INSTANTIATE_TEST_SUITE_P(TrayE2E, QuittingWithTheEditorOpen,
+                         testing::Values(QuitWay{"Menu", 0}, QuitWay{"SIGTERM", SIGTERM},
+                                         QuitWay{"SIGINT", SIGINT}, QuitWay{"SIGHUP", SIGHUP}),
+                         [](const testing::TestParamInfo<QuitWay>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TrayE2E, UnderATestHostItOnlyHidesItsWindows) {
     ProgramOptions options;

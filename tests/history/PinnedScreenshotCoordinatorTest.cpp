@@ -33,8 +33,28 @@ void runLaterTurns() {
     }
 }
 
+// Every Qt warning while a pin test runs fails it (painter warnings above all), except the
+// offscreen platform's notes about what it cannot do (raise a window, ...).
+std::vector<std::string> qtWarnings;
+
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type >= QtWarningMsg && !message.contains(QLatin1String("This plugin does not support"))) {
+        qtWarnings.push_back(message.toStdString());
+    }
+}
+
 class PinnedScreenshotCoordinatorTest : public testing::Test {
 protected:
+    void SetUp() override {
+        qtWarnings.clear();
+        previousHandler_ = qInstallMessageHandler(recordWarning);
+    }
+    void TearDown() override {
+        qInstallMessageHandler(previousHandler_);
+        EXPECT_TRUE(qtWarnings.empty()) << testing::PrintToString(qtWarnings);
+    }
+    QtMessageHandler previousHandler_ = nullptr;
+
     PinnedScreenshotWindow* window(const QUuid& id) {
         return coordinator.pinnedWindows().value(id);
     }
@@ -135,6 +155,24 @@ TEST_F(PinnedScreenshotCoordinatorTest, CloseButtonThenEscapeSendOneRequest) {
     runLaterTurns();
     EXPECT_FALSE(w) << "the window is closed and released";
     EXPECT_FALSE(v);
+}
+
+TEST_F(PinnedScreenshotCoordinatorTest, HoverAndClickPaintTheCloseButtonWithoutWarnings) {
+    const QUuid id = coordinator.pinScreenshot(imageOfSize(400, 300), true);
+    QPointer<PinnedScreenshotWindow> w = window(id);
+    QPointer<PinnedScreenshotView> v = view(id);
+    ASSERT_TRUE(v);
+    v->setHovering(true);
+    QTest::qWait(300); // the fade-in, painted frame by frame
+    const QImage shown = w->grab().toImage();
+    // The button is painted in the top-right corner: not the image's colour there any more.
+    const QPoint corner(v->width() - 8 - 12, 8 + 12);
+    EXPECT_NE(shown.pixelColor(corner * shown.devicePixelRatio()), QColor(Qt::darkCyan));
+    QTest::mouseMove(v->closeButton());
+    QTest::qWait(50);
+    QTest::mouseClick(v->closeButton(), Qt::LeftButton);
+    runLaterTurns();
+    EXPECT_TRUE(isEmpty());
 }
 
 TEST_F(PinnedScreenshotCoordinatorTest, EscapeClosesThePin) {

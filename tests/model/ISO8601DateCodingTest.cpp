@@ -61,6 +61,44 @@ TEST(ISO8601DateCodingTest, RejectsOtherTextWithTheOffendingString) {
     }
 }
 
+// Dates whose UTC year lies outside 0000 to 9999 could be read but never written back (the
+// writer gives NaN, which the document writer refuses): they are refused when read.
+TEST(ISO8601DateCodingTest, RefusesDatesTheWriterCannotWriteBack) {
+    for (const char* text :
+         {"9999-12-31T23:59:59-01:00", "0000-01-01T00:00:00+01:00", "9999-12-31T23:59:59.9999Z"}) {
+        const auto date = decodeISO8601Date(Json(text));
+        ASSERT_FALSE(date) << text;
+        EXPECT_EQ(date.error().kind, DecodeErrorKind::dataCorrupted) << text;
+    }
+    for (const char* text : {"9999-12-31T23:59:59.999Z", "0000-01-01T00:00:00Z",
+                             "9999-12-31T23:59:59+01:00", "0000-01-01T00:00:00-01:00"}) {
+        const auto date = decodeISO8601Date(Json(text));
+        ASSERT_TRUE(date) << text;
+        EXPECT_TRUE(encodeJsonDocument(Json{{"d", encodeISO8601Date(*date)}}).has_value()) << text;
+    }
+}
+
+// A fraction finer than a millisecond is rounded to the millisecond the writer keeps, so that a
+// date read, written and read again is the date first read.
+TEST(ISO8601DateCodingTest, AFinerFractionReadsAsTheMillisecondWrittenBack) {
+    struct Case {
+        const char* text;
+        const char* written;
+    };
+    for (const Case& c : {Case{"2025-01-31T09:05:07.1234Z", "2025-01-31T09:05:07.123Z"},
+                          Case{"2025-01-31T09:05:07.1235Z", "2025-01-31T09:05:07.124Z"},
+                          Case{"2025-01-31T09:05:07.9996Z", "2025-01-31T09:05:08.000Z"},
+                          Case{"2025-01-31T09:05:07.000000001Z", "2025-01-31T09:05:07.000Z"}}) {
+        const auto first = decodeISO8601Date(Json(c.text));
+        ASSERT_TRUE(first) << c.text;
+        const Json written = encodeISO8601Date(*first);
+        EXPECT_EQ(written, Json(c.written)) << c.text;
+        EXPECT_EQ(decodeISO8601Date(written)->secondsSinceReferenceDate,
+                  first->secondsSinceReferenceDate)
+            << c.text;
+    }
+}
+
 TEST(ISO8601DateCodingTest, NonStringFailsWithTheTypeError) {
     EXPECT_EQ(decodeISO8601Date(Json(759000000.0)).error().kind, DecodeErrorKind::typeMismatch);
     EXPECT_EQ(decodeISO8601Date(Json(nullptr)).error().kind, DecodeErrorKind::valueNotFound);

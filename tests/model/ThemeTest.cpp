@@ -86,6 +86,13 @@ TEST(ThemeTest, RoundTripsWithIsoDates) {
     Theme other = theme;
     other.id = QUuid::createUuid();
     EXPECT_NE(other, theme);
+
+    // Another writer's finer fraction: the theme read, saved and read again is the one first read.
+    Json finer = json;
+    finer["updatedAt"] = "2025-01-31T09:05:08.2504Z";
+    const auto read = Theme::fromJson(finer);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(Theme::fromJson(read->toJson()).value(), *read);
 }
 
 TEST(ThemeTest, StorageErrorMessages) {

@@ -72,8 +72,7 @@ TEST(WatermarkPresetTest, BitPatternRoundTripsEveryValue) {
     for (std::uint64_t bits :
          {std::uint64_t{0}, std::uint64_t{1}, std::bit_cast<std::uint64_t>(7.6e8),
           std::bit_cast<std::uint64_t>(-1.5e9), std::uint64_t{1} << 63,
-          (std::uint64_t{1} << 63) + 1, std::numeric_limits<std::uint64_t>::max(),
-          std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity())}) {
+          (std::uint64_t{1} << 63) + 1}) {
         const WatermarkPreset preset = presetWithBits(bits);
         const Json written = Json::parse(preset.toJson().dump());
         const auto read = WatermarkPreset::fromJson(written);
@@ -118,6 +117,28 @@ TEST(WatermarkPresetTest, CreatedAtFallbackAndFailures) {
         ASSERT_FALSE(read) << bad;
         EXPECT_NE(read.error().kind, DecodeErrorKind::keyNotFound);
     }
+}
+
+// A preset whose creation date the writer could not store again (NaN or infinite: the list's
+// encoder would fail with nonFiniteNumber and a re-save would lose every preset) is refused
+// when read, as corrupted data.
+TEST(WatermarkPresetTest, ANonFiniteCreationDateIsCorruptedData) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const std::uint64_t bits :
+         {std::numeric_limits<std::uint64_t>::max(), std::bit_cast<std::uint64_t>(nan),
+          std::bit_cast<std::uint64_t>(infinity), std::bit_cast<std::uint64_t>(-infinity)}) {
+        Json preset = presetWithBits(0).toJson();
+        preset["createdAtBitPattern"] = bits;
+        const auto read = WatermarkPreset::fromJson(preset);
+        ASSERT_FALSE(read) << bits;
+        EXPECT_EQ(read.error().kind, DecodeErrorKind::dataCorrupted) << bits;
+    }
+    // What is read can always be written again.
+    const auto read =
+        WatermarkPreset::fromJson(presetWithBits(std::bit_cast<std::uint64_t>(-1.5e9)).toJson());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(encodeJsonDocument(read->toJson()).has_value());
 }
 
 TEST(WatermarkPresetTest, ErrorMessages) {

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMimeData>
 #include <QTcpServer>
 #include <QUrl>
@@ -88,6 +89,70 @@ TEST(ImageFileImporter, RefusesAnImageBeyondTheAllocationLimit) {
     const auto result = ImageFileImporter::importImage(path);
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error(), ImageImportError::tooLarge);
+}
+
+// A GIF written byte by byte: a logical screen of 0 x 0 and one image of the given size.
+QByteArray gifOfSize(quint16 width, quint16 height) {
+    QByteArray bytes("GIF89a");
+    const auto put16 = [&bytes](quint16 value) {
+        bytes.append(char(value & 0xFF));
+        bytes.append(char(value >> 8));
+    };
+    put16(0);
+    put16(0);
+    bytes.append("\0\0\0", 3);                 // no colour table, background, aspect
+    bytes.append("\x21\xF9\x04\0\0\0\0\0", 8); // graphic control extension
+    bytes.append(',');
+    put16(0);
+    put16(0);
+    put16(width);
+    put16(height);
+    bytes.append('\0');
+    bytes.append("\x02\x02\x4C\x01\0", 5); // LZW code size 2, one data block
+    bytes.append(';');
+    return bytes;
+}
+
+// Decoding under a limit (256 MB in the program): the size a header announces, at what decoding
+// it costs (a GIF keeps two full-size buffers), and the size decoded are all checked; what passes
+// is premultiplied ARGB32.
+TEST(ImageFileImporter, ChecksTheAnnouncedAndTheDecodedSize) {
+    test::TempDir dir;
+    // 37 bytes that decode to 1032 x 43692: 172 MB as an image, 344 MB while decoding.
+    const QString wideGif = dir.filePath(QStringLiteral("wide.gif"));
+    writeFile(wideGif, gifOfSize(1032, 43692));
+    const QString smallGif = dir.filePath(QStringLiteral("small.gif"));
+    writeFile(smallGif, gifOfSize(300, 200));
+    const QString small = dir.filePath(QStringLiteral("small.png"));
+    ASSERT_TRUE(solidImage({300, 200}, QColor(255, 0, 0, 128)).save(small, "PNG"));
+
+    struct Case {
+        QString path;
+        int limitMegabytes;
+        std::optional<QSize> decoded; // nothing: refused as too large
+    };
+    for (const Case& c :
+         {Case{wideGif, ImageFileImporter::allocationLimitMegabytes, std::nullopt},
+          Case{smallGif, ImageFileImporter::allocationLimitMegabytes, QSize(300, 200)},
+          Case{small, 1, QSize(300, 200)}}) {
+        QImageReader reader(c.path);
+        const auto image = ImageFileImporter::decode(reader, c.limitMegabytes);
+        if (!c.decoded) {
+            ASSERT_FALSE(image.has_value()) << c.path.toStdString();
+            EXPECT_EQ(image.error(), ImageImportError::tooLarge);
+            continue;
+        }
+        ASSERT_TRUE(image.has_value()) << c.path.toStdString();
+        EXPECT_EQ(image->size(), *c.decoded);
+        EXPECT_EQ(image->format(), QImage::Format_ARGB32_Premultiplied);
+    }
+    // A decoded image is checked as well, whatever its header announced (some formats announce
+    // no size), and so is one decoded elsewhere (the clipboard's).
+    EXPECT_EQ(ImageFileImporter::fittedImage(solidImage({1024, 1024}, Qt::red), 1).error(),
+              ImageImportError::tooLarge);
+    const auto fitted = ImageFileImporter::fittedImage(solidImage({512, 256}, Qt::red), 1);
+    ASSERT_TRUE(fitted.has_value());
+    EXPECT_EQ(fitted->format(), QImage::Format_ARGB32_Premultiplied);
 }
 
 TEST(ClipboardImageReader, TakesImageDataFromTheClipboard) {
