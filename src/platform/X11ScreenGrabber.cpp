@@ -1,6 +1,7 @@
 #include "platform/X11ScreenGrabber.h"
 
 #include "platform/X11Connection.h"
+#include "platform/XcbReply.h"
 
 #include <bit>
 #include <cstdio>
@@ -15,11 +16,6 @@
 namespace lumadex {
 
 namespace {
-
-template <typename T> struct FreeDeleter {
-    void operator()(T* p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
 
 // Copies 32-bit ZPixmap rows into a premultiplied ARGB image. Depth-24 pixels carry no alpha
 // (the padding byte is undefined, and Qt's 32-bit formats all want it 0xff, RGB32 included), so
@@ -81,7 +77,7 @@ bool X11ScreenGrabber::ensureSegment(std::size_t bytes) {
     }
     xcb_connection_t* c = connection_->get();
     shmSeg_ = xcb_generate_id(c);
-    Reply<xcb_generic_error_t> error(
+    XcbReply<xcb_generic_error_t> error(
         xcb_request_check(c, xcb_shm_attach_checked(c, shmSeg_, static_cast<uint32_t>(shmID_), 0)));
     if (error) {
         shmdt(shmAddress_);
@@ -115,14 +111,14 @@ std::expected<QImage, ScreenGrabError> X11ScreenGrabber::grabWithSharedMemory(co
     }
     xcb_connection_t* c = connection_->get();
     xcb_generic_error_t* rawError = nullptr;
-    Reply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(
+    XcbReply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(
         c,
         xcb_shm_get_image(c, connection_->root(), static_cast<int16_t>(area.x()),
                           static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
                           static_cast<uint16_t>(area.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
                           shmSeg_, 0),
         &rawError));
-    Reply<xcb_generic_error_t> error(rawError);
+    XcbReply<xcb_generic_error_t> error(rawError);
     if (!reply) {
         return std::unexpected(ScreenGrabError::serverRefused);
     }
@@ -140,13 +136,13 @@ X11ScreenGrabber::grabWithRequest(uint32_t drawable, const QRect& area, uint8_t 
     }
     xcb_connection_t* c = connection_->get();
     xcb_generic_error_t* rawError = nullptr;
-    Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+    XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
         c,
         xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, static_cast<int16_t>(area.x()),
                       static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
                       static_cast<uint16_t>(area.height()), ~0u),
         &rawError));
-    Reply<xcb_generic_error_t> error(rawError);
+    XcbReply<xcb_generic_error_t> error(rawError);
     if (!reply) {
         return std::unexpected(ScreenGrabError::serverRefused);
     }
@@ -202,7 +198,7 @@ std::expected<QImage, ScreenGrabError> X11ScreenGrabber::grabWindow(uint64_t win
     // is what holds the title bar and what Composite redirects.
     xcb_window_t topLevel = window;
     for (;;) {
-        Reply<xcb_query_tree_reply_t> tree(
+        XcbReply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(c, xcb_query_tree(c, topLevel), nullptr));
         if (!tree) {
             return std::unexpected(ScreenGrabError::windowNotFound);
@@ -212,9 +208,9 @@ std::expected<QImage, ScreenGrabError> X11ScreenGrabber::grabWindow(uint64_t win
         }
         topLevel = tree->parent;
     }
-    Reply<xcb_get_window_attributes_reply_t> attributes(
+    XcbReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, topLevel), nullptr));
-    Reply<xcb_get_geometry_reply_t> geometry(
+    XcbReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(c, xcb_get_geometry(c, topLevel), nullptr));
     if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
         return std::unexpected(ScreenGrabError::windowNotFound);
@@ -227,7 +223,7 @@ std::expected<QImage, ScreenGrabError> X11ScreenGrabber::grabWindow(uint64_t win
     // compositing manager's own redirection stays in place, ours ends with the grab.
     xcb_composite_redirect_window(c, topLevel, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
     const xcb_pixmap_t pixmap = xcb_generate_id(c);
-    Reply<xcb_generic_error_t> nameError(
+    XcbReply<xcb_generic_error_t> nameError(
         xcb_request_check(c, xcb_composite_name_window_pixmap_checked(c, topLevel, pixmap)));
     std::expected<QImage, ScreenGrabError> image =
         nameError ? grabWithRequest(topLevel, area, geometry->depth)

@@ -1,6 +1,7 @@
 #include "platform/X11WindowListSource.h"
 
 #include "platform/X11Connection.h"
+#include "platform/XcbReply.h"
 
 #include <QFile>
 #include <algorithm>
@@ -13,11 +14,7 @@ namespace lumadex {
 
 namespace {
 
-template <typename T> struct FreeDeleter {
-    void operator()(T* p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
-using PropertyReply = Reply<xcb_get_property_reply_t>;
+using PropertyReply = XcbReply<xcb_get_property_reply_t>;
 
 xcb_get_property_cookie_t askProperty(xcb_connection_t* c, xcb_window_t window, uint32_t atom,
                                       uint32_t type = XCB_GET_PROPERTY_TYPE_ANY,
@@ -97,7 +94,7 @@ std::optional<std::vector<WindowListEntry>> X11WindowListSource::onScreenWindows
         return result;
     }
     xcb_connection_t* c = connection_->get();
-    Reply<xcb_query_tree_reply_t> tree(
+    XcbReply<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(c, xcb_query_tree(c, connection_->root()), nullptr));
     if (!tree) {
         return std::nullopt;
@@ -191,10 +188,10 @@ std::optional<WindowListEntry> X11WindowListSource::managedEntry(uint32_t client
     auto positionCookie = xcb_translate_coordinates(c, client, connection_->root(), 0, 0);
     auto extentsCookie =
         askProperty(c, client, connection_->atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
-    Reply<xcb_get_window_attributes_reply_t> attributes(
+    XcbReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, attributesCookie, nullptr));
-    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, nullptr));
-    Reply<xcb_translate_coordinates_reply_t> position(
+    XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, nullptr));
+    XcbReply<xcb_translate_coordinates_reply_t> position(
         xcb_translate_coordinates_reply(c, positionCookie, nullptr));
     const std::vector<uint32_t> extents = cardinals(property(c, extentsCookie));
     if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
@@ -230,7 +227,8 @@ uint32_t X11WindowListSource::findClient(uint32_t window, int depth) {
     if (depth == 0) {
         return XCB_WINDOW_NONE;
     }
-    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+    XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
     if (!tree) {
         return XCB_WINDOW_NONE;
     }
@@ -247,9 +245,9 @@ std::optional<WindowListEntry> X11WindowListSource::unmanagedEntry(uint32_t topL
     xcb_connection_t* c = connection_->get();
     auto attributesCookie = xcb_get_window_attributes(c, topLevel);
     auto geometryCookie = xcb_get_geometry(c, topLevel);
-    Reply<xcb_get_window_attributes_reply_t> attributes(
+    XcbReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, attributesCookie, nullptr));
-    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, nullptr));
+    XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, nullptr));
     if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
         attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY) {
         return std::nullopt;

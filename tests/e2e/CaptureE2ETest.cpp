@@ -1,6 +1,7 @@
 // The real `lumadex` program on a private X server: the region hot key freezes the screen, a
 // drag with the real pointer selects a region, and the editor opens showing exactly those pixels.
 #include "QtPrinters.h"
+#include "RunningProgram.h"
 #include "TempDir.h"
 #include "XvfbServer.h"
 #include "platform/UserDefaults.h"
@@ -13,15 +14,8 @@
 
 namespace {
 
+using lumadex::test::run;
 using lumadex::test::XvfbServer;
-
-QString run(const QProcessEnvironment& env, const QString& program, const QStringList& args) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program, args);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 void xdotool(const XvfbServer& x, const QStringList& args) {
     run(x.environment(), QStringLiteral("xdotool"), args);

@@ -9,7 +9,7 @@ using lumadex::test::TestWindows;
 
 namespace {
 
-const QStringList kWindows{
+const QStringList kGrabbedWindows{
     QStringLiteral("red:100,100,200,100:ff0000"),
     QStringLiteral("green:250,150,200,100:00ff00"),
 };
@@ -17,7 +17,7 @@ const QStringList kWindows{
 } // namespace
 
 TEST(X11ScreenGrabber, SharedMemoryAndPlainRequestsReadTheSamePixels) {
-    TestWindows windows(kWindows);
+    TestWindows windows(kGrabbedWindows);
     ASSERT_TRUE(windows.ready());
     auto connection = X11Connection::open();
     ASSERT_TRUE(connection->hasSharedMemory());
@@ -56,7 +56,7 @@ TEST(X11ScreenGrabber, AreaBeyondTheScreenIsTransparentAndOutsideFails) {
 }
 
 TEST(X11ScreenGrabber, WindowGrabShowsTheCoveredWindowAlone) {
-    TestWindows windows(kWindows);
+    TestWindows windows(kGrabbedWindows);
     ASSERT_TRUE(windows.ready());
     X11ScreenGrabber grabber(X11Connection::open());
     auto red = grabber.grabWindow(windows.id("red"));

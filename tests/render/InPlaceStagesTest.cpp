@@ -36,7 +36,7 @@ QImage noise(QSize size) {
     return image;
 }
 
-QThreadPool& queue() {
+QThreadPool& stageQueue() {
     static QThreadPool pool;
     return pool;
 }
@@ -56,11 +56,12 @@ TEST(InPlaceStages, AStageWithNothingToDoLeavesTheBitmapAsItWas) {
     const Stage stages[] = {
         {"neutral backdrop effects",
          [](QImage& image) {
-             backdrop::applyBackdropEffectsInPlace(image, BackdropEffects{0, 0, 100}, 2, queue());
+             backdrop::applyBackdropEffectsInPlace(image, BackdropEffects{0, 0, 100}, 2,
+                                                   stageQueue());
          }},
         {"no backdrop",
          [&](QImage& image) {
-             backdrop::drawBackdrop(image, none, QRectF(image.rect()), 2, queue());
+             backdrop::drawBackdrop(image, none, QRectF(image.rect()), 2, stageQueue());
          }},
         {"no overlay",
          [](QImage& image) {

@@ -11,8 +11,8 @@ using namespace lumadex;
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 CanvasRenderGeometry geometryOf(QSizeF image, double padding, FrameStyle style, double scale = 1,
                                 QSizeF target = {1600, 1200}) {
@@ -41,7 +41,7 @@ TEST(CanvasRenderGeometry, ScreenshotRectTable) {
         {"padding 150 acts as 100", geometryOf({4, 3}, 150, FrameStyle::none),
          geometryOf({4, 3}, 100, FrameStyle::none).screenshotRect()},
         {"padding -5 acts as 0", geometryOf({4, 3}, -5, FrameStyle::none), {0, 0, 1600, 1200}},
-        {"padding NaN acts as 100", geometryOf({4, 3}, kNaN, FrameStyle::none),
+        {"padding NaN acts as 100", geometryOf({4, 3}, kNotANumber, FrameStyle::none),
          geometryOf({4, 3}, 100, FrameStyle::none).screenshotRect()},
         {"negative frame scale reserves no title bar",
          geometryOf({4, 3}, 0, FrameStyle::macOS, -1),
@@ -65,7 +65,7 @@ TEST(CanvasRenderGeometry, ScreenshotRectTable) {
          {0, 0, 0, 0}},
         {"zero image height", geometryOf({1000, 0}, 40, FrameStyle::macOS), {0, 0, 0, 0}},
         {"infinite target width",
-         geometryOf({1000, 500}, 40, FrameStyle::macOS, 1, {kInf, 1200}),
+         geometryOf({1000, 500}, 40, FrameStyle::macOS, 1, {kInfinity, 1200}),
          {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -98,7 +98,7 @@ TEST(CanvasToImageMapping, MapsAndRejects) {
     expectRect(*mapping.mapRect({130, 90, -30, -40}), {210, 120, 60, 80});
 
     EXPECT_FALSE((CanvasToImageMapping{QSizeF(0, 500), QRectF(0, 0, 10, 10)}.mapRect({})));
-    EXPECT_FALSE((CanvasToImageMapping{QSizeF(10, 10), QRectF(kInf, 0, 10, 10)}.mapRect({})));
+    EXPECT_FALSE((CanvasToImageMapping{QSizeF(10, 10), QRectF(kInfinity, 0, 10, 10)}.mapRect({})));
     EXPECT_FALSE((CanvasToImageMapping{QSizeF(10, 10), QRectF(0, 0, 10, 0)}.mapRect({})));
 }
 
@@ -106,7 +106,7 @@ TEST(RenderLimits, RejectsTargetsAbove2To28Pixels) {
     EXPECT_EQ(renderPixelSize({16384, 16384}).value(), QSize(16384, 16384)); // exactly 2^28
     EXPECT_EQ(renderPixelSize({16384, 16385}).error(), ExportError::renderingFailed());
     EXPECT_EQ(renderPixelSize({1e300, 1}).error(), ExportError::renderingFailed());
-    EXPECT_EQ(renderPixelSize({kInf, 10}).error(), ExportError::renderingFailed());
-    EXPECT_EQ(renderPixelSize({kNaN, 10}).error(), ExportError::renderingFailed());
+    EXPECT_EQ(renderPixelSize({kInfinity, 10}).error(), ExportError::renderingFailed());
+    EXPECT_EQ(renderPixelSize({kNotANumber, 10}).error(), ExportError::renderingFailed());
     EXPECT_EQ(renderPixelSize({0.2, 2.5}).value(), QSize(1, 3)); // at least 1, halves away
 }

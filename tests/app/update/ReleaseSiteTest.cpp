@@ -16,7 +16,7 @@ struct SiteCase {
     std::expected<QString, ReleaseSiteError> expected;
 };
 
-const SiteCase kCases[] = {
+const SiteCase kSiteCases[] = {
     SiteCase{"https://lumadex.example", "/api/release",
              QStringLiteral("https://lumadex.example/api/release")},
     SiteCase{"https://lumadex.example/", "/download",
@@ -35,7 +35,7 @@ const SiteCase kCases[] = {
              std::unexpected(ReleaseSiteError::invalidAddress)}};
 
 TEST(ReleaseSiteAddressTest, FormsHttpsAddressesOnly) {
-    for (const SiteCase& c : kCases) {
+    for (const SiteCase& c : kSiteCases) {
         SCOPED_TRACE(std::string(c.site) + " " + c.path);
         const auto address =
             lumadex::releaseSiteAddress(QString::fromUtf8(c.site), QString::fromUtf8(c.path));

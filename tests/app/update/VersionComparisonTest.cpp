@@ -12,7 +12,7 @@ struct VersionCase {
     bool allowed;
 };
 
-const VersionCase kCases[] = {
+const VersionCase kVersionCases[] = {
     // Trailing zeros and numeric (not textual) order.
     VersionCase{"1.2", "1.2.0", true}, VersionCase{"1.2.0", "1.2", true},
     VersionCase{"1.10", "1.9", true}, VersionCase{"1.9", "1.10", false},
@@ -37,7 +37,7 @@ const VersionCase kCases[] = {
     VersionCase{"9223372036854775808", "1", false}};
 
 TEST(VersionComparisonTest, ComparesNumericPiecesInOrder) {
-    for (const VersionCase& c : kCases) {
+    for (const VersionCase& c : kVersionCases) {
         EXPECT_EQ(lumadex::UpdateService::isVersion(QString::fromUtf8(c.running),
                                                     QString::fromUtf8(c.minimum)),
                   c.allowed)

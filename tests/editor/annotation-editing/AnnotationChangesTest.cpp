@@ -11,10 +11,6 @@ namespace {
 
 using namespace lumadex::test;
 
-std::size_t recorded(const AnnotationViewModel& model) {
-    return model.historyService().undoStack().size();
-}
-
 TEST(AnnotationChangesTest, UpdateRecordsOneModifyOnlyWhenSomethingChanged) {
     auto model = makeViewModel();
     model->addAnnotation(rectangle(1));

@@ -99,4 +99,9 @@ inline bool redo(AnnotationViewModel& model) {
     return operation.has_value();
 }
 
+// How many steps the view model's undo log holds.
+inline std::size_t recorded(const AnnotationViewModel& model) {
+    return model.historyService().undoStack().size();
+}
+
 } // namespace lumadex::test

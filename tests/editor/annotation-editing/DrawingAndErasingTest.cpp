@@ -10,7 +10,7 @@ namespace {
 
 using namespace lumadex::test;
 
-AnyAnnotation box(int n) {
+AnyAnnotation unitBox(int n) {
     return RectangleAnnotation{annotationId(n),
                                AnnotationType::rectangle,
                                QRectF(0, 0, 100, 100),
@@ -180,8 +180,8 @@ TEST(DrawingTest, StrokeWithoutMatchingTimestampsIsThinnedByDistance) {
 
 TEST(ErasingTest, OneRecordedDeletePerErasedAnnotationAndUndoable) {
     auto model = makeViewModel();
-    model->addAnnotation(box(1));
-    model->addAnnotation(box(2));
+    model->addAnnotation(unitBox(1));
+    model->addAnnotation(unitBox(2));
     model->addAnnotation(rectangle(3, red, 500));
     model->selectAnnotation(model->annotations()[1]);
     const std::size_t before = model->historyService().undoStack().size();

@@ -19,10 +19,6 @@ std::vector<std::int64_t> markerNumbersOf(const AnnotationViewModel& model) {
     return numbers;
 }
 
-std::size_t recorded(const AnnotationViewModel& model) {
-    return model.historyService().undoStack().size();
-}
-
 TEST(NumberAnnotationsTest, RenumberingFromAMarkerKeepsTiesInStackingOrder) {
     auto model = makeViewModel();
     model->addAnnotation(marker(1, 1));
