@@ -49,11 +49,6 @@ std::vector<QRgb> colorTable(const std::vector<GradientStop>& stops) {
     return table;
 }
 
-QRgb lookup(const std::vector<QRgb>& table, double t) {
-    const double c = std::clamp(t, 0.0, 1.0);
-    return table[static_cast<std::size_t>(std::lround(c * kTableSize))];
-}
-
 bool usable(const QImage& image) {
     return !image.isNull() && image.format() == QImage::Format_ARGB32_Premultiplied;
 }
