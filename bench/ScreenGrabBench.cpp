@@ -5,6 +5,7 @@
 // Runs on $DISPLAY, or on an Xvfb of its own when there is none:
 //   bench_screen_grab [--benchmark_filter=...]
 #include "BenchMemory.h"
+#include "BenchXvfb.h"
 #include "capture/ScreenSnapshotProvider.h"
 #include "platform/X11Connection.h"
 #include "platform/X11DisplayLayout.h"
@@ -24,31 +25,13 @@ using namespace lumadex;
 
 namespace {
 
+// A private display for the grabs; DISPLAY points at it for Qt and XCB.
 pid_t startXvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return -1;
+    const bench::BenchXvfb xvfb = bench::startBenchXvfb();
+    if (xvfb.pid > 0) {
+        setenv("DISPLAY", xvfb.display.c_str(), 1);
     }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
-               "-nolisten", "tcp", "+extension", "MIT-SHM", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') {
-        number += c;
-    }
-    close(fds[0]);
-    if (number.empty()) {
-        return -1;
-    }
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    return child;
+    return xvfb.pid;
 }
 
 const QRect kFullHD(0, 0, 1920, 1080);
