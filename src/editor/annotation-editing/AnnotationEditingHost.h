@@ -37,7 +37,8 @@ public:
     virtual QRectF canvasBounds(const AnyAnnotation& annotation) const = 0;
     virtual QRectF canvasRectToImage(const QRectF& canvasRect) const = 0;
 
-    // Recorded changes: one undo operation each when something changed.
+    // Recorded changes: one undo operation each when something changed. A deleted annotation
+    // also leaves the focus and the multi-selection.
     virtual void addAnnotation(const AnyAnnotation& annotation) = 0;
     virtual void updateAnnotation(const AnyAnnotation& annotation) = 0;
     virtual void deleteAnnotation(const QUuid& id) = 0;

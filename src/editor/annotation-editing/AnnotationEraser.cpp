@@ -2,8 +2,6 @@
 
 #include "editor/annotation-editing/AnnotationHitTesting.h"
 
-#include <algorithm>
-
 namespace lumadex {
 
 void AnnotationEraser::eraseAt(QPointF center, double radius) {
@@ -16,11 +14,7 @@ void AnnotationEraser::eraseAt(QPointF center, double radius) {
         }
     }
     for (const QUuid& id : erased) {
-        host_.deleteAnnotation(id); // one recorded delete per annotation
-    }
-    const std::optional<AnyAnnotation>& focus = host_.selectedAnnotation();
-    if (focus && std::ranges::find(erased, focus->id()) != erased.end()) {
-        host_.setSelectedAnnotation(std::nullopt);
+        host_.deleteAnnotation(id); // one recorded delete each; the focus goes with it
     }
 }
 

@@ -39,8 +39,8 @@ AnyAnnotation AnnotationViewModel::placedOnCanvasAt(const AnyAnnotation& annotat
         return annotation; // nothing to move; no round trip through the image mapping
     }
     AnyAnnotation moved = annotation;
-    if (auto* region = moved.as<BlurAnnotation>(); region && canvasToImageMapping_) {
-        region->bounds = canvasToImageMapping_->canvasRectToImage(canvasRect);
+    if (auto* region = moved.as<BlurAnnotation>()) {
+        region->bounds = canvasRectToImage(canvasRect);
         return moved;
     }
     if (auto* stroke = moved.as<BrushAnnotation>(); stroke && geometry::isEmpty(current)) {

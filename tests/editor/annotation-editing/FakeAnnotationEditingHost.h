@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/annotation-editing/AnnotationEditingHost.h"
+#include "model/AnnotationFieldEquality.h"
 
 #include <algorithm>
 #include <vector>
@@ -52,7 +53,9 @@ struct FakeAnnotationEditingHost final : AnnotationEditingHost {
     }
     void updateAnnotation(const AnyAnnotation& annotation) override {
         if (AnyAnnotation* placed = find(annotation.id())) {
-            recorded.push_back(AnnotationOperation::Modify{*placed, annotation});
+            if (!equalInEveryField(*placed, annotation)) {
+                recorded.push_back(AnnotationOperation::Modify{*placed, annotation});
+            }
             *placed = annotation;
             refreshFocus(annotation);
         }
@@ -61,6 +64,9 @@ struct FakeAnnotationEditingHost final : AnnotationEditingHost {
         if (AnyAnnotation* placed = find(id)) {
             recorded.push_back(AnnotationOperation::Delete{*placed});
             std::erase_if(layer, [&id](const AnyAnnotation& a) { return a.id() == id; });
+        }
+        if (focus && focus->id() == id) {
+            focus.reset();
         }
         selection.remove(id);
     }
