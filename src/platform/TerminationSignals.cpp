@@ -17,6 +17,9 @@ constexpr std::array handledSignals{SIGTERM, SIGINT, SIGHUP};
 // [0] is read by the event loop, [1] written by the handler.
 int signalPipe[2] = {-1, -1};
 
+// What each signal did before, put back at the end.
+std::array<struct sigaction, handledSignals.size()> previousActions{};
+
 // Only async-signal-safe work here: one byte into the pipe, errno left as it was.
 extern "C" void writeSignalNumber(int signalNumber) {
     const int savedErrno = errno;
@@ -41,8 +44,13 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     action.sa_handler = writeSignalNumber;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signalNumber : handledSignals) {
-        ::sigaction(signalNumber, &action, nullptr);
+    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+        struct sigaction& previous = previousActions[i];
+        ::sigaction(handledSignals[i], nullptr, &previous);
+        // A signal the starter chose to ignore (nohup, a background job) stays ignored.
+        if (previous.sa_handler != SIG_IGN) {
+            ::sigaction(handledSignals[i], &action, nullptr);
+        }
     }
 }
 
@@ -50,9 +58,9 @@ TerminationSignals::~TerminationSignals() {
     if (notifier_ == nullptr) {
         return;
     }
-    // Back to the default: a signal after this ends the process as usual.
-    for (const int signalNumber : handledSignals) {
-        std::signal(signalNumber, SIG_DFL);
+    // Back to what the signals did before: after this one ends the process as it would have.
+    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+        ::sigaction(handledSignals[i], &previousActions[i], nullptr);
     }
     delete notifier_;
     ::close(signalPipe[0]);
