@@ -129,15 +129,17 @@ void CaptureCoordinator::quickSave(const CapturedImage& capture) {
         !QFileInfo::exists(settings.defaultSavePath)) {
         QDir().mkpath(settings.defaultSavePath);
     }
+    const auto saveFailed = [this](const QString& reason) {
+        std::fprintf(stderr, "[CaptureCoordinator] Save failed: %s\n", qPrintable(reason));
+        services_.showToast(tr("Save failed: %1").arg(reason), ToastType::error, toastDuration);
+    };
     // The name is claimed by creating the file exclusively, so an existing file is never
     // overwritten, not even one that appears while the name is chosen.
     auto claimed =
         settings.claimUniqueFile(settings.defaultSavePath, extension, QDateTime::currentDateTime());
     if (!claimed) {
-        const QString reason = claimed.error().reason.isEmpty() ? message(claimed.error().error)
-                                                                : claimed.error().reason;
-        std::fprintf(stderr, "[CaptureCoordinator] Save failed: %s\n", qPrintable(reason));
-        services_.showToast(tr("Save failed: ") + reason, ToastType::error, toastDuration);
+        saveFailed(claimed.error().reason.isEmpty() ? message(claimed.error().error)
+                                                    : claimed.error().reason);
         return;
     }
     auto renderer = services_.makeRenderer();
@@ -145,10 +147,8 @@ void CaptureCoordinator::quickSave(const CapturedImage& capture) {
         renderer->exportImage(pictureOf(capture), claimed->path, settings.defaultExportFormat);
     if (!written) {
         QFile::remove(claimed->path); // the empty file that held the name
-        const QString reason =
-            written.error().reason.isEmpty() ? written.error().message() : written.error().reason;
-        std::fprintf(stderr, "[CaptureCoordinator] Save failed: %s\n", qPrintable(reason));
-        services_.showToast(tr("Save failed: ") + reason, ToastType::error, toastDuration);
+        saveFailed(written.error().reason.isEmpty() ? written.error().message()
+                                                    : written.error().reason);
         return;
     }
     services_.showToast(tr("Saved to ") + QFileInfo(claimed->path).fileName(), ToastType::success,

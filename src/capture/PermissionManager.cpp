@@ -1,5 +1,7 @@
 #include "capture/PermissionManager.h"
 
+#include "capture/ModalAlert.h"
+
 #include "platform/DesktopSettingsLauncher.h"
 #include "platform/ScreenGrabberProtocol.h"
 
@@ -37,6 +39,7 @@ PermissionManager* PermissionManager::create(std::shared_ptr<ScreenGrabberProtoc
         QPushButton* openButton = box.addButton(open, QMessageBox::AcceptRole);
         box.addButton(later, QMessageBox::RejectRole);
         box.setDefaultButton(openButton);
+        fitAlertWidth(box);
         box.exec();
         return box.clickedButton() == openButton;
     };

@@ -1,5 +1,7 @@
 #include "platform/X11Connection.h"
 
+#include "platform/XcbReply.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <xcb/composite.h>
@@ -8,15 +10,6 @@
 #include <xcb/xcb.h>
 
 namespace lumadex {
-
-namespace {
-
-template <typename T> struct FreeDeleter {
-    void operator()(T* p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
-
-} // namespace
 
 std::shared_ptr<X11Connection> X11Connection::open(const QByteArray& displayName) {
     int screenNumber = 0;
@@ -54,18 +47,18 @@ X11Connection::X11Connection(xcb_connection_t* connection, int screenNumber)
         return data != nullptr && data->present;
     };
     if (present(&xcb_shm_id)) {
-        Reply<xcb_shm_query_version_reply_t> version(
+        XcbReply<xcb_shm_query_version_reply_t> version(
             xcb_shm_query_version_reply(connection_, xcb_shm_query_version(connection_), nullptr));
         hasShm_ = version != nullptr;
     }
     if (present(&xcb_composite_id)) {
-        Reply<xcb_composite_query_version_reply_t> version(xcb_composite_query_version_reply(
+        XcbReply<xcb_composite_query_version_reply_t> version(xcb_composite_query_version_reply(
             connection_, xcb_composite_query_version(connection_, 0, 4), nullptr));
         hasComposite_ =
             version != nullptr && (version->major_version > 0 || version->minor_version >= 2);
     }
     if (present(&xcb_randr_id)) {
-        Reply<xcb_randr_query_version_reply_t> version(xcb_randr_query_version_reply(
+        XcbReply<xcb_randr_query_version_reply_t> version(xcb_randr_query_version_reply(
             connection_, xcb_randr_query_version(connection_, 1, 5), nullptr));
         hasRandr_ =
             version != nullptr && (version->major_version > 1 || version->minor_version >= 5);
@@ -92,7 +85,7 @@ uint32_t X11Connection::atom(const std::string& name) const {
     if (auto found = atoms_.find(name); found != atoms_.end()) {
         return found->second;
     }
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+    XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection_,
         xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()), name.c_str()),
         nullptr));
@@ -102,7 +95,7 @@ uint32_t X11Connection::atom(const std::string& name) const {
 }
 
 QString X11Connection::atomName(uint32_t atom) const {
-    Reply<xcb_get_atom_name_reply_t> reply(
+    XcbReply<xcb_get_atom_name_reply_t> reply(
         xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
     if (!reply) {
         return {};

@@ -56,10 +56,6 @@ void RegionCaptureWindow::prepareCapture(RegionCaptureOptions options, Completio
     reopen();
 }
 
-QScreen* RegionCaptureWindow::screenUnderMouse() {
-    return lumadex::screenUnderMouse();
-}
-
 void RegionCaptureWindow::beginCapture() {
     captureScreen_ = screenUnderMouse();
     overlayView_->setSnapEnabled(options_.snapEnabled);

@@ -43,9 +43,6 @@ public:
     // Takes the still in a later event-loop turn, then shows the window.
     void beginCapture();
 
-    // The screen under the pointer; the primary one when none is; null without screens.
-    static QScreen* screenUnderMouse();
-
     RegionCaptureOverlayView* overlayView() const { return overlayView_; }
 
 protected:
