@@ -115,6 +115,9 @@ void ProxyConnection::judged(const UpstreamAddresses& addresses) {
 }
 
 void ProxyConnection::connectNext() {
+    if (ending_) {
+        return; // a queued retry that arrived after the connection ended
+    }
     if (upstream_) {
         upstream_->disconnect(this);
         upstream_->abort();

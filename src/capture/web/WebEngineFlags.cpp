@@ -13,9 +13,16 @@ constexpr std::array proxySwitches{"--proxy-server",    "--proxy-bypass-list",
                                    "--proxy-pac-url",   "--proxy-auto-detect",
                                    "--no-proxy-server", "--winhttp-proxy-resolver"};
 
+// The engine reads the environment's switches with every double quote dropped and one or two
+// leading dashes alike, so a switch is judged in that form. A bare "--" would turn every switch
+// after it, ours included, into a plain argument.
 bool choosesProxy(QByteArray token) {
-    while (token.startsWith('"') || token.startsWith('\'')) {
-        token.remove(0, 1);
+    token.replace('"', "").replace('\'', "");
+    if (token == "--") {
+        return true;
+    }
+    if (token.startsWith('-') && !token.startsWith("--")) {
+        token.prepend('-');
     }
     return std::ranges::any_of(proxySwitches, [&token](const char* name) {
         return token == name || token.startsWith(QByteArray(name) + '=');

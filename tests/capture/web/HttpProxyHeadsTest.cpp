@@ -110,6 +110,12 @@ TEST(WebEngineFlags, KeepTheEnvironmentsSwitchesButNoOtherWayOut) {
     EXPECT_EQ(flags, QByteArray("--disable-gpu --lang=de --proxy-server=http://127.0.0.1:4321 "
                                 "--proxy-bypass-list=<-loopback> --disable-quic "
                                 "--dns-prefetch-disable"));
+    // The forms the engine reads as the same switches, and a bare "--" that would end them.
+    EXPECT_EQ(webEngineFlags("\"--no-proxy-server\" -no-proxy-server -proxy-auto-detect "
+                             "--proxy-pac-url=\"http://10.0.0.1/p.pac\" -- --lang=de",
+                             80),
+              QByteArray("--lang=de --proxy-server=http://127.0.0.1:80 "
+                         "--proxy-bypass-list=<-loopback> --disable-quic --dns-prefetch-disable"));
     EXPECT_EQ(webEngineFlags({}, 80), QByteArray("--proxy-server=http://127.0.0.1:80 "
                                                  "--proxy-bypass-list=<-loopback> "
                                                  "--disable-quic --dns-prefetch-disable"));
