@@ -81,6 +81,15 @@ QImage* directTarget(QPainter& painter, QRect& area) {
         if (clip.rectCount() != 1) {
             return nullptr;
         }
+        // A clip region rounds a fractional rectangle otherwise than the painter's own clip
+        // does (position and size apart, against each corner), so only a clip on whole pixels
+        // is taken over here; any other is left to the painter.
+        const QRectF exact = painter.deviceTransform().mapRect(painter.clipBoundingRect());
+        const auto whole = [](qreal v) { return std::abs(v - std::round(v)) < 1e-9; };
+        if (!whole(exact.left()) || !whole(exact.top()) || !whole(exact.right()) ||
+            !whole(exact.bottom())) {
+            return nullptr;
+        }
         area &= clip.boundingRect();
     }
     return image;

@@ -183,6 +183,15 @@ TEST(DropShadow, AClipOrAnotherModeIsRespected) {
     }
     EXPECT_EQ(clipped.copy(150, 0, 150, 200), canvas.copy(150, 0, 150, 200));
     EXPECT_NE(clipped.copy(0, 0, 150, 200), canvas.copy(0, 0, 150, 200));
+    // A clip off whole pixels covers what the painter covers for it: columns 10 to 150 here.
+    QImage fractional = canvas;
+    {
+        QPainter painter(&fractional);
+        painter.setClipRect(QRectF(10.4, 0, 140.2, 200));
+        drawRoundedRectShadow(painter, QRectF(40, 40, 200, 100), 8, shadow);
+    }
+    EXPECT_NE(fractional.pixel(150, 100), canvas.pixel(150, 100));
+    EXPECT_EQ(fractional.copy(151, 0, 149, 200), canvas.copy(151, 0, 149, 200));
     QImage faded = canvas;
     QImage full = canvas;
     {
