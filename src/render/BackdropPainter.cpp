@@ -238,9 +238,15 @@ void drawImageBackdrop(QImage& image, const BackdropSettings& settings, const QR
         if (!small.isActive()) {
             return;
         }
+        // Shrunk first with Qt's averaging scaler: the painter's bilinear sampling would read
+        // only a few pixels of each cell, and a detailed picture would show moire through the
+        // blur.
+        const QRectF target((placement.x() - rect.x()) * kx, (placement.y() - rect.y()) * ky,
+                            placement.width() * kx, placement.height() * ky);
+        const QSize shrunk = target.size().toSize().expandedTo(QSize(1, 1));
         small.setRenderHint(QPainter::SmoothPixmapTransform);
-        small.scale(kx, ky);
-        small.drawImage(placement.translated(-rect.topLeft()), picture);
+        small.drawImage(target, picture.scaled(shrunk.boundedTo(picture.size()),
+                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     // The reduced canvas is blurred at full strength there: radius / d in its pixels, less the
     // spread that widening back adds.

@@ -6,6 +6,7 @@
 #include "render/GradientFill.h"
 #include "render/NoiseSamples.h"
 
+#include <QBuffer>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -193,6 +194,32 @@ TEST(BackdropEffects, NeutralEffectsReturnTheInputAndSaturationZeroIsGrey) {
     const QRgb p = grey->pixel(3, 3);
     EXPECT_EQ(qRed(p), qGreen(p));
     EXPECT_EQ(qGreen(p), qBlue(p));
+}
+
+// A blurred picture keeps the average of what it shows: fine detail is averaged away, not
+// sampled into a different shade (columns black, black, white average a third of white).
+TEST(ImageBackdrop, ABlurredPictureAveragesFineDetail) {
+    QImage stripes(600, 400, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        const QRgb colour = x % 3 == 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        for (int y = 0; y < stripes.height(); ++y) {
+            stripes.setPixel(x, y, colour);
+        }
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(stripes.save(&buffer, "PNG"));
+    BackdropSettings settings;
+    settings.type = BackdropType::image;
+    settings.imageSettings = ImageBackdropSettings{png, std::nullopt, 10, 100, ImageScaleFit::fill};
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        backdrop::drawImageBackdrop(image, settings, QRectF(0, 0, 600, 400), scale, queue());
+        EXPECT_NEAR(qRed(image.pixel(300, 200)), 85, 6);
+    }
 }
 
 } // namespace
