@@ -1,12 +1,10 @@
 #include "app/AppHotkeys.h"
 
+#include "app/CoordinatorCommands.h"
 #include "app/HistoryWindowCoordinator.h"
 #include "app/HotkeyManager.h"
 #include "capture/CaptureCoordinator.h"
 #include "platform/Diagnostics.h"
-
-#include <QCoreApplication>
-#include <QPointer>
 
 namespace lumadex {
 
@@ -19,15 +17,10 @@ void notePress(const char* name) {
 // Queues one command on the GUI thread; the hot-key callback returns at once. The press is
 // noted first (a routine line, off by default).
 std::function<void()> queued(const char* name, std::function<void()> command) {
-    return [name, command = std::move(command)] {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [name, command] {
-                notePress(name);
-                command();
-            },
-            Qt::QueuedConnection);
-    };
+    return task([name, command = std::move(command)] {
+        notePress(name);
+        command();
+    });
 }
 
 // Scrolling capture and recording are not built yet: until they are, their hot keys only note
@@ -35,26 +28,16 @@ std::function<void()> queued(const char* name, std::function<void()> command) {
 // (mode absent) and the recording toggle (stop when recording, else start with a whole display,
 // no audio, 30 frames per second, high quality).
 std::function<void()> pendingCommand(const char* name) {
-    return [name] {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [name] { notePress(name); }, Qt::QueuedConnection);
-    };
+    return task([name] { notePress(name); });
 }
 
 } // namespace
 
 void setupHotkeys(HotkeyManager& manager, CaptureCoordinator& coordinator) {
-    QPointer<CaptureCoordinator> target(&coordinator);
-    manager.onRegionCaptureTriggered = queued("region", [target] {
-        if (target) {
-            target->startRegionCapture();
-        }
-    });
-    manager.onWindowCaptureTriggered = queued("window", [target] {
-        if (target) {
-            target->startWindowCapture();
-        }
-    });
+    manager.onRegionCaptureTriggered = queued(
+        "region", on(coordinator, [](CaptureCoordinator& target) { target.startRegionCapture(); }));
+    manager.onWindowCaptureTriggered = queued(
+        "window", on(coordinator, [](CaptureCoordinator& target) { target.startWindowCapture(); }));
     manager.onScrollingCaptureTriggered = pendingCommand("scrolling");
     manager.onHistoryTriggered =
         queued("history", [] { HistoryWindowCoordinator::shared().showHistory(); });

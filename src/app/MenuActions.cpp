@@ -1,5 +1,6 @@
 #include "app/MenuActions.h"
 
+#include "app/CoordinatorCommands.h"
 #include "app/HistoryWindowCoordinator.h"
 #include "app/ImageSourceActions.h"
 #include "app/SettingsWindowCoordinator.h"
@@ -11,23 +12,6 @@
 namespace lumadex {
 
 namespace {
-
-// Runs the command on a later turn of the GUI thread's event loop.
-std::function<void()> task(std::function<void()> command) {
-    return [command = std::move(command)] {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), command, Qt::QueuedConnection);
-    };
-}
-
-// The command on the coordinator; nothing once the coordinator is gone.
-std::function<void()> on(CaptureCoordinator& coordinator,
-                         std::function<void(CaptureCoordinator&)> command) {
-    return [target = QPointer(&coordinator), command = std::move(command)] {
-        if (target) {
-            command(*target);
-        }
-    };
-}
 
 std::function<void()> delayed(CaptureCoordinator& coordinator, int seconds,
                               CaptureCoordinator::CaptureMode mode) {
