@@ -24,16 +24,21 @@ double ScreenSnapshotProvider::displayInfo(const QRectF& rect) const {
 }
 
 uint32_t ScreenSnapshotProvider::displayID(const QScreen* screen) const {
-    const std::vector<ScreenDisplay> displays = layout_->displays();
+    const std::optional<ScreenDisplay> display = displayFor(screen);
+    return display ? display->displayID : 0;
+}
+
+std::optional<ScreenDisplay> ScreenSnapshotProvider::displayFor(const QScreen* screen) const {
+    const std::vector<ScreenDisplay> displays = layout_->displays(); // one request to the server
     if (screen != nullptr) {
         for (const ScreenDisplay& display : displays) {
             if (display.name == screen->name()) {
-                return display.displayID;
+                return display;
             }
         }
     }
     const ScreenDisplay* main = mainDisplay(displays);
-    return main == nullptr ? 0 : main->displayID;
+    return main == nullptr ? std::nullopt : std::optional(*main);
 }
 
 std::optional<ScreenDisplay> ScreenSnapshotProvider::display(uint32_t displayID) const {

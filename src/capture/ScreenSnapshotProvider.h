@@ -32,6 +32,8 @@ public:
     double displayInfo(const QRectF& rect) const override;
     // The display number of a toolkit screen; the main display's when it matches none.
     uint32_t displayID(const QScreen* screen) const;
+    // The display showing `screen` (matched by name), else the main one; none without displays.
+    std::optional<ScreenDisplay> displayFor(const QScreen* screen) const;
     // The display with that number, if the desktop has it.
     std::optional<ScreenDisplay> display(uint32_t displayID) const;
 

@@ -21,7 +21,7 @@ QScreen* screenUnderMouse() {
 }
 
 ScreenDisplay displayOf(const ScreenSnapshotProvider& provider, QScreen* screen) {
-    if (std::optional<ScreenDisplay> display = provider.display(provider.displayID(screen))) {
+    if (std::optional<ScreenDisplay> display = provider.displayFor(screen)) {
         return *display;
     }
     ScreenDisplay display;
