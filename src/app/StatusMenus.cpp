@@ -1,7 +1,7 @@
 #include "app/StatusMenus.h"
 
 #include "app/MenuKeyEquivalent.h"
-#include "app/SymbolIcon.h"
+#include "platform/SymbolIcon.h"
 
 #include <QCoreApplication>
 #include <QMenu>

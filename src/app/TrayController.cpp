@@ -1,6 +1,6 @@
 #include "app/TrayController.h"
 
-#include "app/SymbolIcon.h"
+#include "platform/SymbolIcon.h"
 #include "capture/CaptureCoordinator.h"
 #include "model/AppSettingsServiceProtocol.h"
 

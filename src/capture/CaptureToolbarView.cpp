@@ -2,12 +2,12 @@
 
 #include "editor/annotation-editing/AnnotationViewModel.h"
 #include "editor/annotation-editing/NamedColors.h"
+#include "platform/SymbolIcon.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 
 namespace lumadex {
 
@@ -27,21 +27,6 @@ QColor accentColor(const QWidget& widget) {
 QColor withAlpha(QColor color, double alpha) {
     color.setAlphaF(static_cast<float>(alpha));
     return color;
-}
-
-// A symbol from our icon set, painted in one colour.
-QPixmap tintedSymbol(const QString& name, const QColor& color, qreal ratio) {
-    const int pixels = static_cast<int>(symbolSize * ratio);
-    QPixmap pixmap(pixels, pixels);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/icons/%1.svg").arg(name));
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), color);
-    painter.end();
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
 }
 
 // A borderless 26 × 26 button showing a tinted symbol, on a light accent plate when selected.
@@ -68,7 +53,7 @@ protected:
             painter.drawRoundedRect(QRectF(rect()), 6, 6);
         }
         const QColor color = highlighted_ ? accentColor(*this) : tint_();
-        const QPixmap symbol = tintedSymbol(symbol_, color, devicePixelRatioF());
+        const QPixmap symbol = symbolPixmap(symbol_, symbolSize, color, devicePixelRatioF());
         const qreal offset = (buttonSize - symbolSize) / 2.0;
         painter.drawPixmap(QPointF(offset, offset), symbol);
     }

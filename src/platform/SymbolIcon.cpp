@@ -1,4 +1,4 @@
-#include "app/SymbolIcon.h"
+#include "platform/SymbolIcon.h"
 
 #include <QFile>
 #include <QPainter>
@@ -6,9 +6,16 @@
 #include <QSvgRenderer>
 
 namespace lumadex {
+namespace {
+
+QString symbolPath(const QString& name) {
+    return QStringLiteral(":/icons/%1.svg").arg(name);
+}
+
+} // namespace
 
 QIcon symbolIcon(const QString& name, const QList<QColor>& palette) {
-    const QString path = QStringLiteral(":/icons/%1.svg").arg(name);
+    const QString path = symbolPath(name);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
@@ -34,6 +41,27 @@ QIcon symbolIcon(const QString& name, const QList<QColor>& palette) {
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+QPixmap symbolPixmap(const QString& name, double points, const QColor& color, qreal ratio) {
+    const int pixels = qRound(points * ratio);
+    if (pixels <= 0 || !QFile::exists(symbolPath(name))) {
+        return {};
+    }
+    QSvgRenderer renderer(symbolPath(name));
+    if (!renderer.isValid()) {
+        return {};
+    }
+    QPixmap pixmap(pixels, pixels);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    // Every layer takes the one colour, keeping the symbol's own coverage.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), color);
+    painter.end();
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }
 
 } // namespace lumadex
