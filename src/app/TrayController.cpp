@@ -1,8 +1,8 @@
 #include "app/TrayController.h"
 
-#include "platform/SymbolIcon.h"
 #include "capture/CaptureCoordinator.h"
 #include "model/AppSettingsServiceProtocol.h"
+#include "platform/SymbolIcon.h"
 
 #include <QCursor>
 #include <QMenu>

@@ -25,16 +25,19 @@ double snappedRotationAngle(double degrees) {
 }
 
 double rotationHandleAngle(QPointF point, QPointF center, bool shiftDown) {
-    // Adding zero turns a −0 offset into +0, so a pointer straight to the left reads 270, never −90.
+    // Adding zero turns a −0 offset into +0, so a pointer straight to the left reads 270, never
+    // −90.
     const double dy = (point.y() - center.y()) + 0.0;
     const double dx = (point.x() - center.x()) + 0.0;
     const double angle = std::atan2(dy, dx) * 180 / std::numbers::pi + 90;
     return shiftDown ? snappedRotationAngle(angle) : angle;
 }
 
-AnnotationRotationControlPoint::AnnotationRotationControlPoint(
-    QPointF position, QPointF center, std::function<void(double)> onDrag,
-    std::function<void()> onDragStart, std::function<void()> onDragEnd, QGraphicsItem* parent)
+AnnotationRotationControlPoint::AnnotationRotationControlPoint(QPointF position, QPointF center,
+                                                               std::function<void(double)> onDrag,
+                                                               std::function<void()> onDragStart,
+                                                               std::function<void()> onDragEnd,
+                                                               QGraphicsItem* parent)
     : DraggableHandle(position, hitAreaDiameter, handleShadowReach(shadowRadius), parent) {
     rebuild(position, center, std::move(onDrag), std::move(onDragStart), std::move(onDragEnd));
 }
@@ -77,7 +80,8 @@ void AnnotationRotationControlPoint::paint(QPainter* painter,
     paintHandleDisc(*painter, diameter, {1, accent, ringWidth, shadowOpacity, shadowRadius});
 
     // The symbol drawn sharp at the scale the handle is shown at.
-    const double ratio = std::max(1.0, option->levelOfDetailFromTransform(painter->worldTransform()));
+    const double ratio =
+        std::max(1.0, option->levelOfDetailFromTransform(painter->worldTransform()));
     const QPixmap symbol = symbolPixmap(symbolName, symbolPoints, accent, ratio);
     painter->drawPixmap(QPointF(-symbolPoints / 2, -symbolPoints / 2), symbol);
 }

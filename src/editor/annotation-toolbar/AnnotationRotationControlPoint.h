@@ -42,8 +42,7 @@ public:
 
     QPointF center() const { return center_; }
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
     void dragChanged(QPointF point, Qt::KeyboardModifiers modifiers) override;

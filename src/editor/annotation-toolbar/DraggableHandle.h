@@ -68,8 +68,8 @@ private:
     bool hovered_ = false;
     bool gestureActive_ = false;
     std::optional<QPointF> dragStartPosition_;
-    QPointF pressPoint_;       // in the parent's coordinates
-    QPointF lastTranslation_;  // of the latest report
+    QPointF pressPoint_;      // in the parent's coordinates
+    QPointF lastTranslation_; // of the latest report
 };
 
 } // namespace lumadex

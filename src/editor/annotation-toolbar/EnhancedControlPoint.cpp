@@ -11,8 +11,7 @@ constexpr double largestShadowRadius = 4;
 } // namespace
 
 EnhancedControlPoint::EnhancedControlPoint(QPointF position, ControlPointCallbacks callbacks,
-                                           ControlPointType controlPointType,
-                                           QGraphicsItem* parent)
+                                           ControlPointType controlPointType, QGraphicsItem* parent)
     : DraggableHandle(position, hitAreaDiameter, handleShadowReach(largestShadowRadius), parent) {
     rebuild(position, std::move(callbacks), controlPointType);
 }

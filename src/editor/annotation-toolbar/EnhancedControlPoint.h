@@ -38,8 +38,7 @@ public:
     // The Shift state of the latest report; false when no drag is under way.
     bool isShiftKeyPressed() const { return shiftKeyPressed_; }
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
     void dragChanged(QPointF point, Qt::KeyboardModifiers modifiers) override;

@@ -11,7 +11,7 @@ QColor accentColor();
 
 // How a handle's visible disc looks in one state.
 struct HandleDiscLook {
-    double fillOpacity = 1;  // of white
+    double fillOpacity = 1; // of white
     QColor ringColor;
     double ringWidth = 2;
     double shadowOpacity = 0.2; // of black

@@ -26,19 +26,20 @@ TEST(DimensionLabelFormat, DimensionsRoundEachValueHalvesAwayFromZero) {
         {-0.4, 1234567.5, "0 × 1234568"},
         {nan, 10, "– × 10"},
         {10, -inf, "10 × –"},
-        {9.3e18, 1, "– × 1"},                         // beyond 64 bits once rounded
+        {9.3e18, 1, "– × 1"},                                    // beyond 64 bits once rounded
         {-9223372036854775808.0, 1, "-9223372036854775808 × 1"}, // the lowest that fits
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DimensionLabelView::formatDimensions(c.width, c.height), QString::fromUtf8(c.text))
+        EXPECT_EQ(DimensionLabelView::formatDimensions(c.width, c.height),
+                  QString::fromUtf8(c.text))
             << c.width << " " << c.height;
     }
 }
 
 TEST(DimensionLabelFormat, LengthsRoundTheSameWayFollowedByPx) {
     const std::vector<std::pair<double, const char*>> cases = {
-        {0.4, "0px"}, {143.5, "144px"}, {-143.5, "-144px"}, {nan, "–"}, {inf, "–"},
-        {9223372036854775808.0, "–"}};
+        {0.4, "0px"}, {143.5, "144px"}, {-143.5, "-144px"},
+        {nan, "–"},   {inf, "–"},       {9223372036854775808.0, "–"}};
     for (const auto& [length, text] : cases) {
         EXPECT_EQ(DimensionLabelView::formatLength(length), QString::fromUtf8(text)) << length;
     }

@@ -39,8 +39,9 @@ TEST_F(EnhancedControlPointTest, AClickWithoutMovementStartsReportsThePositionOn
     followingHandle(true);
     press({103, 78}); // inside the hit circle, off centre
     release({103, 78});
-    EXPECT_EQ(log.entries, (std::vector<Entry>{
-                               {"start", {}, false}, {"drag", {100, 80}, false}, {"end", {}, false}}));
+    EXPECT_EQ(
+        log.entries,
+        (std::vector<Entry>{{"start", {}, false}, {"drag", {100, 80}, false}, {"end", {}, false}}));
     EXPECT_EQ(owner->presses, 0) << "the handle takes the press before its owner";
 }
 
@@ -53,13 +54,12 @@ TEST_F(EnhancedControlPointTest, ReportsStayStartPlusTranslationWhileTheOwnerMov
         moveTo({110, 85});
         moveTo({130.5, 60});
         release({131, 60}); // a release away from the last move is one more change
-        EXPECT_EQ(log.entries,
-                  (std::vector<Entry>{{"start", {}, false},
-                                      {"drag", {100, 80}, false},
-                                      {"drag", {110, 85}, false},
-                                      {"drag", {130.5, 60}, false},
-                                      {"drag", {131, 60}, false},
-                                      {"end", {}, false}}));
+        EXPECT_EQ(log.entries, (std::vector<Entry>{{"start", {}, false},
+                                                   {"drag", {100, 80}, false},
+                                                   {"drag", {110, 85}, false},
+                                                   {"drag", {130.5, 60}, false},
+                                                   {"drag", {131, 60}, false},
+                                                   {"end", {}, false}}));
         EXPECT_FALSE(handle->isDragging());
         EXPECT_FALSE(handle->dragStartPosition().has_value());
         delete handle;
@@ -76,9 +76,9 @@ TEST_F(EnhancedControlPointTest, ShiftIsReadFromEachEventAndClearedAtTheEnd) {
     release({112, 80}, Qt::ShiftModifier);
     const std::vector<Entry> reports = log.reports();
     ASSERT_EQ(reports.size(), 4u);
-    EXPECT_EQ((std::vector<bool>{reports[0].shift, reports[1].shift, reports[2].shift,
-                                 reports[3].shift}),
-              (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(
+        (std::vector<bool>{reports[0].shift, reports[1].shift, reports[2].shift, reports[3].shift}),
+        (std::vector<bool>{false, true, false, true}));
     EXPECT_FALSE(handle->isShiftKeyPressed());
     EXPECT_EQ(log.count("onDrag called"), 0) << "onDragWithModifiers replaces onDrag";
 }
@@ -91,8 +91,7 @@ TEST_F(EnhancedControlPointTest, EveryWayADragStopsEndsItExactlyOnce) {
     };
     const std::vector<Case> cases = {
         {"deleted mid-drag", [](EnhancedControlPoint*& h) { delete std::exchange(h, nullptr); }},
-        {"removed from the scene",
-         [this](EnhancedControlPoint*& h) { scene.removeItem(h); }},
+        {"removed from the scene", [this](EnhancedControlPoint*& h) { scene.removeItem(h); }},
         {"hidden", [](EnhancedControlPoint*& h) { h->setVisible(false); }},
         {"grab taken away", [](EnhancedControlPoint*& h) { h->ungrabMouse(); }},
     };

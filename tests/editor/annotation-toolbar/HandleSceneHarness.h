@@ -15,8 +15,8 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
-#include <ostream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,8 +73,7 @@ struct DragLog {
 };
 
 inline void PrintTo(const DragLog::Entry& e, std::ostream* os) {
-    *os << e.kind << "(" << e.point.x() << ", " << e.point.y() << (e.shift ? ", shift" : "")
-        << ")";
+    *os << e.kind << "(" << e.point.x() << ", " << e.point.y() << (e.shift ? ", shift" : "") << ")";
 }
 
 class HandleSceneTest : public ::testing::Test {
@@ -93,9 +92,7 @@ protected:
     }
 
     // A point in the owner's coordinates, on the viewport.
-    QPoint onScreen(QPointF inOwner) const {
-        return view.mapFromScene(owner->mapToScene(inOwner));
-    }
+    QPoint onScreen(QPointF inOwner) const { return view.mapFromScene(owner->mapToScene(inOwner)); }
 
     void send(QEvent::Type type, QPointF inOwner, Qt::MouseButtons buttons,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

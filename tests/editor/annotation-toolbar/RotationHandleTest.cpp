@@ -17,9 +17,9 @@ TEST(RotationHandleAngle, IsZeroAboveAndGrowsClockwiseUpTo270) {
         double angle;
     };
     const std::vector<Case> cases = {
-        {{100, 50}, 0},   {{150, 100}, 90}, {{100, 150}, 180},
-        {{50, 100}, 270}, // left is 270, never −90
-        {{0, 100}, 270},  {{150, 50}, 45},
+        {{100, 50}, 0},    {{150, 100}, 90},
+        {{100, 150}, 180}, {{50, 100}, 270}, // left is 270, never −90
+        {{0, 100}, 270},   {{150, 50}, 45},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(rotationHandleAngle(c.point, center, false), c.angle)
@@ -56,12 +56,13 @@ protected:
         auto* item = new AnnotationRotationControlPoint(
             AnnotationRotationControlPoint::placement({100, 50}), center, {}, [this] { ++starts; },
             [this] { ++ends; }, owner);
-        item->rebuild(item->position(), center,
-                      [this, item](double angle) {
-                          angles.push_back(angle);
-                          item->setPosition(item->position() + QPointF(7, 7));
-                      },
-                      [this] { ++starts; }, [this] { ++ends; });
+        item->rebuild(
+            item->position(), center,
+            [this, item](double angle) {
+                angles.push_back(angle);
+                item->setPosition(item->position() + QPointF(7, 7));
+            },
+            [this] { ++starts; }, [this] { ++ends; });
         return item;
     }
 };
@@ -80,10 +81,10 @@ TEST_F(RotationHandleDragTest, AClickReportsTheAngleOfItsOwnPosition) {
 TEST_F(RotationHandleDragTest, ADragReportsAbsoluteAnglesAndShiftSnapsThem) {
     handle();
     press({100, 16});
-    moveTo({184, 100});                       // straight right of the centre
-    moveTo({100, 184});                       // straight below
-    moveTo({16, 100});                        // straight left
-    moveTo({150, 45}, Qt::ShiftModifier);     // about 42°, snapped
+    moveTo({184, 100});                   // straight right of the centre
+    moveTo({100, 184});                   // straight below
+    moveTo({16, 100});                    // straight left
+    moveTo({150, 45}, Qt::ShiftModifier); // about 42°, snapped
     release({150, 45}, Qt::ShiftModifier);
     ASSERT_EQ(angles.size(), 5u);
     EXPECT_DOUBLE_EQ(angles[0], 0);
