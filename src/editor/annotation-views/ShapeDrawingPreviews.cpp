@@ -45,21 +45,11 @@ void ShapeDrawingPreview::paint(QPainter* painter, const QStyleOptionGraphicsIte
                            });
 }
 
-RectangleDrawingPreview::RectangleDrawingPreview(QPointF startPoint, QPointF endPoint, QColor color,
-                                                 double strokeWidth, FillMode fillMode,
-                                                 QGraphicsItem* parent)
-    : ShapeDrawingPreview(startPoint, endPoint, std::move(color), strokeWidth, fillMode, parent) {}
-
 QPainterPath RectangleDrawingPreview::outline() const {
     QPainterPath path;
     path.addRect(dragged());
     return path;
 }
-
-CircleDrawingPreview::CircleDrawingPreview(QPointF startPoint, QPointF endPoint, QColor color,
-                                           double strokeWidth, FillMode fillMode,
-                                           QGraphicsItem* parent)
-    : ShapeDrawingPreview(startPoint, endPoint, std::move(color), strokeWidth, fillMode, parent) {}
 
 QPainterPath CircleDrawingPreview::outline() const {
     QPainterPath path;

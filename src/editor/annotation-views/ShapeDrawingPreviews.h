@@ -12,13 +12,13 @@ namespace lumadex {
 // whole at 0.8. Rebuilt from the drag at every change; it takes no pointer input.
 class ShapeDrawingPreview : public PassiveGraphicsItem {
 public:
+    ShapeDrawingPreview(QPointF startPoint, QPointF endPoint, QColor color, double strokeWidth,
+                        FillMode fillMode, QGraphicsItem* parent = nullptr);
+
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
-    ShapeDrawingPreview(QPointF startPoint, QPointF endPoint, QColor color, double strokeWidth,
-                        FillMode fillMode, QGraphicsItem* parent);
-
     QRectF dragged() const;
 
 private:
@@ -34,8 +34,7 @@ private:
 // A square-cornered rectangle over the whole dragged rectangle.
 class RectangleDrawingPreview final : public ShapeDrawingPreview {
 public:
-    RectangleDrawingPreview(QPointF startPoint, QPointF endPoint, QColor color, double strokeWidth,
-                            FillMode fillMode, QGraphicsItem* parent = nullptr);
+    using ShapeDrawingPreview::ShapeDrawingPreview;
 
 private:
     QPainterPath outline() const override;
@@ -44,8 +43,7 @@ private:
 // A circle touching the dragged rectangle's shorter sides, centred in it.
 class CircleDrawingPreview final : public ShapeDrawingPreview {
 public:
-    CircleDrawingPreview(QPointF startPoint, QPointF endPoint, QColor color, double strokeWidth,
-                         FillMode fillMode, QGraphicsItem* parent = nullptr);
+    using ShapeDrawingPreview::ShapeDrawingPreview;
 
 private:
     QPainterPath outline() const override;
