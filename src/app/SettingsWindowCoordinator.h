@@ -16,6 +16,13 @@ class NoSavedThemes;
 class SettingsViewModel;
 class UserDefaults;
 
+// What the settings window works on; the program's own stores where none is given.
+struct SettingsWindowStores {
+    AppSettingsServiceProtocol* settings = nullptr;
+    UserDefaults* userDefaults = nullptr;
+    LaunchAtLogin* launchAtLogin = nullptr;
+};
+
 // Opens and owns the settings window: 600 x 460 and fixed for the user (no resize control, no
 // maximise; its content may grow it to at most 600 x 660), titled "Lumadex Settings". Each
 // opening builds a new SettingsViewModel over the shared settings; closing the window or
@@ -27,12 +34,7 @@ public:
     static constexpr QSize windowSize{600, 460};
     static constexpr QSize maximumSize{600, 660};
 
-    // What the window works on; the program's own stores by default.
-    struct Stores {
-        AppSettingsServiceProtocol* settings = nullptr;
-        UserDefaults* userDefaults = nullptr;
-        LaunchAtLogin* launchAtLogin = nullptr;
-    };
+    using Stores = SettingsWindowStores;
 
     explicit SettingsWindowCoordinator(PolicySwitch policySwitch = {},
                                        EditorOpenQuery isEditorOpen = {},
