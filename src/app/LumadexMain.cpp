@@ -54,8 +54,7 @@ int runLumadex(int argc, char** argv, const QString& version) {
     // Logout (SIGTERM), Ctrl+C (SIGINT) and a closed terminal (SIGHUP) quit as "Quit Lumadex"
     // does, so the termination steps run.
     TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::received, &app,
-                     quitLumadex);
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &app, quitLumadex);
     return QApplication::exec();
 }
 

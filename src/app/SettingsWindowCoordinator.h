@@ -37,8 +37,8 @@ public:
     using Stores = SettingsWindowStores;
 
     explicit SettingsWindowCoordinator(PolicySwitch policySwitch = {},
-                                       EditorOpenQuery isEditorOpen = {},
-                                       QObject* parent = nullptr, Stores stores = {});
+                                       EditorOpenQuery isEditorOpen = {}, QObject* parent = nullptr,
+                                       Stores stores = {});
     ~SettingsWindowCoordinator() override;
 
     // The process-wide instance, created on first use.

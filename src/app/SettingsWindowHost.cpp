@@ -55,10 +55,10 @@ std::expected<void, QString> ProgramRelauncher::relaunch() {
     hotkeys_.suspendHotkeys();
     if (program.isEmpty() || !start_(program)) {
         hotkeys_.resumeHotkeys();
-        return std::unexpected(
-            QCoreApplication::translate("ProgramRelauncher", "Lumadex could not be started again "
-                                                             "from %1.")
-                .arg(program));
+        return std::unexpected(QCoreApplication::translate("ProgramRelauncher",
+                                                           "Lumadex could not be started again "
+                                                           "from %1.")
+                                   .arg(program));
     }
     quit_();
     return {};

@@ -11,10 +11,9 @@
 
 namespace lumadex {
 
-AboutSettingsView::AboutSettingsView(SettingsViewModel& viewModel,
-                                     UpdaterControlProtocol& updater, QWidget* parent)
-    : SettingsPage(24, QMargins(24, 24, 24, 24), parent), viewModel_(viewModel),
-      updater_(updater) {
+AboutSettingsView::AboutSettingsView(SettingsViewModel& viewModel, UpdaterControlProtocol& updater,
+                                     QWidget* parent)
+    : SettingsPage(24, QMargins(24, 24, 24, 24), parent), viewModel_(viewModel), updater_(updater) {
     setObjectName(QStringLiteral("settings.about"));
 
     auto* info = new SettingsSection(tr("App Info"), this);
@@ -33,7 +32,8 @@ AboutSettingsView::AboutSettingsView(SettingsViewModel& viewModel,
     name->setFont(bold);
     texts->addWidget(name);
     QLabel* version = SettingsPage::caption(
-        tr("Version %1 (%2)").arg(SettingsViewModel::appVersion(), SettingsViewModel::buildNumber()),
+        tr("Version %1 (%2)")
+            .arg(SettingsViewModel::appVersion(), SettingsViewModel::buildNumber()),
         info);
     version->setObjectName(QStringLiteral("settings.about.version"));
     texts->addWidget(version);
@@ -44,9 +44,9 @@ AboutSettingsView::AboutSettingsView(SettingsViewModel& viewModel,
     info->content()->addLayout(identity);
 
     auto* updates = new SettingsSection(tr("Updates"), this);
-    autoCheck_ = new SettingsToggleRow(tr("Auto Check for Updates"),
-                                       tr("Automatically check for new versions at launch"),
-                                       updates);
+    autoCheck_ =
+        new SettingsToggleRow(tr("Auto Check for Updates"),
+                              tr("Automatically check for new versions at launch"), updates);
     autoCheck_->setObjectName(QStringLiteral("settings.about.autoCheck"));
     updates->content()->addWidget(autoCheck_);
     auto* buttonRow = new QHBoxLayout();

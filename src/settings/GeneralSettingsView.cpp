@@ -17,8 +17,7 @@ namespace {
 constexpr int savePathWidth = 360;
 
 // A label over a caption on the left, a control on the right.
-QHBoxLayout* labelledRow(const QString& label, QLabel* caption, QWidget* control,
-                         QWidget* parent) {
+QHBoxLayout* labelledRow(const QString& label, QLabel* caption, QWidget* control, QWidget* parent) {
     auto* row = new QHBoxLayout();
     auto* texts = new QVBoxLayout();
     texts->setSpacing(2);
@@ -64,9 +63,9 @@ GeneralSettingsView::GeneralSettingsView(SettingsViewModel& viewModel,
             [this](int index) { viewModel_.updateLanguage(allAppLanguages.at(index)); });
 
     auto* behavior = new SettingsSection(tr("Capture Behavior"), this);
-    autoCopy_ = new SettingsToggleRow(tr("Auto Copy to Clipboard"),
-                                      tr("Automatically copy image to clipboard after capture"),
-                                      behavior);
+    autoCopy_ =
+        new SettingsToggleRow(tr("Auto Copy to Clipboard"),
+                              tr("Automatically copy image to clipboard after capture"), behavior);
     autoCopy_->setObjectName(QStringLiteral("settings.general.autoCopy"));
     behavior->content()->addWidget(autoCopy_);
     connect(autoCopy_, &SettingsToggleRow::toggled, this, [this](bool on) {
@@ -127,9 +126,8 @@ void GeneralSettingsView::showSettings() {
     const auto limit = std::ranges::find(retentionLimits, s.historyRetentionLimit);
     const QSignalBlocker quiet(retention_);
     // A stored limit off the menu selects no entry.
-    retention_->setCurrentIndex(limit == retentionLimits.end()
-                                    ? -1
-                                    : int(std::distance(retentionLimits.begin(), limit)));
+    retention_->setCurrentIndex(
+        limit == retentionLimits.end() ? -1 : int(std::distance(retentionLimits.begin(), limit)));
 }
 
 void GeneralSettingsView::showRestartPrompt(bool needsRestart) {

@@ -14,8 +14,8 @@ std::expected<void, QString> store(UserDefaults& defaults, AppLanguage language)
     const QString key = QString::fromLatin1(storageKey);
     const std::optional<QString> identifier = localeIdentifier(language);
     const auto written =
-        identifier ? defaults.setData(key, QJsonDocument(QJsonArray{*identifier}).toJson(
-                                               QJsonDocument::Compact))
+        identifier ? defaults.setData(
+                         key, QJsonDocument(QJsonArray{*identifier}).toJson(QJsonDocument::Compact))
                    : defaults.remove(key);
     if (!written) {
         return std::unexpected(message(written.error()));

@@ -134,11 +134,11 @@ QWidget* ScreenshotSettingsView::captureSection() {
     for (const ScrollingCaptureMode mode : allScrollingCaptureModes) {
         modes << displayName(mode);
     }
-    QHBoxLayout* row = pickerRow(
-        tr("Scrolling capture"),
-        segments(scrollingMode_, modes, QStringLiteral("settings.screenshots.scrollingMode"),
-                 section),
-        section);
+    QHBoxLayout* row =
+        pickerRow(tr("Scrolling capture"),
+                  segments(scrollingMode_, modes,
+                           QStringLiteral("settings.screenshots.scrollingMode"), section),
+                  section);
     row->setContentsMargins(0, 8, 0, 8);
     section->content()->addLayout(row);
     connect(scrollingMode_, &QButtonGroup::idClicked, this, [this](int id) {
@@ -158,7 +158,8 @@ QWidget* ScreenshotSettingsView::exportSection() {
                  QStringLiteral("settings.screenshots.format"), section),
         section));
     connect(format_, &QButtonGroup::idClicked, this, [this](int id) {
-        viewModel_.editSettings([id](AppSettings& s) { s.defaultExportFormat = shownFormats.at(id); });
+        viewModel_.editSettings(
+            [id](AppSettings& s) { s.defaultExportFormat = shownFormats.at(id); });
     });
 
     qualityRow_ = new QWidget(section);
@@ -212,8 +213,8 @@ QWidget* ScreenshotSettingsView::namingSection() {
         chip->setTextFormat(Qt::PlainText);
         chip->setText(placeholders[i].placeholder + QStringLiteral("  ") +
                       placeholders[i].description);
-        chip->setStyleSheet(
-            QStringLiteral("padding: 6px 8px; border-radius: 6px; background: palette(alternate-base);"));
+        chip->setStyleSheet(QStringLiteral(
+            "padding: 6px 8px; border-radius: 6px; background: palette(alternate-base);"));
         chips->addWidget(chip, int(i / 2), int(i % 2));
     }
     section->content()->addLayout(chips);
@@ -241,8 +242,9 @@ void ScreenshotSettingsView::showSettings() {
     for (const auto& [toggle, field] : toggles_) {
         toggle->setOn(s.*field);
     }
-    scrollingMode_->button(int(std::ranges::find(allScrollingCaptureModes, s.scrollingCaptureMode) -
-                               allScrollingCaptureModes.begin()))
+    scrollingMode_
+        ->button(int(std::ranges::find(allScrollingCaptureModes, s.scrollingCaptureMode) -
+                     allScrollingCaptureModes.begin()))
         ->setChecked(true);
     if (QAbstractButton* format = format_->button(
             int(std::ranges::find(shownFormats, s.defaultExportFormat) - shownFormats.begin()))) {
@@ -290,8 +292,8 @@ void ScreenshotSettingsView::showThemes() {
         auto* texts = new QVBoxLayout();
         texts->setSpacing(2);
         texts->addWidget(plainLabel(theme.name, row));
-        const QString date = QLocale().toString(theme.createdAt.toDateTime().date(),
-                                                QLocale::ShortFormat);
+        const QString date =
+            QLocale().toString(theme.createdAt.toDateTime().date(), QLocale::ShortFormat);
         texts->addWidget(SettingsPage::caption(tr("Created on %1").arg(date), row));
         line->addLayout(texts, 1);
         auto* remove = new QPushButton(QIcon(QStringLiteral(":/icons/trash.svg")), QString(), row);
@@ -300,8 +302,9 @@ void ScreenshotSettingsView::showThemes() {
         remove->setFlat(true);
         line->addWidget(remove);
         const Theme copy = theme;
-        connect(remove, &QPushButton::clicked, this, [this, copy] { viewModel_.deleteTheme(copy); },
-                Qt::QueuedConnection);
+        connect(
+            remove, &QPushButton::clicked, this, [this, copy] { viewModel_.deleteTheme(copy); },
+            Qt::QueuedConnection);
         content->addWidget(row);
         if (theme.id != themes.back().id) {
             content->addWidget(settingsDivider(themes_));

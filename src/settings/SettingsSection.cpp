@@ -67,6 +67,8 @@ SettingsPage::SettingsPage(int spacing, QMargins padding, QWidget* parent) : QSc
     stack_->setSpacing(spacing);
     stack_->setContentsMargins(padding);
     setWidget(content);
+    // Tab moves between the controls, not onto the scroll view itself.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 QLabel* SettingsPage::caption(const QString& text, QWidget* parent) {

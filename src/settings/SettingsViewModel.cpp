@@ -64,8 +64,7 @@ void SettingsViewModel::flushPendingSave() {
 }
 
 void SettingsViewModel::applySettings(const AppSettings& value) {
-    const AppSettings merged =
-        mergeEditedFields(loaded_, value, services_.settings.loadSettings());
+    const AppSettings merged = mergeEditedFields(loaded_, value, services_.settings.loadSettings());
     services_.settings.saveSettings(merged);
     services_.hotkeys.updateConfigs(merged);
 }
@@ -115,7 +114,8 @@ std::optional<QString> SettingsViewModel::validateHotkeyConflict(const HotkeyCon
 
 void SettingsViewModel::restoreDefaultShortcuts() {
     for (const HotkeyAction& action : hotkeyActions) {
-        editSettings([&](AppSettings& s) { s.*action.field = AppSettings::defaults().*action.field; });
+        editSettings(
+            [&](AppSettings& s) { s.*action.field = AppSettings::defaults().*action.field; });
     }
 }
 

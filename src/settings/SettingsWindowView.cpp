@@ -20,8 +20,7 @@ SettingsTabBar::SettingsTabBar(QWidget* parent) : QWidget(parent) {
     row->setContentsMargins(12, 8, 12, 8);
     for (const SettingsTab tab : allSettingsTabs) {
         auto* button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("settings.tab.") +
-                              QString::fromLatin1(rawValue(tab)));
+        button->setObjectName(QStringLiteral("settings.tab.") + QString::fromLatin1(rawValue(tab)));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(symbolName(tab))));
         button->setIconSize(QSize(20, 20));
@@ -32,7 +31,8 @@ SettingsTabBar::SettingsTabBar(QWidget* parent) : QWidget(parent) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setStyleSheet(QStringLiteral(
             "QToolButton { border: none; border-radius: 8px; color: palette(placeholder-text); }"
-            "QToolButton:checked { color: palette(highlight); background: rgba(0, 122, 255, 31); }"));
+            "QToolButton:checked { color: palette(highlight); background: rgba(0, 122, 255, 31); "
+            "}"));
         connect(button, &QToolButton::clicked, this, [this, tab] { emit tabChosen(tab); });
         buttons_[std::size_t(tab)] = button;
         row->addWidget(button);

@@ -29,7 +29,8 @@ ShortcutsSettingsView::ShortcutsSettingsView(SettingsViewModel& viewModel,
         if (i > 0) {
             section->content()->addWidget(settingsDivider(section));
         }
-        const QString name = QStringLiteral("settings.shortcuts.") + QString::fromLatin1(rowNames[i]);
+        const QString name =
+            QStringLiteral("settings.shortcuts.") + QString::fromLatin1(rowNames[i]);
         auto* row = new QHBoxLayout();
         auto* label = new QLabel(hotkeyActionName(i), section);
         label->setTextFormat(Qt::PlainText);
@@ -50,7 +51,8 @@ ShortcutsSettingsView::ShortcutsSettingsView(SettingsViewModel& viewModel,
         recorder->addWidget(conflicts_[i], 0, Qt::AlignRight);
         row->addLayout(recorder);
         section->content()->addLayout(row);
-        connect(keyCaps_[i], &QPushButton::clicked, this, [this, i] { recorder_->toggleRecording(i); });
+        connect(keyCaps_[i], &QPushButton::clicked, this,
+                [this, i] { recorder_->toggleRecording(i); });
     }
     stack()->addWidget(section);
     stack()->addWidget(SettingsPage::caption(

@@ -2,6 +2,7 @@
 
 // Doubles for the settings window's surroundings: a clock the test moves, a settings store
 // that counts its saves, and a hot-key manager that records what it was told.
+#include "TempDir.h"
 #include "model/AppSettingsServiceProtocol.h"
 #include "platform/LaunchAtLogin.h"
 #include "platform/UserDefaults.h"
@@ -9,7 +10,6 @@
 #include "settings/SettingsHostServices.h"
 #include "settings/SettingsViewModel.h"
 #include "settings/ThemeStorageServiceProtocol.h"
-#include "TempDir.h"
 
 #include <memory>
 #include <optional>
@@ -78,9 +78,9 @@ struct SettingsFixture {
     std::optional<QString> chosenFolder;
 
     std::unique_ptr<SettingsViewModel> makeViewModel() {
-        return std::make_unique<SettingsViewModel>(SettingsViewModelServices{
-            store, themes, hotkeys, defaults, launchAtLogin,
-            [this](const QString&) { return chosenFolder; }, &clock});
+        return std::make_unique<SettingsViewModel>(
+            SettingsViewModelServices{store, themes, hotkeys, defaults, launchAtLogin,
+                                      [this](const QString&) { return chosenFolder; }, &clock});
     }
 };
 

@@ -117,8 +117,8 @@ TEST_F(SettingsViewModelTest, LaunchAtLoginWritesTheEntryOrFlipsBackWithTheReaso
     EXPECT_FALSE(QFile::exists(home.filePath("config/autostart/lumadex.desktop")));
 
     LaunchAtLogin blocked(home.touch("blocked/autostart"), "/usr/bin/lumadex");
-    auto failing = std::make_unique<SettingsViewModel>(SettingsViewModelServices{
-        store, themes, hotkeys, defaults, blocked, {}, &clock});
+    auto failing = std::make_unique<SettingsViewModel>(
+        SettingsViewModelServices{store, themes, hotkeys, defaults, blocked, {}, &clock});
     QSignalSpy errors(failing.get(), &SettingsViewModel::errorMessageChanged);
     failing->setLaunchAtLogin(true);
     EXPECT_FALSE(failing->settings().launchAtLogin) << "the switch flips back";
@@ -162,10 +162,10 @@ TEST_F(SettingsViewModelTest, HotkeyConflictsNameTheFirstOtherActionWithTheBindi
              Case{controlOptionW, 0, QStringLiteral("Conflicts with \"Window Capture\"")},
              Case{controlOptionW, 1, QStringLiteral("Conflicts with \"Recording\"")},
              Case{controlOptionW, 4, QStringLiteral("Conflicts with \"Window Capture\"")},
-             Case{{0, 0x1800}, 0, std::nullopt},                     // its own binding
+             Case{{0, 0x1800}, 0, std::nullopt}, // its own binding
              Case{{0, 0x1800}, 7, QStringLiteral("Conflicts with \"Region Capture\"")},
-             Case{{13, 0x1000}, 0, std::nullopt},                    // the key alone
-             Case{{2, 0x1800}, 0, std::nullopt},                     // the mask alone
+             Case{{13, 0x1000}, 0, std::nullopt}, // the key alone
+             Case{{2, 0x1800}, 0, std::nullopt},  // the mask alone
          }) {
         EXPECT_EQ(vm->validateHotkeyConflict(c.candidate, c.index), c.expected)
             << c.candidate.keyCode << " at " << c.index;

@@ -10,8 +10,8 @@
 #include "settings/ShortcutsSettingsView.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,8 +83,9 @@ TEST_F(SettingsWindowViewTest, OnlyTheSelectedPaneLivesAndThePrivacyPaneIsBuiltA
                 {SettingsTab::general, "settings.general"},
                 {SettingsTab::privacy, "settings.privacy"}};
     for (const auto& t : tabs) {
-        window().findChild<QAbstractButton*>(QStringLiteral("settings.tab.") +
-                                             QString::fromLatin1(rawValue(t.tab)))
+        window()
+            .findChild<QAbstractButton*>(QStringLiteral("settings.tab.") +
+                                         QString::fromLatin1(rawValue(t.tab)))
             ->click();
         EXPECT_EQ(vm->selectedTab(), t.tab);
         EXPECT_EQ(window().currentPane()->objectName(), QString::fromLatin1(t.pane));
@@ -180,7 +181,7 @@ TEST_F(SettingsWindowViewTest, ChoosingALanguageAsksToRestartAndRestartNowRelaun
     EXPECT_EQ(defaults.data("AppleLanguages"), QByteArray(R"(["de"])"));
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed prompt
-    emit language->activated(0); // System Default
+    emit language->activated(0);                                         // System Default
     find<QPushButton>("settings.general.restartNow")->click();
     EXPECT_EQ(relauncher.relaunches, 1);
     EXPECT_FALSE(defaults.contains("AppleLanguages"));

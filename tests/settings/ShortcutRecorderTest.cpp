@@ -57,7 +57,9 @@ TEST_F(ShortcutRecorderTest, KeysWithoutCtrlAltOrSuperPassOnAndRecordingGoesOn) 
     recorder.toggleRecording(regionRow);
     for (const auto& [keysym, modifiers] :
          std::vector<std::pair<std::uint32_t, Qt::KeyboardModifiers>>{
-             {keyA, {}}, {keyShiftedD, Qt::ShiftModifier}, {keyReturn, {}},
+             {keyA, {}},
+             {keyShiftedD, Qt::ShiftModifier},
+             {keyReturn, {}},
              {keyControlL, Qt::ControlModifier}}) {
         EXPECT_EQ(recorder.handleKeyPress(keysym, modifiers), Disposition::passedOn) << keysym;
     }
@@ -98,10 +100,14 @@ TEST(KeyCapText, KeysAsALinuxDesktopNamesThem) {
         HotkeyConfig config;
         const char* text;
     } cases[] = {
-        {{0, 0x1800}, "Ctrl+Alt+A"},      {{2, 0x300}, "Shift+Super+D"},
-        {{123, 0x1000}, "Ctrl+Left"},     {{53, 0x1b00}, "Ctrl+Alt+Shift+Super+Esc"},
-        {{51, 0x800}, "Alt+Backspace"},   {{49, 0x100}, "Super+Space"},
-        {{122, 0}, "F1"},                 {{999, 0x1000}, "Ctrl+?"},
+        {{0, 0x1800}, "Ctrl+Alt+A"},
+        {{2, 0x300}, "Shift+Super+D"},
+        {{123, 0x1000}, "Ctrl+Left"},
+        {{53, 0x1b00}, "Ctrl+Alt+Shift+Super+Esc"},
+        {{51, 0x800}, "Alt+Backspace"},
+        {{49, 0x100}, "Super+Space"},
+        {{122, 0}, "F1"},
+        {{999, 0x1000}, "Ctrl+?"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(keyCapText(c.config), QString::fromUtf8(c.text));
