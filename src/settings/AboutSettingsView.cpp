@@ -21,7 +21,11 @@ AboutSettingsView::AboutSettingsView(SettingsViewModel& viewModel, UpdaterContro
     identity->setSpacing(16);
     auto* icon = new QLabel(info);
     icon->setFixedSize(64, 64);
-    icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
+    // Without an application icon, the program's tray symbol stands in.
+    const QIcon appIcon = QApplication::windowIcon().isNull()
+                              ? QIcon(QStringLiteral(":/icons/viewfinder.svg"))
+                              : QApplication::windowIcon();
+    icon->setPixmap(appIcon.pixmap(64, 64));
     identity->addWidget(icon);
     auto* texts = new QVBoxLayout();
     texts->setSpacing(4);
@@ -39,8 +43,7 @@ AboutSettingsView::AboutSettingsView(SettingsViewModel& viewModel, UpdaterContro
     texts->addWidget(version);
     texts->addWidget(
         SettingsPage::caption(tr("Screenshots and screen recordings for the Linux desktop"), info));
-    identity->addLayout(texts);
-    identity->addStretch(1);
+    identity->addLayout(texts, 1);
     info->content()->addLayout(identity);
 
     auto* updates = new SettingsSection(tr("Updates"), this);

@@ -26,6 +26,10 @@ SettingsTabBar::SettingsTabBar(QWidget* parent) : QWidget(parent) {
         button->setIconSize(QSize(20, 20));
         button->setText(title(tab));
         button->setFixedSize(72, 52);
+        // The caption size, so that the longest title fits the 72-wide button.
+        QFont caption = button->font();
+        caption.setPointSizeF(caption.pointSizeF() * 0.85);
+        button->setFont(caption);
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
