@@ -6,6 +6,7 @@
 #include "app/EditorWindowCoordinator.h"
 #include "app/HotkeyManager.h"
 #include "app/MenuActions.h"
+#include "app/SettingsWindowCoordinator.h"
 #include "app/TrayController.h"
 #include "app/update/ForceUpdateWindow.h"
 #include "app/update/UpdateService.h"
@@ -61,6 +62,7 @@ void AppDelegate::launch() {
             hotkeyManager_ =
                 new HotkeyManager(platform_.hotkeyService(), AppSettingsService::shared(), this);
             setupHotkeys(*hotkeyManager_, *captureCoordinator_);
+            SettingsWindowCoordinator::shared().setHotkeyManager(hotkeyManager_);
         },
         Qt::QueuedConnection);
 

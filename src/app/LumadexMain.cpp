@@ -4,6 +4,8 @@
 #include "app/MenuActions.h"
 #include "platform/Platform.h"
 #include "platform/TerminationSignals.h"
+#include "platform/UserDefaults.h"
+#include "settings/InterfaceLanguage.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -34,6 +36,8 @@ int runLumadex(int argc, char** argv, const QString& version) {
     QApplication::setApplicationName(QStringLiteral("Lumadex"));
     QApplication::setOrganizationName(QStringLiteral("Lumadex"));
     QApplication::setApplicationVersion(version);
+    // The interface language chosen in the settings takes effect at this start.
+    InterfaceLanguage::installTranslations(app, UserDefaults::standard());
     // The program lives in the tray: closing its last window never quits it.
     QApplication::setQuitOnLastWindowClosed(
         AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
@@ -50,8 +54,7 @@ int runLumadex(int argc, char** argv, const QString& version) {
     // Logout (SIGTERM), Ctrl+C (SIGINT) and a closed terminal (SIGHUP) quit as "Quit Lumadex"
     // does, so the termination steps run.
     TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::received, &app,
-                     quitLumadex);
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &app, quitLumadex);
     return QApplication::exec();
 }
 

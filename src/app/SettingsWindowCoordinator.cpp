@@ -1,18 +1,63 @@
 #include "app/SettingsWindowCoordinator.h"
 
+#include "app/AppSettingsService.h"
+#include "app/update/UpdateService.h"
+#include "platform/LaunchAtLogin.h"
+#include "platform/UserDefaults.h"
+#include "settings/SettingsViewModel.h"
+#include "settings/SettingsWindowView.h"
+#include "settings/ThemeStorageServiceProtocol.h"
+
 #include <QCoreApplication>
 
 namespace lumadex {
 
 SettingsWindowCoordinator::SettingsWindowCoordinator(PolicySwitch policySwitch,
-                                                     EditorOpenQuery isEditorOpen, QObject* parent)
+                                                     EditorOpenQuery isEditorOpen, QObject* parent,
+                                                     Stores stores)
     : SingleWindowCoordinator(
           {QStringLiteral("settingsWindow"), windowSize, windowSize, maximumSize, false},
-          std::move(policySwitch), std::move(isEditorOpen), parent) {}
+          std::move(policySwitch), std::move(isEditorOpen), parent),
+      stores_(stores),
+      updater_([]() -> UpdaterController& { return UpdateService::shared().updaterController(); }),
+      relauncher_(hotkeys_),
+      // The saved themes arrive with the editor's theme store; until then there are none.
+      themes_(std::make_unique<NoSavedThemes>()) {
+    if (stores_.settings == nullptr) {
+        stores_.settings = &AppSettingsService::shared();
+    }
+    if (stores_.userDefaults == nullptr) {
+        stores_.userDefaults = &UserDefaults::standard();
+    }
+    if (stores_.launchAtLogin == nullptr) {
+        ownLaunchAtLogin_ = std::make_unique<LaunchAtLogin>(
+            LaunchAtLogin::standardAutostartFolder(), QCoreApplication::applicationFilePath());
+        stores_.launchAtLogin = ownLaunchAtLogin_.get();
+    }
+    // Quitting with a change still in its quiet period saves it.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (viewModel_) {
+                viewModel_->flushPendingSave();
+            }
+        });
+    }
+}
+
+SettingsWindowCoordinator::~SettingsWindowCoordinator() = default;
 
 SettingsWindowCoordinator& SettingsWindowCoordinator::shared() {
     static auto* coordinator = new SettingsWindowCoordinator({}, {}, QCoreApplication::instance());
     return *coordinator;
+}
+
+void SettingsWindowCoordinator::showSettings(std::optional<SettingsTab> tab) {
+    if (tab && viewModel_) {
+        viewModel_->setSelectedTab(*tab);
+    }
+    requestedTab_ = tab;
+    showWindow();
+    requestedTab_.reset();
 }
 
 QString SettingsWindowCoordinator::windowTitle() const {
@@ -20,9 +65,23 @@ QString SettingsWindowCoordinator::windowTitle() const {
 }
 
 QWidget* SettingsWindowCoordinator::makeRootView() {
-    auto* root = new QWidget();
-    root->setObjectName(QStringLiteral("settings.root"));
-    return root;
+    viewModel_ = std::make_unique<SettingsViewModel>(SettingsViewModelServices{
+        *stores_.settings, *themes_, hotkeys_, *stores_.userDefaults, *stores_.launchAtLogin});
+    if (requestedTab_) {
+        viewModel_->setSelectedTab(*requestedTab_);
+    }
+    return new SettingsWindowView(*viewModel_, {hotkeys_, updater_, relauncher_, {}});
+}
+
+void SettingsWindowCoordinator::releaseContent() {
+    if (!viewModel_) {
+        return;
+    }
+    // A change the user made just before closing is saved now, not dropped.
+    viewModel_->flushPendingSave();
+    // The window's panes go on a later turn and refer to the model until then: it goes after
+    // them.
+    viewModel_.release()->deleteLater();
 }
 
 } // namespace lumadex

@@ -2,6 +2,7 @@
 
 #include <X11/keysym.h>
 #include <algorithm>
+#include <utility>
 
 namespace lumadex::HotkeyKeyMap {
 
@@ -88,6 +89,42 @@ constexpr KeyEntry keyTable[] = {
     {111, XK_F12},
 };
 
+// What Shift turns a key's keysym into on a US layout, for the keys whose shifted keysym is not
+// simply the upper-case letter.
+constexpr std::pair<std::uint32_t, std::uint32_t> shiftedKeysyms[] = {
+    {XK_exclam, XK_1},
+    {XK_at, XK_2},
+    {XK_numbersign, XK_3},
+    {XK_dollar, XK_4},
+    {XK_percent, XK_5},
+    {XK_asciicircum, XK_6},
+    {XK_ampersand, XK_7},
+    {XK_asterisk, XK_8},
+    {XK_parenleft, XK_9},
+    {XK_parenright, XK_0},
+    {XK_underscore, XK_minus},
+    {XK_plus, XK_equal},
+    {XK_braceleft, XK_bracketleft},
+    {XK_braceright, XK_bracketright},
+    {XK_quotedbl, XK_apostrophe},
+    {XK_colon, XK_semicolon},
+    {XK_bar, XK_backslash},
+    {XK_less, XK_comma},
+    {XK_question, XK_slash},
+    {XK_greater, XK_period},
+    {XK_asciitilde, XK_grave},
+    {XK_ISO_Left_Tab, XK_Tab},
+};
+
+std::uint32_t unshiftedKeysym(std::uint32_t keysym) {
+    if (keysym >= XK_A && keysym <= XK_Z) {
+        return keysym - XK_A + XK_a;
+    }
+    const auto* found =
+        std::ranges::find(shiftedKeysyms, keysym, &std::pair<std::uint32_t, std::uint32_t>::first);
+    return found == std::end(shiftedKeysyms) ? keysym : found->second;
+}
+
 } // namespace
 
 std::span<const KeyEntry> entries() {
@@ -100,6 +137,14 @@ std::optional<std::uint32_t> keysymForKeyCode(std::uint32_t keyCode) {
         return std::nullopt;
     }
     return found->keysym;
+}
+
+std::optional<std::uint32_t> keyCodeForKeysym(std::uint32_t keysym) {
+    const auto found = std::ranges::find(keyTable, unshiftedKeysym(keysym), &KeyEntry::keysym);
+    if (found == std::end(keyTable)) {
+        return std::nullopt;
+    }
+    return found->keyCode;
 }
 
 std::uint16_t x11ModifiersFor(std::uint32_t modifiers) {

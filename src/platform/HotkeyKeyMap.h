@@ -30,6 +30,10 @@ std::span<const KeyEntry> entries();
 
 std::optional<std::uint32_t> keysymForKeyCode(std::uint32_t keyCode);
 
+// The stored key code of the key that produces this keysym on a US layout, unshifted or with
+// Shift held (XK_D and XK_exclam name the keys of d and 1); nothing for a key outside the table.
+std::optional<std::uint32_t> keyCodeForKeysym(std::uint32_t keysym);
+
 // control → Control, option → Mod1 (Alt), shift → Shift, command → Mod4 (Super). Other bits of
 // the stored mask are ignored.
 std::uint16_t x11ModifiersFor(std::uint32_t modifiers);

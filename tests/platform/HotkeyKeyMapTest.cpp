@@ -47,3 +47,21 @@ TEST(HotkeyKeyMap, ModifierMasks) {
         EXPECT_EQ(map::x11ModifiersFor(c.stored), c.x11) << std::hex << c.stored;
     }
 }
+
+TEST(HotkeyKeyMap, AKeysymPressedWithOrWithoutShiftNamesItsStoredKey) {
+    struct Case {
+        std::uint32_t keysym;
+        std::optional<std::uint32_t> code;
+    };
+    // 0x64 d, 0x44 D, 0x21 ! (Shift+1), 0x3f ? (Shift+/), 0xfe20 Shift+Tab, 0xff1b Escape,
+    // 0xffbe F1, 0xe9 é (no key of the table), 0x1008ff13 a media key.
+    for (const Case& c : {Case{0x64, 2}, Case{0x44, 2}, Case{0x21, 18}, Case{0x3f, 44},
+                          Case{0xfe20, 48}, Case{0xff1b, 53}, Case{0xffbe, 122},
+                          Case{0xe9, std::nullopt}, Case{0x1008ff13, std::nullopt}}) {
+        EXPECT_EQ(map::keyCodeForKeysym(c.keysym), c.code) << std::hex << c.keysym;
+    }
+    // Every key of the table comes back to its own code.
+    for (const map::KeyEntry& entry : map::entries()) {
+        EXPECT_EQ(map::keyCodeForKeysym(entry.keysym), entry.keyCode) << entry.keyCode;
+    }
+}
