@@ -65,8 +65,14 @@ QString SettingsWindowCoordinator::windowTitle() const {
 }
 
 QWidget* SettingsWindowCoordinator::makeRootView() {
-    viewModel_ = std::make_unique<SettingsViewModel>(SettingsViewModelServices{
-        *stores_.settings, *themes_, hotkeys_, *stores_.userDefaults, *stores_.launchAtLogin});
+    viewModel_ =
+        std::make_unique<SettingsViewModel>(SettingsViewModelServices{*stores_.settings,
+                                                                      *themes_,
+                                                                      hotkeys_,
+                                                                      *stores_.userDefaults,
+                                                                      *stores_.launchAtLogin,
+                                                                      {},
+                                                                      nullptr});
     if (requestedTab_) {
         viewModel_->setSelectedTab(*requestedTab_);
     }

@@ -1,5 +1,7 @@
 #include "settings/AboutSettingsView.h"
 
+#include "platform/SymbolIcon.h"
+
 #include "settings/SettingsHostServices.h"
 #include "settings/SettingsViewModel.h"
 
@@ -23,7 +25,7 @@ AboutSettingsView::AboutSettingsView(SettingsViewModel& viewModel, UpdaterContro
     icon->setFixedSize(64, 64);
     // Without an application icon, the program's tray symbol stands in.
     const QIcon appIcon = QApplication::windowIcon().isNull()
-                              ? QIcon(QStringLiteral(":/icons/viewfinder.svg"))
+                              ? symbolIcon(QStringLiteral("viewfinder"))
                               : QApplication::windowIcon();
     icon->setPixmap(appIcon.pixmap(64, 64));
     identity->addWidget(icon);

@@ -1,8 +1,11 @@
 #include "settings/ScreenshotSettingsView.h"
 
+#include "platform/SymbolIcon.h"
+
 #include "settings/SettingsViewModel.h"
 
 #include <QButtonGroup>
+#include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -296,7 +299,9 @@ void ScreenshotSettingsView::showThemes() {
             QLocale().toString(theme.createdAt.toDateTime().date(), QLocale::ShortFormat);
         texts->addWidget(SettingsPage::caption(tr("Created on %1").arg(date), row));
         line->addLayout(texts, 1);
-        auto* remove = new QPushButton(QIcon(QStringLiteral(":/icons/trash.svg")), QString(), row);
+        // The destructive action in the system red.
+        auto* remove = new QPushButton(
+            symbolIcon(QStringLiteral("trash"), {QColor(0xFF, 0x3B, 0x30)}), QString(), row);
         remove->setObjectName(QStringLiteral("settings.screenshots.preset.delete"));
         remove->setToolTip(tr("Delete"));
         remove->setFlat(true);

@@ -1,5 +1,7 @@
 #include "settings/SettingsWindowView.h"
 
+#include "platform/SymbolIcon.h"
+
 #include "settings/AboutSettingsView.h"
 #include "settings/GeneralSettingsView.h"
 #include "settings/ScreenshotSettingsView.h"
@@ -22,7 +24,7 @@ SettingsTabBar::SettingsTabBar(QWidget* parent) : QWidget(parent) {
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("settings.tab.") + QString::fromLatin1(rawValue(tab)));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(symbolName(tab))));
+        button->setIcon(symbolIcon(symbolName(tab)));
         button->setIconSize(QSize(20, 20));
         button->setText(title(tab));
         button->setFixedSize(72, 52);

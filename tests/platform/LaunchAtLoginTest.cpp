@@ -52,7 +52,7 @@ QString execLine(const QString& entryPath) {
 
 TEST(LaunchAtLogin, TheEntryStartsTheProgramByItsPathAndGoesWhenSwitchedOff) {
     const test::TempDir home;
-    for (const QString program :
+    for (const QString& program :
          {QStringLiteral("/usr/bin/lumadex"), QStringLiteral("/opt/My Apps/lumadex"),
           QStringLiteral("/tmp/a \"quoted\" $HOME `x` back\\slash 100%/lumadex")}) {
         LaunchAtLogin login(home.filePath("config/autostart"), program);
