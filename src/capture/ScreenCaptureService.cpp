@@ -37,7 +37,10 @@ ScreenCaptureService::ScreenCaptureService(
     PermissionCheck permission, QObject* parent)
     : QObject(parent), snapshotProvider_(std::move(snapshotProvider)),
       overlayFactory_(std::move(overlayFactory)), settings_(settings),
-      permission_(std::move(permission)), captureTimeout_(defaultCaptureTimeout) {}
+      permission_(std::move(permission)), captureTimeout_(defaultCaptureTimeout) {
+    timeoutTimer_.setSingleShot(true);
+    connect(&timeoutTimer_, &QTimer::timeout, this, [this] { handleTimeout(timeoutCaptureID_); });
+}
 
 ScreenCaptureService::~ScreenCaptureService() {
     cancelTimeout();
@@ -125,23 +128,13 @@ void ScreenCaptureService::finish(std::expected<RegionCaptureOutcome, CaptureErr
 }
 
 void ScreenCaptureService::startTimeout(const QUuid& captureID) {
-    cancelTimeout();
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [this, timer, captureID] {
-        timer->deleteLater();
-        handleTimeout(captureID);
-    });
-    timeoutTimer_ = timer;
-    timer->start(captureTimeout_);
+    // One timer serves every wait and re-arm; the capture it is armed for travels beside it.
+    timeoutCaptureID_ = captureID;
+    timeoutTimer_.start(captureTimeout_);
 }
 
 void ScreenCaptureService::cancelTimeout() {
-    if (timeoutTimer_) {
-        timeoutTimer_->stop();
-        timeoutTimer_->deleteLater();
-    }
-    timeoutTimer_.clear();
+    timeoutTimer_.stop();
 }
 
 void ScreenCaptureService::handleTimeout(const QUuid& captureID) {

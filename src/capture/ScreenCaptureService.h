@@ -74,7 +74,8 @@ private:
     std::unique_ptr<CaptureOverlay> windowOverlay_;
     CaptureCompletion captureCompletion_;
     bool isCancelled_ = false;
-    QPointer<QTimer> timeoutTimer_;
+    QTimer timeoutTimer_{this};
+    QUuid timeoutCaptureID_;
     std::optional<QUuid> currentCaptureID_;
     std::shared_ptr<ScreenSnapshotProviderProtocol> snapshotProvider_;
     std::shared_ptr<CaptureOverlayFactory> overlayFactory_;

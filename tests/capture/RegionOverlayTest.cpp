@@ -1,5 +1,6 @@
 // The region selection overlay on the offscreen platform, driven by synthesized pointer events
 // over an 800 x 600 point display.
+#include "ImageDrawCounter.h"
 #include "RegionOverlayTestSupport.h"
 #include "capture/overlay/RegionCaptureOverlayView.h"
 
@@ -281,6 +282,61 @@ TEST_F(RegionOverlayTest, APointerMoveRepaintsOnlyWhatChanged) {
     EXPECT_TRUE(dragging.contains(QPoint(301, 150)));  // the moving edge
     EXPECT_FALSE(dragging.contains(QPoint(200, 150))); // the unchanged inside
     EXPECT_FALSE(dragging.contains(QPoint(600, 500)));
+}
+
+// The still is drawn once per paint, and shows undimmed exactly where the state reveals it:
+// the hovered window, the rectangle being dragged, the adjustable selection.
+TEST_F(RegionOverlayTest, TheStillIsDrawnOnceAndShowsUndimmedWhereRevealed) {
+    const QColor dimming(0, 0, 0, 77);
+    struct Case {
+        const char* name;
+        std::function<void()> reach;
+        QPoint inside;
+    };
+    const Case cases[] = {
+        {"aiming at a window",
+         [&] {
+             mouse->move({300, 200});
+         },
+         {260, 160}},
+        {"dragging",
+         [&] {
+             mouse->press({100, 100});
+             mouse->move({300, 250});
+         },
+         {250, 200}},
+        {"adjusting",
+         [&] {
+             makeAdjustable({100, 100}, {300, 250});
+         },
+         {250, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUpOverlay(1, QPointF(0, 0));
+        overlay->setMagnifierEnabled(false);
+        overlay->setWindowList({window(3, {250, 150, 100, 100})});
+        c.reach();
+        EXPECT_DOUBLE_EQ(test::ImageDrawCounter::imagePixelsDrawn(*overlay), 800.0 * 600.0);
+        QImage shown(800, 600, QImage::Format_ARGB32_Premultiplied);
+        overlay->render(&shown);
+        EXPECT_EQ(shown.pixel(c.inside), still.pixel(c.inside));
+        const QPoint outside(700, 500);
+        EXPECT_EQ(shown.pixel(outside), test::layered(still.pixel(outside), dimming));
+    }
+}
+
+// Without a still the window is cleared where the selection is revealed, so the live screen
+// shows through it undimmed, and dimmed around it.
+TEST_F(RegionOverlayTest, WithoutAStillOnlyTheRevealedRectangleIsClear) {
+    setUpOverlay(1, QPointF(0, 0), false);
+    overlay->setMagnifierEnabled(false);
+    makeAdjustable({100, 100}, {300, 250});
+    QImage shown(800, 600, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::red);
+    overlay->render(&shown);
+    EXPECT_EQ(shown.pixel(200, 180), 0u);
+    EXPECT_EQ(shown.pixel(700, 500), qRgba(0, 0, 0, 77));
 }
 
 TEST(RegionSelectionGeometry, SizeLabelSitsBelowOrAboveAndInsideTheView) {

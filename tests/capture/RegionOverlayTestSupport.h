@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
 
 namespace lumadex::test {
@@ -20,6 +21,14 @@ inline QImage patternStill(int width, int height, double scale) {
     }
     image.setDevicePixelRatio(scale);
     return image;
+}
+
+// A pixel as it shows with a translucent layer laid over it.
+inline QRgb layered(QRgb base, const QColor& layer) {
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(base);
+    QPainter(&pixel).fillRect(0, 0, 1, 1, layer);
+    return pixel.pixel(0, 0);
 }
 
 // Synthesized pointer events at fractional positions, with the left button's state kept like a

@@ -3,7 +3,9 @@
 #include "capture/ScreenCaptureService.h"
 #include "CaptureRoadDoubles.h"
 
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace lumadex {
@@ -97,6 +99,24 @@ TEST(ScreenCaptureService, TheWaitLastsWhileTheWindowIsOnScreen) {
         EXPECT_EQ(errorOf(f.results[0]), CaptureError::Kind::captureTimeout);
         EXPECT_TRUE(f.overlays->overlayClosed);
     }
+}
+
+TEST(ScreenCaptureService, EveryReArmReusesOneTimer) {
+    ServiceFixture f;
+    f.service.setCaptureTimeout(30ms);
+    f.overlays->overlayOnScreen = true;
+    f.start();
+    const auto timers = f.service.findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(timers.size(), 1);
+    const QPointer<QTimer> timer = timers[0];
+    QTest::qWait(300); // ten re-arms
+    EXPECT_FALSE(timer.isNull());
+    EXPECT_EQ(f.service.findChildren<QTimer*>(Qt::FindDirectChildrenOnly), timers);
+
+    f.overlays->overlayOnScreen = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.results.empty(); }, 2000));
+    EXPECT_EQ(errorOf(f.results[0]), CaptureError::Kind::captureTimeout);
+    EXPECT_FALSE(timer.isNull());
 }
 
 TEST(ScreenCaptureService, AResultAfterALongWaitOnScreenIsTaken) {

@@ -1,6 +1,7 @@
 // The window picker on the offscreen platform: its label rule, hovering, clicking, keys, and
 // a picker closed before it was shown.
 #include "FakePlatform.h"
+#include "ImageDrawCounter.h"
 #include "RegionOverlayTestSupport.h"
 #include "capture/ScreenSnapshotProvider.h"
 #include "capture/overlay/WindowPickerLabel.h"
@@ -131,6 +132,24 @@ TEST_F(WindowPickerTest, HoverRedrawsOnlyWhenTheWindowChanges) {
     EXPECT_FALSE(view->hoveredWindow().has_value());
     EXPECT_EQ(view->hoverRepaints(), initial + 3);
     EXPECT_FALSE(view->hoveredLabel().has_value());
+}
+
+TEST_F(WindowPickerTest, TheStillIsDrawnOnceWithTheHoveredWindowTintedInsteadOfDimmed) {
+    picker->showPicker();
+    WindowPickerOverlayView* view = picker->pickerView();
+    test::Mouse(view).move({150, 150});
+    ASSERT_TRUE(view->hoveredWindow().has_value());
+    EXPECT_DOUBLE_EQ(test::ImageDrawCounter::imagePixelsDrawn(*view),
+                     double(view->width()) * view->height());
+
+    QImage shown(view->size(), QImage::Format_ARGB32_Premultiplied);
+    view->render(&shown);
+    const QImage& still = *view->frozenImage();
+    const QPoint inside(390, 250), outside(450, 250); // below the label, beside the window
+    EXPECT_EQ(shown.pixel(inside),
+              test::layered(still.pixel(inside), WindowPickerOverlayView::highlightColor));
+    EXPECT_EQ(shown.pixel(outside),
+              test::layered(still.pixel(outside), WindowPickerOverlayView::overlayColor));
 }
 
 TEST_F(WindowPickerTest, TheLabelFitsTheWindowLessThirtySixPoints) {

@@ -1,5 +1,6 @@
 #include "capture/overlay/RegionCaptureOverlayView.h"
 
+#include "capture/overlay/OverlayDimming.h"
 #include "editor/annotation-editing/AnnotationHistoryService.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
 
@@ -320,11 +321,10 @@ void RegionCaptureOverlayView::repaintChanges(const Marks& before) {
 void RegionCaptureOverlayView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRegion& region = event->region();
-    drawBase(painter, region);
+    drawBase(painter, region, selection_.revealedRect());
 
     const QRectF selection = selection_.selection();
     if (selection_.phase() != Phase::selecting) {
-        reveal(painter, selection, region);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(snapBorderColor, 2));
         painter.setBrush(Qt::NoBrush);
@@ -335,7 +335,6 @@ void RegionCaptureOverlayView::paintEvent(QPaintEvent* event) {
         }
     } else if (selection_.isDragging()) {
         if (selection.width() > 0 && selection.height() > 0) {
-            reveal(painter, selection, region);
             painter.setPen(QPen(selectionBorderColor, 2));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(selection);
@@ -348,7 +347,6 @@ void RegionCaptureOverlayView::paintEvent(QPaintEvent* event) {
     } else {
         if (selection_.snapEnabled() && selection_.hoveredWindow()) {
             const QRectF hovered = selection_.hoveredRect();
-            reveal(painter, hovered, region);
             painter.setPen(QPen(snapBorderColor, 3));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(hovered);
@@ -375,34 +373,21 @@ void RegionCaptureOverlayView::drawStill(QPainter& painter, const QRegion& regio
     }
 }
 
-void RegionCaptureOverlayView::drawBase(QPainter& painter, const QRegion& region) const {
-    if (!frozenImage_) {
-        // No still: the live screen shows dimmed through the transparent window.
+void RegionCaptureOverlayView::drawBase(QPainter& painter, const QRegion& region,
+                                        const QRectF& revealed) const {
+    painter.save();
+    if (frozenImage_) {
+        // The still once, then the dimming beside what shows undimmed.
+        drawStill(painter, region);
+    } else {
+        // No still: the live screen shows through the transparent window, dimmed beside what
+        // shows undimmed.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& r : region) {
-            painter.fillRect(r, overlayColor);
+            painter.fillRect(r, Qt::transparent);
         }
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        return;
     }
-    drawStill(painter, region);
-    for (const QRect& r : region) {
-        painter.fillRect(r, overlayColor);
-    }
-}
-
-void RegionCaptureOverlayView::reveal(QPainter& painter, const QRectF& rect,
-                                      const QRegion& region) const {
-    if (!frozenImage_) {
-        painter.save();
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.fillRect(rect, Qt::transparent);
-        painter.restore();
-        return;
-    }
-    painter.save();
-    painter.setClipRect(rect);
-    drawStill(painter, region & rect.toAlignedRect());
+    dimOutside(painter, rect(), revealed, overlayColor);
     painter.restore();
 }
 

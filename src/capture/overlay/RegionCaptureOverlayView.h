@@ -118,8 +118,8 @@ private:
     QRectF toWindowList(const QRectF& r) const { return r.translated(displayBounds_.topLeft()); }
 
     void drawStill(QPainter& painter, const QRegion& region) const;
-    void drawBase(QPainter& painter, const QRegion& region) const;
-    void reveal(QPainter& painter, const QRectF& rect, const QRegion& region) const;
+    // The still (or the cleared window) with the dimming laid on all but the revealed rectangle.
+    void drawBase(QPainter& painter, const QRegion& region, const QRectF& revealed) const;
     void drawDimensionLabel(QPainter& painter, const QRectF& r) const;
     QRectF dimensionLabelFrame(const QRectF& r) const;
     void drawHandles(QPainter& painter) const;

@@ -25,6 +25,12 @@ RegionSelectionState::Press RegionSelectionState::press(const QPointF& p) {
     isDragging_ = true;
     didDrag_ = false;
     selection_ = QRectF();
+    if (snapEnabled_) {
+        // The window under the press itself: no hover reaches the state while a selection is
+        // adjusted, and a click may come without a move before it, so the window hovered last
+        // may be one the pointer has long left.
+        hoveredWindow_ = windowAt(toWindowList(p), windows_);
+    }
     pendingSnapWindow_ = snapEnabled_ ? hoveredWindow_ : std::nullopt;
     return result;
 }

@@ -1,6 +1,7 @@
 #include "capture/overlay/WindowPickerOverlayView.h"
 
 #include "capture/WindowList.h"
+#include "capture/overlay/OverlayDimming.h"
 #include "capture/overlay/WindowPickerLabel.h"
 
 #include <QMouseEvent>
@@ -80,19 +81,14 @@ void WindowPickerOverlayView::paintEvent(QPaintEvent*) {
     } else {
         painter.drawImage(QPointF(0, 0), *frozenImage_);
     }
-    painter.fillRect(bounds, overlayColor);
+    // The still is drawn once: the hovered window is left out of the dimming, then tinted and
+    // framed.
+    const std::optional<QRectF> hovered =
+        hoveredWindow_ ? std::optional(toView(hoveredWindow_->bounds)) : std::nullopt;
+    dimOutside(painter, bounds, hovered.value_or(QRectF()), overlayColor);
 
-    if (hoveredWindow_) {
-        const QRectF r = toView(hoveredWindow_->bounds);
-        // Undimmed over the window, then tinted and framed.
-        if (!frozenImage_) {
-            painter.fillRect(r, Qt::black);
-        } else {
-            painter.save();
-            painter.setClipRect(r);
-            painter.drawImage(QPointF(0, 0), *frozenImage_);
-            painter.restore();
-        }
+    if (hovered) {
+        const QRectF& r = *hovered;
         painter.fillRect(r, highlightColor);
         painter.setPen(QPen(highlightBorderColor, 3));
         painter.setBrush(Qt::NoBrush);

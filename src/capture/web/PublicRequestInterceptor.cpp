@@ -13,9 +13,9 @@ void PublicRequestInterceptor::interceptRequest(QWebEngineUrlRequestInfo& info) 
     if (url.scheme() == QLatin1String("data")) {
         return;
     }
-    // The engine needs the answer before this returns, so the check (name resolution included)
-    // runs here. This process has no user interface to keep responsive, and the capture
-    // service's time-out bounds the wait.
+    // The engine needs the answer before this returns, so the check runs here. The helper's
+    // resolver remembers each host's answer, so only the first request to a host waits for a
+    // lookup, and the proxy then judges the same addresses without a second one.
     const auto verdict = validator_.validateBlocking(url);
     if (verdict) {
         return;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
 #include <arpa/inet.h>
+#include <array>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <set>
@@ -214,6 +215,18 @@ bool PublicURLValidator::isPublicIPv6(std::span<const std::uint8_t> bytes) {
     }
     if (bytes[0] == 0x20 && bytes[1] == 0x01 && bytes[2] == 0x0D && bytes[3] == 0xB8) {
         return false;
+    }
+    // 6to4 (2002::/16) and Teredo (2001::/32) reach the IPv4 address they carry, so they are
+    // public exactly when that address is: 6to4 carries it in bits 16 to 47, Teredo carries
+    // its client's address inverted in the last 32 bits.
+    if (bytes[0] == 0x20 && bytes[1] == 0x02) {
+        return isPublicIPv4(bytes.subspan(2, 4));
+    }
+    if (bytes[0] == 0x20 && bytes[1] == 0x01 && bytes[2] == 0x00 && bytes[3] == 0x00) {
+        const std::array<std::uint8_t, 4> client{std::uint8_t(~bytes[12]), std::uint8_t(~bytes[13]),
+                                                 std::uint8_t(~bytes[14]),
+                                                 std::uint8_t(~bytes[15])};
+        return isPublicIPv4(client);
     }
     if (bytes[0] == 0xFF) {
         return false;

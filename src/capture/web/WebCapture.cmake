@@ -14,6 +14,7 @@ lumadex_library(lumadex_webproxy
         web/HttpProxyHeads.cpp
         web/ProxyConnection.cpp
         web/PublicForwardProxy.cpp
+        web/RememberingHostResolver.cpp
         web/WebEngineFlags.cpp
     LIBS lumadex_capture Qt6::Network Qt6::Concurrent)
 

@@ -2,6 +2,7 @@
 // program of Lumadex that links the web engine; the tray program starts it per capture.
 #include "capture/web/PublicForwardProxy.h"
 #include "capture/web/PublicURLValidator.h"
+#include "capture/web/RememberingHostResolver.h"
 #include "capture/web/WebEngineFlags.h"
 #include "capture/web/WebSnapshotProtocol.h"
 #include "capture/web/WebSnapshotSession.h"
@@ -77,12 +78,12 @@ std::optional<Options> parseArguments(int argc, char** argv) {
     return options;
 }
 
-// The validator of this build. A test build can name hosts that count as public for the checks
+// The resolver of this build. A test build can name hosts that count as public for the checks
 // while the proxy connects them to a loopback test server; a release build has no such hook.
-PublicURLValidator makeValidator([[maybe_unused]] const Options& options) {
+HostResolver makeResolver([[maybe_unused]] const Options& options) {
 #ifdef LUMADEX_WEB_SNAPSHOT_TEST_HOOKS
     if (!options.testHosts.isEmpty()) {
-        return PublicURLValidator([hosts = options.testHosts](const QString& host) {
+        return [hosts = options.testHosts](const QString& host) {
             if (hosts.contains(host)) {
                 // A public address outside every refused range; the proxy never connects to it.
                 return std::expected<std::vector<ResolvedIPAddress>, PublicURLValidationError>(
@@ -90,10 +91,10 @@ PublicURLValidator makeValidator([[maybe_unused]] const Options& options) {
                         {ResolvedIPAddress::Family::ipv4, {11, 0, 0, 1}}});
             }
             return PublicURLValidator::systemResolve(host);
-        });
+        };
     }
 #endif
-    return PublicURLValidator();
+    return PublicURLValidator::systemResolve;
 }
 
 } // namespace
@@ -109,7 +110,10 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    const PublicURLValidator validator = makeValidator(*options);
+    // Every check in this process (the first navigation, the request interceptor on the GUI
+    // thread, the proxy on its resolver threads) shares one answer per host: a host is looked
+    // up once, and the interceptor and the proxy judge the same addresses.
+    const PublicURLValidator validator(rememberingResolver(makeResolver(*options)));
 
     // The page's first navigation gets the same check as every later one.
     if (const auto addresses = validator.publicAddresses(options->url); !addresses) {
@@ -133,8 +137,7 @@ int main(int argc, char** argv) {
 
     // Every connection the engine makes goes through this proxy, which reaches public
     // addresses only.
-    ForwardProxyOptions proxyOptions{.validator = PublicURLValidator(),
-                                     .testHosts = options->testHosts};
+    ForwardProxyOptions proxyOptions{.validator = validator, .testHosts = options->testHosts};
     PublicForwardProxy proxy(std::move(proxyOptions));
     if (!proxy.listen()) {
         std::fprintf(stderr, "[WebSnapshot] cannot listen on loopback: %s\n",

@@ -77,6 +77,23 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"fec0::1", false}, AddressCase{"ff02::1", false},
                     AddressCase{"100::1", false}));
 
+// 6to4 and Teredo addresses lead to the IPv4 address they carry and are judged by it.
+INSTANTIATE_TEST_SUITE_P(
+    CarriedIPv4, AddressTable,
+    testing::Values(AddressCase{"2002:808:808::1", true},       // 8.8.8.8
+                    AddressCase{"2002:7f00:1::1", false},       // 127.0.0.1
+                    AddressCase{"2002:c0a8:1::", false},        // 192.168.0.1
+                    AddressCase{"2002:a00:5:1:2:3:4:5", false}, // 10.0.0.5
+                    AddressCase{"2002:a9fe:a9fe::1", false},    // 169.254.169.254
+                    AddressCase{"2002::", false},               // 0.0.0.0
+                    // Teredo: the client is the last 32 bits inverted; the server part (8.8.8.8
+                    // here) does not decide.
+                    AddressCase{"2001:0:808:808::f7f7:f7f7", true},  // client 8.8.8.8
+                    AddressCase{"2001:0:808:808::80ff:fffe", false}, // client 127.0.0.1
+                    AddressCase{"2001:0:808:808::3f57:fffe", false}, // client 192.168.0.1
+                    AddressCase{"2001::ffff:ffff", false},           // client 0.0.0.0
+                    AddressCase{"2001:1::8.8.8.8", true}));          // outside 2001::/32
+
 TEST(PublicURLValidatorPredicates, RefuseByteArraysOfTheWrongLength) {
     const std::vector<std::uint8_t> three{8, 8, 8};
     const std::vector<std::uint8_t> fifteen(15, 0x20);

@@ -10,6 +10,7 @@ lumadex_test(lumadex_webproxy_tests LABEL capture
     SOURCES
         web/HttpProxyHeadsTest.cpp
         web/PublicForwardProxyTest.cpp
+        web/RememberingHostResolverTest.cpp
         web/LoopbackHttpServer.cpp
     LIBS lumadex_webproxy Qt6::Network)
 
