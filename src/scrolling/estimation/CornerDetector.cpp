@@ -45,12 +45,14 @@ std::optional<int> scoreInside(const GrayFrame& frame, int x, int y, int thresho
     const int width = frame.width;
     const int p = *centre;
     // A run of nine contains position 0 or 8 and position 4 or 12: most points fail here.
-    const auto difference = [&](int i) { return int(centre[circle[i][1] * width + circle[i][0]]) - p; };
+    const auto difference = [&](int i) {
+        return int(centre[circle[i][1] * width + circle[i][0]]) - p;
+    };
     const int d0 = difference(0), d4 = difference(4), d8 = difference(8), d12 = difference(12);
-    const bool brighterPossible = (d0 > threshold || d8 > threshold) &&
-                                  (d4 > threshold || d12 > threshold);
-    const bool darkerPossible = (d0 < -threshold || d8 < -threshold) &&
-                                (d4 < -threshold || d12 < -threshold);
+    const bool brighterPossible =
+        (d0 > threshold || d8 > threshold) && (d4 > threshold || d12 > threshold);
+    const bool darkerPossible =
+        (d0 < -threshold || d8 < -threshold) && (d4 < -threshold || d12 < -threshold);
     if (!brighterPossible && !darkerPossible) {
         return std::nullopt;
     }

@@ -44,11 +44,11 @@ void FeatureMatcher::match(std::span<const Feature> previous, std::span<const Fe
 
     for (int i = 0; i < int(previous.size()); ++i) {
         const Best& best = best_[i];
-        const bool accepted = best.index >= 0 &&
-                              best.distance <= config.maximumDescriptorDistance &&
-                              best.second != INT_MAX &&
-                              double(best.distance) <= double(best.second) * config.descriptorRatio &&
-                              reverse_[best.index].index == i;
+        const bool accepted =
+            best.index >= 0 && best.distance <= config.maximumDescriptorDistance &&
+            best.second != INT_MAX &&
+            double(best.distance) <= double(best.second) * config.descriptorRatio &&
+            reverse_[best.index].index == i;
         if (accepted) {
             const Feature& before = previous[i];
             const Feature& now = current[best.index];

@@ -22,7 +22,8 @@ struct BandEvidence {
 
     void add(const Feature& feature, int width) {
         ++count;
-        buckets.set(std::size_t(std::clamp(feature.x * columnBuckets / width, 0, columnBuckets - 1)));
+        buckets.set(
+            std::size_t(std::clamp(feature.x * columnBuckets / width, 0, columnBuckets - 1)));
         smallestY = std::min(smallestY, feature.y);
         largestY = std::max(largestY, feature.y);
     }
@@ -37,12 +38,16 @@ struct BandEvidence {
     }
 };
 
-// Static-row test of one row r of the current frame (see photometricBands).
-bool isStaticRow(const GrayFrame& previous, const GrayFrame& current, int r, int shift,
-                 int columnStep) {
+enum class RowState { flat, fixed, moving };
+
+// Row r of the current frame (see photometricBands): flat rows tell nothing; a textured row is
+// fixed when it is unchanged in place and clearly unlike the row the scroll brings there.
+RowState rowState(const GrayFrame& previous, const GrayFrame& current, int r, int shift,
+                  int columnStep) {
     const std::uint8_t* now = current.row(r);
     const std::uint8_t* same = previous.row(r);
-    const std::uint8_t* scrolledFrom = r + shift < current.height ? previous.row(r + shift) : nullptr;
+    const std::uint8_t* scrolledFrom =
+        r + shift < current.height ? previous.row(r + shift) : nullptr;
     double sum = 0;
     double squares = 0;
     int inPlace = 0;
@@ -59,12 +64,35 @@ bool isStaticRow(const GrayFrame& previous, const GrayFrame& current, int r, int
         ++samples;
     }
     const double mean = sum / samples;
-    const double variance = squares / samples - mean * mean;
+    if (squares / samples - mean * mean < 30) {
+        return RowState::flat;
+    }
     const double inPlaceMean = double(inPlace) / samples;
-    const bool textured = variance >= 30;
     const bool unchanged = inPlaceMean <= 4;
     const bool notScrolled = !scrolledFrom || double(scrolled) / samples >= inPlaceMean + 7;
-    return textured && unchanged && notScrolled;
+    return unchanged && notScrolled ? RowState::fixed : RowState::moving;
+}
+
+// One band, scanning `rows` rows from the frame's edge inwards (step +1 from the top, -1 from
+// the bottom): the fixed rows up to the first textured row that moved. A band is one block at
+// the edge: a row beyond moving content that happens to look the same in both frames (a rule,
+// a border; for the bottom band after a long scroll nothing else is compared) is not part of
+// it. Returns the number of fixed rows and the farthest one.
+std::pair<int, int> edgeBand(const GrayFrame& previous, const GrayFrame& current, int shift,
+                             int columnStep, int edge, int step, int rows) {
+    int fixedRows = 0;
+    int farthest = -1;
+    for (int i = 0, r = edge; i < rows; ++i, r += step) {
+        const RowState state = rowState(previous, current, r, shift, columnStep);
+        if (state == RowState::moving) {
+            break;
+        }
+        if (state == RowState::fixed) {
+            ++fixedRows;
+            farthest = r;
+        }
+    }
+    return {fixedRows, farthest};
 }
 
 } // namespace
@@ -115,22 +143,10 @@ FixedBands photometricBands(const GrayFrame& previous, const GrayFrame& current,
     const int limit = std::max(height, 4) / 4;
     const int columnStep = current.width >= 96 ? current.width / 96 : 1;
 
-    int topCount = 0;
-    int largestTop = -1;
-    for (int r = 0; r < std::min(limit, height); ++r) {
-        if (isStaticRow(previous, current, r, shift, columnStep)) {
-            ++topCount;
-            largestTop = r;
-        }
-    }
-    int bottomCount = 0;
-    int smallestBottom = height;
-    for (int r = height - 1; r >= std::max(height - limit, 0); --r) {
-        if (isStaticRow(previous, current, r, shift, columnStep)) {
-            ++bottomCount;
-            smallestBottom = r;
-        }
-    }
+    const int rows = std::min(limit, height);
+    const auto [topCount, largestTop] = edgeBand(previous, current, shift, columnStep, 0, 1, rows);
+    const auto [bottomCount, smallestBottom] =
+        edgeBand(previous, current, shift, columnStep, height - 1, -1, rows);
     return {topCount >= 3 ? std::min(largestTop + 4, limit) : 0,
             bottomCount >= 3 ? std::min(height - smallestBottom + 4, limit) : 0};
 }

@@ -33,8 +33,9 @@ FixedBands featureBands(std::span<const FeatureMatch> stationary,
 
 // The bands from rows that did not change, in analysis rows, for content scrolled by `shift`:
 // a row is fixed when it is textured, equal to the previous frame's same row and clearly unlike
-// the row the scroll would have brought there. Three such rows among the top (bottom) quarter
-// make a band reaching past the last of them.
+// the row the scroll would have brought there. A band is the block of such rows at the edge,
+// within the top (bottom) quarter, ending at the first textured row that moved; three fixed rows
+// make a band, reaching four rows past the last of them.
 FixedBands photometricBands(const GrayFrame& previous, const GrayFrame& current, int shift);
 
 } // namespace lumadex::motionEstimation

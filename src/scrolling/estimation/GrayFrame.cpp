@@ -73,7 +73,8 @@ bool GrayFrameMaker::make(const QImage& image, int maximumAnalysisWidth, GrayFra
         }
         const std::uint32_t rows = std::uint32_t(endRow - firstRow);
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t count = rows * std::uint32_t(columnStarts_[x + 1] - columnStarts_[x]);
+            const std::uint32_t count =
+                rows * std::uint32_t(columnStarts_[x + 1] - columnStarts_[x]);
             out[x] = std::uint8_t((rowSums_[x] + count * 128) / (count * 256));
         }
         out += width;

@@ -29,9 +29,9 @@ public:
     bool make(const QImage& image, int maximumAnalysisWidth, GrayFrame& frame);
 
 private:
-    std::vector<int> columnStarts_;       // first image column of each analysis column, and W
+    std::vector<int> columnStarts_;      // first image column of each analysis column, and W
     std::vector<std::uint32_t> rowSums_; // weighted grey sums of the analysis row being built
-    QImage converted_;                    // images in other formats, converted once
+    QImage converted_;                   // images in other formats, converted once
 };
 
 // Mean |previous[r + offset] - current[r]| over about 48 rows and `columns` columns of the

@@ -32,6 +32,8 @@ struct Workspace {
     std::vector<FeatureMatch> moving;
     std::vector<FeatureMatch> stationary;
     MotionVoter voter;
+    std::vector<char> isInlier; // by previous feature index
+    std::vector<FeatureMatch> stillFeatures;
     ShiftVerifier verifier;
     PhotometricMotionSearch photometricSearch;
 };
@@ -40,10 +42,47 @@ int rounded(double value) {
     return int(std::lround(value));
 }
 
+// The vote sees corners only on the grid of `detectionStride` rows, so its shift can miss the
+// true one by up to a stride less one row, and at the analysis scale of a wide frame every odd
+// shift would be off by one (a seam of two frame rows, or a rejected motion on sharp text). The
+// pixels decide among the neighbouring shifts; ties keep the vote's.
+int refinedShift(Workspace& w, int voted, ShiftBounds bounds,
+                 const ScrollingMotionEstimatorConfig& config) {
+    const int reach = std::max(config.detectionStride, 1) - 1;
+    int best = voted;
+    double bestMean = w.verifier.verify(w.previous, w.current, voted, 0, 0).trimmedMean;
+    for (int shift = std::max(voted - reach, bounds.minimum);
+         shift <= std::min(voted + reach, bounds.maximum); ++shift) {
+        if (shift == voted) {
+            continue;
+        }
+        const double mean = w.verifier.verify(w.previous, w.current, shift, 0, 0).trimmedMean;
+        if (mean < bestMean) {
+            best = shift;
+            bestMean = mean;
+        }
+    }
+    return best;
+}
+
 // Fixed insets in frame pixels: the larger of the feature and the row evidence of each band.
-FixedBands fixedInsets(Workspace& w, int shift, const ScrollingMotionEstimatorConfig& config) {
+// Features that moved with the vote are no evidence of a fixed band, even when the scroll is
+// small enough for them to count as stationary too: otherwise a slow scroll would report a
+// quarter of the frame as fixed at both ends.
+FixedBands fixedInsets(Workspace& w, const MotionVote& vote, int shift,
+                       const ScrollingMotionEstimatorConfig& config) {
+    w.isInlier.assign(w.previousFeatures.size(), 0);
+    for (const FeatureMatch& inlier : vote.inliers) {
+        w.isInlier[std::size_t(inlier.previousIndex)] = 1;
+    }
+    w.stillFeatures.clear();
+    for (const FeatureMatch& match : w.stationary) {
+        if (!w.isInlier[std::size_t(match.previousIndex)]) {
+            w.stillFeatures.push_back(match);
+        }
+    }
     const double scale = w.current.sourceScaleY;
-    const FixedBands byFeatures = featureBands(w.stationary, w.currentFeatures, w.current.width,
+    const FixedBands byFeatures = featureBands(w.stillFeatures, w.currentFeatures, w.current.width,
                                                w.current.height, scale, config.briefRadius);
     const FixedBands byRows = photometricBands(w.previous, w.current, shift);
     return {std::max(rounded(byRows.top * scale), byFeatures.top),
@@ -69,8 +108,8 @@ ScrollingMotionEstimate ScrollingMotionEstimator::estimate(const QImage& previou
     }
     const int frameHeight = current.height();
 
-    const double still = meanAbsoluteDifference(w.previous, w.current, 0,
-                                                config_.pixelFallbackColumns);
+    const double still =
+        meanAbsoluteDifference(w.previous, w.current, 0, config_.pixelFallbackColumns);
     if (still <= 0.5) {
         ScrollingMotionEstimate identical{Kind::stationary, Method::identical};
         identical.overlapPixels = frameHeight;
@@ -92,11 +131,11 @@ ScrollingMotionEstimate ScrollingMotionEstimator::estimate(const QImage& previou
     selectMovingMatches(w.matches, bounds.minimum, bounds.maximum, config_, w.moving);
     selectStationaryMatches(w.matches, config_, w.stationary);
     if (const auto vote = w.voter.vote(w.moving, w.previous.width, w.previous.height, config_)) {
-        const FixedBands insets = fixedInsets(w, vote->dy, config_);
+        const int dy = refinedShift(w, vote->dy, bounds, config_);
+        const FixedBands insets = fixedInsets(w, *vote, dy, config_);
         const double scale = w.current.sourceScaleY;
-        const ShiftVerification check =
-            w.verifier.verify(w.previous, w.current, vote->dy, rounded(insets.top / scale),
-                              rounded(insets.bottom / scale));
+        const ShiftVerification check = w.verifier.verify(
+            w.previous, w.current, dy, rounded(insets.top / scale), rounded(insets.bottom / scale));
         const int inliers = int(vote->inliers.size());
         const double confidence =
             std::min(0.45 * std::min(inliers / double(std::max(matchCount, 1)) / 0.55, 1.0) +
@@ -105,7 +144,7 @@ ScrollingMotionEstimate ScrollingMotionEstimator::estimate(const QImage& previou
                      1.0);
         ScrollingMotionEstimate motion{Kind::moved, Method::features};
         motion.deltaX = rounded(vote->dx * w.previous.sourceScaleX);
-        motion.deltaY = rounded(vote->dy * w.previous.sourceScaleY);
+        motion.deltaY = rounded(dy * w.previous.sourceScaleY);
         motion.overlapPixels = std::max(frameHeight - motion.deltaY, 0);
         motion.confidence = confidence;
         motion.featureMatchCount = matchCount;
