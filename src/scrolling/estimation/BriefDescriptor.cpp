@@ -44,18 +44,30 @@ const std::array<BriefPair, 256>& briefPattern() {
     return pattern;
 }
 
-BriefDescriptor describe(const GrayFrame& frame, int x, int y) {
+BriefSampler::BriefSampler(int width) : width_(width) {
     const std::array<BriefPair, 256>& pattern = briefPattern();
-    const std::uint8_t* centre = frame.row(y) + x;
-    const int width = frame.width;
-    BriefDescriptor descriptor{};
     for (std::size_t k = 0; k < pattern.size(); ++k) {
-        const BriefPair& pair = pattern[k];
-        if (centre[pair.ay * width + pair.ax] < centre[pair.by * width + pair.bx]) {
-            descriptor[k / 64] |= std::uint64_t(1) << (k % 64);
+        offsets_[k] = {pattern[k].ay * width + pattern[k].ax,
+                       pattern[k].by * width + pattern[k].bx};
+    }
+}
+
+BriefDescriptor BriefSampler::describe(const GrayFrame& frame, int x, int y) const {
+    const std::uint8_t* centre = frame.row(y) + x;
+    BriefDescriptor descriptor{};
+    for (std::size_t word = 0; word < descriptor.size(); ++word) {
+        std::uint64_t bits = 0;
+        for (std::size_t bit = 0; bit < 64; ++bit) {
+            const auto& [a, b] = offsets_[word * 64 + bit];
+            bits |= std::uint64_t(centre[a] < centre[b]) << bit;
         }
+        descriptor[word] = bits;
     }
     return descriptor;
+}
+
+BriefDescriptor describe(const GrayFrame& frame, int x, int y) {
+    return BriefSampler(frame.width).describe(frame, x, y);
 }
 
 int hammingDistance(const BriefDescriptor& a, const BriefDescriptor& b) {
@@ -69,9 +81,13 @@ int hammingDistance(const BriefDescriptor& a, const BriefDescriptor& b) {
 void FeatureExtractor::extract(const GrayFrame& frame, const ScrollingMotionEstimatorConfig& config,
                                std::vector<Feature>& features) {
     detector_.detect(frame, config, corners_);
+    if (!sampler_ || sampler_->width() != frame.width) {
+        sampler_.emplace(frame.width);
+    }
     features.resize(corners_.size());
     for (std::size_t i = 0; i < corners_.size(); ++i) {
-        features[i] = {corners_[i].x, corners_[i].y, describe(frame, corners_[i].x, corners_[i].y)};
+        features[i] = {corners_[i].x, corners_[i].y,
+                       sampler_->describe(frame, corners_[i].x, corners_[i].y)};
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace lumadex::motionEstimation {
@@ -42,6 +44,18 @@ BriefDescriptor describe(const GrayFrame& frame, int x, int y);
 
 int hammingDistance(const BriefDescriptor& a, const BriefDescriptor& b);
 
+// `describe` for many features of frames of one width: the pattern as pixel offsets.
+class BriefSampler {
+public:
+    explicit BriefSampler(int width);
+    int width() const { return width_; }
+    BriefDescriptor describe(const GrayFrame& frame, int x, int y) const;
+
+private:
+    int width_;
+    std::array<std::pair<int, int>, 256> offsets_;
+};
+
 // Corners and their descriptors, in the corner detector's order; keeps its buffers.
 class FeatureExtractor {
 public:
@@ -51,6 +65,7 @@ public:
 private:
     CornerDetector detector_;
     std::vector<Corner> corners_;
+    std::optional<BriefSampler> sampler_;
 };
 
 } // namespace lumadex::motionEstimation

@@ -39,20 +39,32 @@ bool hasRun(std::uint32_t mask) {
     return run != 0;
 }
 
+// The circle as offsets into a frame's pixels, for one frame width.
+using CircleOffsets = std::array<int, 16>;
+
+CircleOffsets circleOffsets(int width) {
+    CircleOffsets offsets;
+    for (std::size_t i = 0; i < circle.size(); ++i) {
+        offsets[i] = circle[i][1] * width + circle[i][0];
+    }
+    return offsets;
+}
+
 // The test without bounds checks; the caller keeps the circle inside the frame.
-std::optional<int> scoreInside(const GrayFrame& frame, int x, int y, int threshold) {
-    const std::uint8_t* centre = frame.row(y) + x;
-    const int width = frame.width;
+std::optional<int> scoreInside(const std::uint8_t* centre, const CircleOffsets& offsets,
+                               int threshold) {
     const int p = *centre;
+    const auto difference = [&](int i) { return int(centre[offsets[i]]) - p; };
     // A run of nine contains position 0 or 8 and position 4 or 12: most points fail here.
-    const auto difference = [&](int i) {
-        return int(centre[circle[i][1] * width + circle[i][0]]) - p;
-    };
-    const int d0 = difference(0), d4 = difference(4), d8 = difference(8), d12 = difference(12);
-    const bool brighterPossible =
-        (d0 > threshold || d8 > threshold) && (d4 > threshold || d12 > threshold);
-    const bool darkerPossible =
-        (d0 < -threshold || d8 < -threshold) && (d4 < -threshold || d12 < -threshold);
+    const int d0 = difference(0), d8 = difference(8);
+    const bool brighterVertically = d0 > threshold || d8 > threshold;
+    const bool darkerVertically = d0 < -threshold || d8 < -threshold;
+    if (!brighterVertically && !darkerVertically) {
+        return std::nullopt;
+    }
+    const int d4 = difference(4), d12 = difference(12);
+    const bool brighterPossible = brighterVertically && (d4 > threshold || d12 > threshold);
+    const bool darkerPossible = darkerVertically && (d4 < -threshold || d12 < -threshold);
     if (!brighterPossible && !darkerPossible) {
         return std::nullopt;
     }
@@ -78,7 +90,7 @@ std::optional<int> fastScore(const GrayFrame& frame, int x, int y, int threshold
         y >= frame.height - circleRadius) {
         return std::nullopt;
     }
-    return scoreInside(frame, x, y, threshold);
+    return scoreInside(frame.row(y) + x, circleOffsets(frame.width), threshold);
 }
 
 void CornerDetector::detect(const GrayFrame& frame, const ScrollingMotionEstimatorConfig& config,
@@ -100,9 +112,11 @@ void CornerDetector::detect(const GrayFrame& frame, const ScrollingMotionEstimat
 
     found_.clear();
     cellOfFound_.clear();
+    const CircleOffsets offsets = circleOffsets(frame.width);
     for (int y = margin; y < frame.height - margin; y += stride) {
+        const std::uint8_t* row = frame.row(y);
         for (int x = margin; x < frame.width - margin; x += stride) {
-            if (const auto score = scoreInside(frame, x, y, config.fastThreshold)) {
+            if (const auto score = scoreInside(row + x, offsets, config.fastThreshold)) {
                 found_.push_back({{x, y, *score}, int(found_.size())});
                 cellOfFound_.push_back((y / cell) * cellColumns + x / cell);
             }

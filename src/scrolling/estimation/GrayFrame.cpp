@@ -56,6 +56,9 @@ bool GrayFrameMaker::make(const QImage& image, int maximumAnalysisWidth, GrayFra
         columnStarts_[x] = int(std::int64_t(x) * sourceWidth / width);
     }
     rowSums_.resize(std::size_t(width));
+    greyRow_.resize(std::size_t(sourceWidth));
+    reciprocals_.resize(std::size_t(width));
+    reciprocalRows_ = 0;
     std::uint8_t* out = frame.pixels.data();
     for (int y = 0; y < height; ++y) {
         const int firstRow = int(std::int64_t(y) * sourceHeight / height);
@@ -63,23 +66,54 @@ bool GrayFrameMaker::make(const QImage& image, int maximumAnalysisWidth, GrayFra
         std::fill(rowSums_.begin(), rowSums_.end(), 0u);
         for (int sy = firstRow; sy < endRow; ++sy) {
             const auto* line = reinterpret_cast<const QRgb*>(source->constScanLine(sy));
-            for (int x = 0; x < width; ++x) {
-                std::uint32_t sum = 0;
-                for (int sx = columnStarts_[x]; sx < columnStarts_[x + 1]; ++sx) {
-                    sum += weightedGrey(line[sx]);
-                }
-                rowSums_[x] += sum;
+            // Grey first, in a loop the compiler vectorises, then the sums of the spans.
+            for (int sx = 0; sx < sourceWidth; ++sx) {
+                greyRow_[sx] = weightedGrey(line[sx]);
             }
+            addSpans(width);
         }
-        const std::uint32_t rows = std::uint32_t(endRow - firstRow);
+        // The rounded mean: multiplying by the reciprocal spares a division per pixel. A mean
+        // that is not whole lies at least 1 / (count x 256) below the next whole number, far
+        // more than the product's rounding error, which the small addend covers.
+        const int rows = endRow - firstRow;
+        if (rows != reciprocalRows_) {
+            for (int x = 0; x < width; ++x) {
+                reciprocals_[x] = 1.0 / (256.0 * rows * (columnStarts_[x + 1] - columnStarts_[x]));
+            }
+            reciprocalRows_ = rows;
+        }
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t count =
-                rows * std::uint32_t(columnStarts_[x + 1] - columnStarts_[x]);
-            out[x] = std::uint8_t((rowSums_[x] + count * 128) / (count * 256));
+            out[x] = std::uint8_t(double(rowSums_[x]) * reciprocals_[x] + (0.5 + 1e-9));
         }
         out += width;
     }
     return true;
+}
+
+void GrayFrameMaker::addSpans(int width) {
+    const std::uint32_t* grey = greyRow_.data();
+    std::uint32_t* sums = rowSums_.data();
+    const int span = columnStarts_[1];
+    if (columnStarts_[width] == width * span && span <= 2) {
+        // Every span equally wide: the common halving of a double-density screen, or none.
+        if (span == 1) {
+            for (int x = 0; x < width; ++x) {
+                sums[x] += grey[x];
+            }
+        } else {
+            for (int x = 0; x < width; ++x) {
+                sums[x] += grey[2 * x] + grey[2 * x + 1];
+            }
+        }
+        return;
+    }
+    for (int x = 0; x < width; ++x) {
+        std::uint32_t sum = 0;
+        for (int sx = columnStarts_[x]; sx < columnStarts_[x + 1]; ++sx) {
+            sum += grey[sx];
+        }
+        sums[x] += sum;
+    }
 }
 
 double meanAbsoluteDifference(const GrayFrame& previous, const GrayFrame& current, int offset,
