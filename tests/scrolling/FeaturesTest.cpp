@@ -47,25 +47,9 @@ TEST(FastScore, CornersEdgesAndFlatAreas) {
 // A bright 15 x 15 patch whose circle around the centre is dark at the given positions (0 is
 // straight up, counting clockwise).
 GrayFrame circlePatch(std::vector<int> darkPositions) {
-    constexpr std::array<std::array<int, 2>, 16> circle = {{{0, -3},
-                                                            {1, -3},
-                                                            {2, -2},
-                                                            {3, -1},
-                                                            {3, 0},
-                                                            {3, 1},
-                                                            {2, 2},
-                                                            {1, 3},
-                                                            {0, 3},
-                                                            {-1, 3},
-                                                            {-2, 2},
-                                                            {-3, 1},
-                                                            {-3, 0},
-                                                            {-3, -1},
-                                                            {-2, -2},
-                                                            {-1, -3}}};
     return grayFrame(15, 15, [&](int x, int y) {
         for (const int i : darkPositions) {
-            if (x - 7 == circle[i][0] && y - 7 == circle[i][1]) {
+            if (x - 7 == fastCircle[i][0] && y - 7 == fastCircle[i][1]) {
                 return 20;
             }
         }

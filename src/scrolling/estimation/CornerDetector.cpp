@@ -8,23 +8,6 @@
 namespace lumadex::motionEstimation {
 namespace {
 
-// The circle, clockwise from the top, y growing downwards.
-constexpr std::array<std::array<int, 2>, 16> circle = {{{0, -3},
-                                                        {1, -3},
-                                                        {2, -2},
-                                                        {3, -1},
-                                                        {3, 0},
-                                                        {3, 1},
-                                                        {2, 2},
-                                                        {1, 3},
-                                                        {0, 3},
-                                                        {-1, 3},
-                                                        {-2, 2},
-                                                        {-3, 1},
-                                                        {-3, 0},
-                                                        {-3, -1},
-                                                        {-2, -2},
-                                                        {-1, -3}}};
 constexpr int circleRadius = 3;
 constexpr int runLength = 9;
 
@@ -44,8 +27,8 @@ using CircleOffsets = std::array<int, 16>;
 
 CircleOffsets circleOffsets(int width) {
     CircleOffsets offsets;
-    for (std::size_t i = 0; i < circle.size(); ++i) {
-        offsets[i] = circle[i][1] * width + circle[i][0];
+    for (std::size_t i = 0; i < fastCircle.size(); ++i) {
+        offsets[i] = fastCircle[i][1] * width + fastCircle[i][0];
     }
     return offsets;
 }

@@ -3,6 +3,7 @@
 #include "scrolling/estimation/GrayFrame.h"
 #include "scrolling/estimation/ScrollingMotionEstimatorConfig.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,13 @@ struct Corner {
 
     bool operator==(const Corner&) const = default;
 };
+
+// The circle of the segment test, clockwise from straight up, y growing downwards.
+// clang-format off
+inline constexpr std::array<std::array<int, 2>, 16> fastCircle = {{
+    {0, -3}, {1, -3}, {2, -2}, {3, -1}, {3, 0}, {3, 1}, {2, 2}, {1, 3},
+    {0, 3}, {-1, 3}, {-2, 2}, {-3, 1}, {-3, 0}, {-3, -1}, {-2, -2}, {-1, -3}}};
+// clang-format on
 
 // The segment test on the 16-pixel circle of radius 3 around (x, y): a corner when nine or more
 // circle pixels in a row are all brighter than the centre by more than `threshold`, or all
