@@ -11,9 +11,10 @@ class SyntheticScrollService;
 class WindowListSourceProtocol;
 
 // The services of the display server the program talks to: screen grabs, the window list, the
-// display layout, synthetic wheel scrolling and the global hot keys. The program builds one at start-up (the X11 one, or
-// the null one without a display) and hands it to whoever needs these services; tests build
-// their own. The platform outlives every holder of its services. GUI thread only.
+// display layout, synthetic wheel scrolling and the global hot keys. The program builds one at
+// start-up (the X11 one, or the null one without a display) and hands it to whoever needs these
+// services; tests build their own. The platform outlives every holder of its services. GUI thread
+// only.
 class Platform {
 public:
     virtual ~Platform();

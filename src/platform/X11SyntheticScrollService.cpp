@@ -46,9 +46,8 @@ QPoint X11SyntheticScrollService::rootPixel(const QPointF& point) const {
         return point.toPoint();
     }
     const QPointF offset = (point - display->bounds.topLeft()) * display->scale;
-    return display->pixelBounds.topLeft() +
-           QPoint(static_cast<int>(std::lround(offset.x())),
-                  static_cast<int>(std::lround(offset.y())));
+    return display->pixelBounds.topLeft() + QPoint(static_cast<int>(std::lround(offset.x())),
+                                                   static_cast<int>(std::lround(offset.y())));
 }
 
 std::optional<QPoint> X11SyntheticScrollService::pointerPosition() const {

@@ -120,9 +120,8 @@ void AutoScroller::checkAgain(std::shared_ptr<StableWait> wait) {
                            std::optional<QImage> current = still(wait->rect);
                            const bool expired = wait->deadline.hasExpired();
                            if (current) {
-                               if ((wait->previous &&
-                                    frameSimilarity(*wait->previous, *current) >=
-                                        config_.identicalFrameThreshold) ||
+                               if ((wait->previous && frameSimilarity(*wait->previous, *current) >=
+                                                          config_.identicalFrameThreshold) ||
                                    expired) {
                                    wait->done(std::move(current));
                                    return;

@@ -24,7 +24,7 @@ class SyntheticScrollService;
 class AutoScroller {
 public:
     struct Task {
-        QObject* context = nullptr;         // the timers die with it
+        QObject* context = nullptr;        // the timers die with it
         std::function<bool()> isCancelled; // may be empty: never cancelled
     };
 

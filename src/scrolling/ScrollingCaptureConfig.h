@@ -19,12 +19,11 @@ struct AutoScrollConfig {
 
 // The settings of one scrolling capture.
 struct ScrollingCaptureConfig {
-    double minOverlapRatio;    // handed to the stitch engine
+    double minOverlapRatio;     // handed to the stitch engine
     std::int64_t maxFrameCount; // the run finishes by itself when the session counts this many
     AutoScrollConfig autoScroll;
 
-    friend bool operator==(const ScrollingCaptureConfig&,
-                           const ScrollingCaptureConfig&) = default;
+    friend bool operator==(const ScrollingCaptureConfig&, const ScrollingCaptureConfig&) = default;
 };
 
 } // namespace lumadex

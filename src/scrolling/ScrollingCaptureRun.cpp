@@ -22,9 +22,8 @@ double uptimeSeconds() {
 }
 
 ScrollingCaptureError notAppendedError(const ScrollingStitchOutcome& outcome) {
-    return outcome.disposition == Disposition::outputLimitReached
-               ? ErrorKind::memoryError
-               : ErrorKind::stitchingFailed;
+    return outcome.disposition == Disposition::outputLimitReached ? ErrorKind::memoryError
+                                                                  : ErrorKind::stitchingFailed;
 }
 
 } // namespace
@@ -153,8 +152,7 @@ void ScrollingCaptureService::startAutoCapture(const QRectF& selected, const QRe
         failAutoCapture(ScrollingCaptureError::systemError("Failed to capture initial frame"));
         return;
     }
-    displayScaleForOutput_ =
-        std::max(1.0, image->width() / std::max(1.0, capture.width()));
+    displayScaleForOutput_ = std::max(1.0, image->width() / std::max(1.0, capture.width()));
     const Token token = runToken_;
     QMetaObject::invokeMethod(
         runContext_,
@@ -163,8 +161,8 @@ void ScrollingCaptureService::startAutoCapture(const QRectF& selected, const QRe
                 return;
             }
             stitchWorker_->process({image, {}})
-                .then(this, [this, token, image, selected, overlayFrame](
-                                const std::optional<ScrollingStitchOutcome>& outcome) {
+                .then(this, [this, token, image, selected,
+                             overlayFrame](const std::optional<ScrollingStitchOutcome>& outcome) {
                     if (!isCurrent(token) || isCancelled_) {
                         return;
                     }
@@ -193,8 +191,8 @@ void ScrollingCaptureService::seedAccepted(const QImage& image, const QRectF& se
             }
         };
     };
-    statusWindow_->onStart = ifCurrent(
-        [selected](ScrollingCaptureService& s) { s.startAutoScrolling(selected); });
+    statusWindow_->onStart =
+        ifCurrent([selected](ScrollingCaptureService& s) { s.startAutoScrolling(selected); });
     // Complete before Start finds no loop to read the flag: it completes at once.
     statusWindow_->onComplete = ifCurrent([](ScrollingCaptureService& s) {
         s.shouldStopCapture_ = true;
@@ -261,11 +259,11 @@ void ScrollingCaptureService::startAutoScrolling(const QRectF& selected) {
         return;
     }
     autoScrollLoop_ = ++loopCounter_;
-    auto loop = std::make_shared<AutoLoop>(AutoLoop{
-        runToken_, autoScrollLoop_, session_, selected, captureRect(selected),
-        ScrollStep::first(selected.height(), autoScroller_.config().scrollStepRatio)});
-    QMetaObject::invokeMethod(runContext_, [this, loop] { runAutoStep(loop); },
-                              Qt::QueuedConnection);
+    auto loop = std::make_shared<AutoLoop>(
+        AutoLoop{runToken_, autoScrollLoop_, session_, selected, captureRect(selected),
+                 ScrollStep::first(selected.height(), autoScroller_.config().scrollStepRatio)});
+    QMetaObject::invokeMethod(
+        runContext_, [this, loop] { runAutoStep(loop); }, Qt::QueuedConnection);
 }
 
 AutoScroller::Task ScrollingCaptureService::loopTask(Token token, std::uint64_t loop) {
@@ -331,16 +329,15 @@ void ScrollingCaptureService::processAutoFrame(std::shared_ptr<AutoLoop> loop, Q
         });
 }
 
-void ScrollingCaptureService::actOnAutoOutcome(std::shared_ptr<AutoLoop> loop,
-                                               const QImage& image,
+void ScrollingCaptureService::actOnAutoOutcome(std::shared_ptr<AutoLoop> loop, const QImage& image,
                                                const ScrollingStitchOutcome& outcome) {
     switch (outcome.disposition) {
     case Disposition::seeded:
     case Disposition::appended: {
         loop->session->addFrame(image, 2);
         showFrameFeedback(image);
-        const double moved = ScrollStep::movedPoints(outcome.addedHeightPixels,
-                                                     displayScaleForOutput_);
+        const double moved =
+            ScrollStep::movedPoints(outcome.addedHeightPixels, displayScaleForOutput_);
         autoScroller_.scrollService().reportMeasuredShift(moved);
         loop->step = ScrollStep::next(loop->step, loop->selected.height(), moved);
         break;
@@ -377,11 +374,10 @@ void ScrollingCaptureService::actOnAutoOutcome(std::shared_ptr<AutoLoop> loop,
 }
 
 void ScrollingCaptureService::finishAutoStep(std::shared_ptr<AutoLoop> loop) {
-    QTimer::singleShot(boundedPause(config_.autoScroll.interStepDelay), runContext_,
-                       [this, loop] {
-                           ++loop->stepIndex;
-                           runAutoStep(loop);
-                       });
+    QTimer::singleShot(boundedPause(config_.autoScroll.interStepDelay), runContext_, [this, loop] {
+        ++loop->stepIndex;
+        runAutoStep(loop);
+    });
 }
 
 void ScrollingCaptureService::leaveAutoLoop(std::shared_ptr<AutoLoop> loop) {

@@ -12,8 +12,7 @@ using Kind = CaptureSessionState::Kind;
 using ErrorKind = ScrollingCaptureError::Kind;
 
 ScrollingCaptureService::ScrollingCaptureService(ScrollingCaptureConfig config,
-                                                 ScrollingCaptureServices services,
-                                                 QObject* parent)
+                                                 ScrollingCaptureServices services, QObject* parent)
     : QObject(parent), config_(config), services_(std::move(services)),
       autoScroller_(config.autoScroll, services_.syntheticScroll, services_.snapshotProvider),
       stitchWorker_(services_.makeStitchWorker(engineConfig(config))) {}
@@ -26,8 +25,8 @@ ScrollingCaptureService::~ScrollingCaptureService() {
     closeRunWindows();
 }
 
-ScrollingStitchEngineConfig ScrollingCaptureService::engineConfig(
-    const ScrollingCaptureConfig& config) {
+ScrollingStitchEngineConfig
+ScrollingCaptureService::engineConfig(const ScrollingCaptureConfig& config) {
     return {config.minOverlapRatio, 0.999, 2, 3, 18, 14, 64, true, 1'500'000'000, 64LL << 20};
 }
 
@@ -202,9 +201,7 @@ void ScrollingCaptureService::stopScrollingCapture(Completion completion) {
     cancelAutoScroll();
     const Token token = runToken_;
     auto answer = std::make_shared<Completion>(std::move(completion));
-    const auto superseded = [answer] {
-        (*answer)(std::unexpected(ErrorKind::cancelled));
-    };
+    const auto superseded = [answer] { (*answer)(std::unexpected(ErrorKind::cancelled)); };
     detachFrameSource().then(this, [this, token, answer, superseded] {
         if (!isCurrent(token) || !session_) {
             superseded();
@@ -218,31 +215,31 @@ void ScrollingCaptureService::stopScrollingCapture(Completion completion) {
             session_->setState(Kind::stitching);
         }
         reportState();
-        stitchWorker_->finish().then(this, [this, token, answer, superseded](
-                                               const ScrollingStitchSnapshot& snapshot) {
-            if (!isCurrent(token) || !session_) {
-                superseded();
-                return;
-            }
-            if (isCancelled_) {
-                session_->setState(CaptureSessionState::failed(ErrorKind::cancelled));
-                reportState();
-                (*answer)(std::unexpected(ErrorKind::cancelled));
-                return;
-            }
-            if (snapshot.acceptedFrameCount >= 1 && snapshot.image) {
-                CapturedImage image = resultImage(*snapshot.image);
-                if (session_->state().kind == Kind::stitching) {
-                    session_->setState(Kind::completed);
+        stitchWorker_->finish().then(
+            this, [this, token, answer, superseded](const ScrollingStitchSnapshot& snapshot) {
+                if (!isCurrent(token) || !session_) {
+                    superseded();
+                    return;
                 }
+                if (isCancelled_) {
+                    session_->setState(CaptureSessionState::failed(ErrorKind::cancelled));
+                    reportState();
+                    (*answer)(std::unexpected(ErrorKind::cancelled));
+                    return;
+                }
+                if (snapshot.acceptedFrameCount >= 1 && snapshot.image) {
+                    CapturedImage image = resultImage(*snapshot.image);
+                    if (session_->state().kind == Kind::stitching) {
+                        session_->setState(Kind::completed);
+                    }
+                    reportState();
+                    (*answer)(std::move(image));
+                    return;
+                }
+                session_->setState(CaptureSessionState::failed(ErrorKind::stitchingFailed));
                 reportState();
-                (*answer)(std::move(image));
-                return;
-            }
-            session_->setState(CaptureSessionState::failed(ErrorKind::stitchingFailed));
-            reportState();
-            (*answer)(std::unexpected(ErrorKind::stitchingFailed));
-        });
+                (*answer)(std::unexpected(ErrorKind::stitchingFailed));
+            });
     });
 }
 

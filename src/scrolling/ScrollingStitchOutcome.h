@@ -30,8 +30,7 @@ struct ScrollingStitchOutcome {
     std::int64_t horizontalOffsetPixels = 0;
     std::int64_t consecutiveFailureCount = 0;
 
-    friend bool operator==(const ScrollingStitchOutcome&,
-                           const ScrollingStitchOutcome&) = default;
+    friend bool operator==(const ScrollingStitchOutcome&, const ScrollingStitchOutcome&) = default;
 };
 
 } // namespace lumadex
