@@ -6,13 +6,20 @@ namespace lumadex {
 using Kind = CaptureSessionState::Kind;
 using ErrorKind = ScrollingCaptureError::Kind;
 
-void ScrollingCaptureService::completeManualCapture() {
+bool ScrollingCaptureService::beginFinishing() {
     if (isFinishingCapture_) {
-        return;
+        return false;
     }
     isFinishingCapture_ = true;
     shouldStopCapture_ = true;
     cancelCaptureTimeout();
+    return true;
+}
+
+void ScrollingCaptureService::completeManualCapture() {
+    if (!beginFinishing()) {
+        return;
+    }
     // No frame reaches the worker from here on, and a late stream error is not reported.
     const Token token = runToken_;
     detachFrameSource().then(this, [this, token] {
@@ -56,12 +63,9 @@ void ScrollingCaptureService::deliverResult(const ScrollingStitchSnapshot& snaps
 }
 
 void ScrollingCaptureService::completeAutoCapture() {
-    if (isFinishingCapture_) {
+    if (!beginFinishing()) {
         return;
     }
-    isFinishingCapture_ = true;
-    shouldStopCapture_ = true;
-    cancelCaptureTimeout();
     const Token token = runToken_;
     stopScrollingCapture([this, token](Result result) {
         if (!isCurrent(token)) {

@@ -75,20 +75,13 @@ void ScrollingCaptureService::startManualCapture(const QRectF& capture,
     statusWindow_ = services_.windows->makeStatusWindow(session_);
     statusWindow_->isManual = true;
     statusWindow_->refreshContent();
+    statusWindow_->onComplete =
+        whileCurrent([](ScrollingCaptureService& s) { s.completeManualCapture(); });
+    statusWindow_->onCancel =
+        whileCurrent([](ScrollingCaptureService& s) { s.cancelScrollingCapture(); });
+
     const Token token = runToken_;
     QPointer<ScrollingCaptureService> self(this);
-    const auto ifCurrent = [self, token](auto action) {
-        return [self, token, action] {
-            if (self && self->isCurrent(token)) {
-                action(*self);
-            }
-        };
-    };
-    statusWindow_->onComplete =
-        ifCurrent([](ScrollingCaptureService& s) { s.completeManualCapture(); });
-    statusWindow_->onCancel =
-        ifCurrent([](ScrollingCaptureService& s) { s.cancelScrollingCapture(); });
-
     std::shared_ptr<ScrollingFrameSourceProtocol> source =
         services_.makeFrameSource(streamRate, deliveryRate);
     source->setFrameHandler(
@@ -182,26 +175,17 @@ void ScrollingCaptureService::seedAccepted(const QImage& image, const QRectF& se
                                            const QRectF& overlayFrame) {
     session_->addFrame(image, 2);
     statusWindow_ = services_.windows->makeStatusWindow(session_);
-    const Token token = runToken_;
-    QPointer<ScrollingCaptureService> self(this);
-    const auto ifCurrent = [self, token](auto action) {
-        return [self, token, action] {
-            if (self && self->isCurrent(token)) {
-                action(*self);
-            }
-        };
-    };
     statusWindow_->onStart =
-        ifCurrent([selected](ScrollingCaptureService& s) { s.startAutoScrolling(selected); });
+        whileCurrent([selected](ScrollingCaptureService& s) { s.startAutoScrolling(selected); });
     // Complete before Start finds no loop to read the flag: it completes at once.
-    statusWindow_->onComplete = ifCurrent([](ScrollingCaptureService& s) {
+    statusWindow_->onComplete = whileCurrent([](ScrollingCaptureService& s) {
         s.shouldStopCapture_ = true;
         if (!s.isAutoScrolling()) {
             s.completeAutoCapture();
         }
     });
     statusWindow_->onCancel =
-        ifCurrent([](ScrollingCaptureService& s) { s.cancelScrollingCapture(); });
+        whileCurrent([](ScrollingCaptureService& s) { s.cancelScrollingCapture(); });
     statusWindow_->show(overlayFrame);
     showFrameFeedback(image);
 }

@@ -116,6 +116,16 @@ private:
     using Token = std::uint64_t;
 
     bool isCurrent(Token token) const { return token == runToken_; }
+    // A callback for the run's windows: runs the action while this run is still the current one.
+    template <typename Action> std::function<void()> whileCurrent(Action action) {
+        QPointer<ScrollingCaptureService> self(this);
+        return [self, token = runToken_, action] {
+            if (self && self->isCurrent(token)) {
+                action(*self);
+            }
+        };
+    }
+    bool beginFinishing();
     AutoScroller::Task loopTask(Token token, std::uint64_t loop);
     void reportState();
     void resumeContinuation(Result result);

@@ -28,6 +28,9 @@ protected:
     std::vector<ScrollingCaptureServiceProtocol::Result> results;
     std::vector<Kind> states;
 
+    // Streams that fail to start, when the test says so.
+    std::optional<FrameSourceStartError> startFailure;
+
     void make() {
         ScrollingCaptureServices services{
             stills,
@@ -38,6 +41,7 @@ protected:
             [this](const ScrollingStitchEngineConfig&) { return worker; },
             [this](int, int) {
                 sources.push_back(std::make_shared<FakeFrameSource>());
+                sources.back()->startFailure = startFailure;
                 return sources.back();
             },
             windows};
@@ -278,22 +282,9 @@ TEST_F(ScrollingServiceTest, ACancelDuringTheCompletionWinsAndTheCompletionResum
 }
 
 TEST_F(ScrollingServiceTest, AStreamThatCannotStartFailsTheRunUnlessItWasCancelled) {
-    auto makeFailing = [this](bool cancelled) {
-        ScrollingCaptureServices services{
-            stills,
-            selection,
-            &settings,
-            [] { return true; },
-            scroll,
-            [this](const ScrollingStitchEngineConfig&) { return worker; },
-            [this, cancelled](int, int) {
-                auto s = std::make_shared<FakeFrameSource>();
-                s->startFailure = FrameSourceStartError{cancelled, "no display"};
-                sources.push_back(s);
-                return s;
-            },
-            windows};
-        service = std::make_unique<ScrollingCaptureService>(config, services);
+    const auto makeFailing = [this](bool cancelled) {
+        startFailure = FrameSourceStartError{cancelled, "no display"};
+        make();
     };
     makeFailing(false);
     start(ScrollingCaptureMode::manual);
