@@ -3,6 +3,7 @@
 #include "platform/DisplayLayoutProtocol.h"
 #include "platform/GlobalHotkeyService.h"
 #include "platform/ScreenGrabberProtocol.h"
+#include "platform/SyntheticScrollService.h"
 #include "platform/WindowListSourceProtocol.h"
 
 namespace lumadex {
@@ -39,11 +40,21 @@ public:
     void unregisterHotkey(HotkeyRegistration) override {}
 };
 
+class NullSyntheticScrollService final : public SyntheticScrollService {
+public:
+    bool isAvailable() override { return false; }
+    void scrollDown(const QPointF&, int) override {}
+    void beginStep() override {}
+    void reportMeasuredShift(double) override {}
+    void endScrolling() override {}
+};
+
 } // namespace
 
 NullPlatform::NullPlatform()
     : Platform(std::make_shared<NullScreenGrabber>(), std::make_shared<NullWindowListSource>(),
-               std::make_shared<NullDisplayLayout>()),
+               std::make_shared<NullDisplayLayout>(),
+               std::make_shared<NullSyntheticScrollService>()),
       hotkeys_(std::make_unique<NullHotkeyService>()) {}
 
 NullPlatform::~NullPlatform() = default;

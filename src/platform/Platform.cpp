@@ -3,6 +3,7 @@
 #include "platform/DisplayLayoutProtocol.h"
 #include "platform/NullPlatform.h"
 #include "platform/ScreenGrabberProtocol.h"
+#include "platform/SyntheticScrollService.h"
 #include "platform/WindowListSourceProtocol.h"
 #include "platform/X11Platform.h"
 
@@ -12,8 +13,10 @@ namespace lumadex {
 
 Platform::Platform(std::shared_ptr<ScreenGrabberProtocol> grabber,
                    std::shared_ptr<WindowListSourceProtocol> windows,
-                   std::shared_ptr<const DisplayLayoutProtocol> layout)
-    : grabber_(std::move(grabber)), windows_(std::move(windows)), layout_(std::move(layout)) {}
+                   std::shared_ptr<const DisplayLayoutProtocol> layout,
+                   std::shared_ptr<SyntheticScrollService> scroll)
+    : grabber_(std::move(grabber)), windows_(std::move(windows)), layout_(std::move(layout)),
+      scroll_(std::move(scroll)) {}
 
 Platform::~Platform() = default;
 

@@ -4,6 +4,7 @@
 #include "platform/X11DisplayLayout.h"
 #include "platform/X11HotkeyService.h"
 #include "platform/X11ScreenGrabber.h"
+#include "platform/X11SyntheticScrollService.h"
 #include "platform/X11WindowListSource.h"
 
 namespace lumadex {
@@ -17,9 +18,15 @@ std::unique_ptr<X11Platform> X11Platform::open(const QByteArray& displayName) {
 }
 
 X11Platform::X11Platform(std::shared_ptr<X11Connection> connection, QByteArray displayName)
+    : X11Platform(connection, std::make_shared<X11DisplayLayout>(connection),
+                  std::move(displayName)) {}
+
+X11Platform::X11Platform(std::shared_ptr<X11Connection> connection,
+                         std::shared_ptr<const DisplayLayoutProtocol> layout,
+                         QByteArray displayName)
     : Platform(std::make_shared<X11ScreenGrabber>(connection),
-               std::make_shared<X11WindowListSource>(connection),
-               std::make_shared<X11DisplayLayout>(connection)),
+               std::make_shared<X11WindowListSource>(connection), layout,
+               std::make_shared<X11SyntheticScrollService>(connection, layout)),
       displayName_(std::move(displayName)) {}
 
 X11Platform::~X11Platform() = default;

@@ -7,6 +7,7 @@
 
 namespace lumadex {
 
+class DisplayLayoutProtocol;
 class X11Connection;
 class X11HotkeyService;
 
@@ -24,6 +25,8 @@ public:
 
 private:
     X11Platform(std::shared_ptr<X11Connection> connection, QByteArray displayName);
+    X11Platform(std::shared_ptr<X11Connection> connection,
+                std::shared_ptr<const DisplayLayoutProtocol> layout, QByteArray displayName);
 
     QByteArray displayName_;
     std::unique_ptr<X11HotkeyService> hotkeys_;

@@ -34,12 +34,12 @@ const std::vector<Layer> layers = {
     {"history",                     8, true,  false}, // records the editor's edits; pins
     {"ocr",                         8, true,  false}, // text recognition for the editor
     {"redaction",                   9, true,  false}, // finds sensitive text through ocr
-    {"scrolling",                   9, true,  false},
     {"recording",                   9, true,  false},
     {"batch",                       9, true,  false}, // the editor's style over many images
     {"settings",                   10, true,  false}, // panes for hot keys, patterns, ...
     {"capture",                    11, true,  false}, // the capture road; starts the others
-    {"app",                        12, true,  false}, // start-up wiring, tray, coordinators
+    {"scrolling",                  12, true,  false}, // builds on capture's region window
+    {"app",                        13, true,  false}, // start-up wiring, tray, coordinators
 };
 // clang-format on
 
