@@ -175,7 +175,7 @@ TEST_F(ScrollingServiceTest, ACancelDuringTheRegionChoiceAnswersOnceAndALateSele
     service->cancelScrollingCapture();
     EXPECT_EQ(selection->closes, 1);
     EXPECT_EQ(error(), ErrorKind::cancelled);
-    late(RegionCaptureSuccess{QRectF(0, 0, 300, 300)});
+    late(selectionOf(QRectF(0, 0, 300, 300)));
     service->cancelScrollingCapture();
     spinFor(150);
     EXPECT_EQ(results.size(), 1u);

@@ -14,6 +14,13 @@
 
 namespace lumadex::test {
 
+// A region choice with just its rectangle, as the scrolling service needs it.
+inline RegionCaptureSuccess selectionOf(const QRectF& rect) {
+    RegionCaptureSuccess success;
+    success.rect = rect;
+    return success;
+}
+
 // Turns the event loop until the condition holds or two seconds pass.
 inline bool spinUntil(const std::function<bool()>& condition, int milliseconds = 2000) {
     QElapsedTimer clock;
@@ -180,7 +187,7 @@ struct FakeSelection final : CaptureOverlayFactory {
     beginWindowPick(std::function<void(const WindowCaptureResult&)>) override {
         return nullptr;
     }
-    void select(const QRectF& rect) { complete(RegionCaptureSuccess{rect}); }
+    void select(const QRectF& rect) { complete(selectionOf(rect)); }
 };
 
 // Stills of `scale` pixels per point, all alike unless the test says otherwise.
