@@ -1,9 +1,9 @@
-// The renderer's hot paths on a 2880 x 1800 screenshot: blur regions (cost must follow the
-// regions' area, since the live preview runs them on every change) and the three encoders on a
-// synthetic document page drawn with Qt text, with libwebp called directly in this process at
-// our encoder's settings as the reference for WebP speed and size. OpenCV runs on the calling
-// thread and the times are the process's CPU time over all its threads, so pinned to one core
-// they are what one core does, even while other programs share the machine:
+// The renderer's hot paths on a 2880 x 1800 screenshot: blur regions over the whole image and as
+// the live preview's patch (whose cost must follow the regions' area: it runs on every change) and
+// the three encoders on a synthetic document page drawn with Qt text, with libwebp called directly
+// in this process at our encoder's settings as the reference for WebP speed and size. OpenCV runs
+// on the calling thread and the times are the process's CPU time over all its threads, so pinned to
+// one core they are what one core does, even while other programs share the machine:
 //   taskset -c 3 bench_render --benchmark_repetitions=5 --benchmark_report_aggregates_only
 
 #include "render/BlurEffectRenderer.h"
@@ -124,6 +124,19 @@ void applyBlurs(benchmark::State& state, QRectF bounds, BlurType type) {
     }
 }
 
+// The live preview's work: only the regions' patch, drawn over the picture by the caller.
+void blurPreview(benchmark::State& state, QRectF bounds, BlurType type) {
+    const Picture picture{screenshot(), QSizeF(1440, 900)};
+    const CanvasToImageMapping mapping{QSizeF(1440, 900), QRectF(0, 0, 1440, 900)};
+    const std::vector<BlurAnnotation> blurs{region(bounds, type, 0.5)};
+    for (auto _ : state) {
+        const double start = bench::processCpuSeconds();
+        benchmark::DoNotOptimize(
+            BlurEffectRenderer::shared().applyBlursToPatch(picture, blurs, mapping));
+        state.SetIterationTime(bench::processCpuSeconds() - start);
+    }
+}
+
 void encodeWith(benchmark::State& state, ExportFormat format) {
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -186,6 +199,14 @@ BENCHMARK_CAPTURE(applyBlurs, pixelate_small_200x150pt, QRectF(600, 400, 200, 15
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(applyBlurs, pixelate_half_image, QRectF(0, 0, 720, 900), BlurType::pixelate)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(blurPreview, gaussian_small_200x150pt, QRectF(600, 400, 200, 150),
+                  BlurType::gaussian)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(blurPreview, pixelate_small_200x150pt, QRectF(600, 400, 200, 150),
+                  BlurType::pixelate)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encodeWith, png, ExportFormat::png)
