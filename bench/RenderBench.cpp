@@ -111,28 +111,21 @@ BlurAnnotation region(QRectF bounds, BlurType type, double intensity) {
     return blur;
 }
 
-// Point size half the pixel size: a 2x capture, as on a HiDPI screen.
-void applyBlurs(benchmark::State& state, QRectF bounds, BlurType type) {
+// Point size half the pixel size: a 2x capture, as on a HiDPI screen. The whole image with the
+// regions applied (the export's work), or only the regions' patch (the live preview's work,
+// drawn over the picture by the caller).
+void applyBlurs(benchmark::State& state, QRectF bounds, BlurType type, bool patchOnly) {
     const Picture picture{screenshot(), QSizeF(1440, 900)};
     const CanvasToImageMapping mapping{QSizeF(1440, 900), QRectF(0, 0, 1440, 900)};
     const std::vector<BlurAnnotation> blurs{region(bounds, type, 0.5)};
+    BlurEffectRenderer& renderer = BlurEffectRenderer::shared();
     for (auto _ : state) {
         const double start = bench::processCpuSeconds();
-        benchmark::DoNotOptimize(
-            BlurEffectRenderer::shared().applyBlurs(picture, blurs, false, mapping));
-        state.SetIterationTime(bench::processCpuSeconds() - start);
-    }
-}
-
-// The live preview's work: only the regions' patch, drawn over the picture by the caller.
-void blurPreview(benchmark::State& state, QRectF bounds, BlurType type) {
-    const Picture picture{screenshot(), QSizeF(1440, 900)};
-    const CanvasToImageMapping mapping{QSizeF(1440, 900), QRectF(0, 0, 1440, 900)};
-    const std::vector<BlurAnnotation> blurs{region(bounds, type, 0.5)};
-    for (auto _ : state) {
-        const double start = bench::processCpuSeconds();
-        benchmark::DoNotOptimize(
-            BlurEffectRenderer::shared().applyBlursToPatch(picture, blurs, mapping));
+        if (patchOnly) {
+            benchmark::DoNotOptimize(renderer.applyBlursToPatch(picture, blurs, mapping));
+        } else {
+            benchmark::DoNotOptimize(renderer.applyBlurs(picture, blurs, false, mapping));
+        }
         state.SetIterationTime(bench::processCpuSeconds() - start);
     }
 }
@@ -188,25 +181,27 @@ void libwebpReference(benchmark::State& state) {
 } // namespace
 
 BENCHMARK_CAPTURE(applyBlurs, gaussian_small_200x150pt, QRectF(600, 400, 200, 150),
-                  BlurType::gaussian)
+                  BlurType::gaussian, false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(applyBlurs, gaussian_half_image, QRectF(0, 0, 720, 900), BlurType::gaussian)
+BENCHMARK_CAPTURE(applyBlurs, gaussian_half_image, QRectF(0, 0, 720, 900), BlurType::gaussian,
+                  false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(applyBlurs, pixelate_small_200x150pt, QRectF(600, 400, 200, 150),
-                  BlurType::pixelate)
+                  BlurType::pixelate, false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(applyBlurs, pixelate_half_image, QRectF(0, 0, 720, 900), BlurType::pixelate)
+BENCHMARK_CAPTURE(applyBlurs, pixelate_half_image, QRectF(0, 0, 720, 900), BlurType::pixelate,
+                  false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(blurPreview, gaussian_small_200x150pt, QRectF(600, 400, 200, 150),
-                  BlurType::gaussian)
+BENCHMARK_CAPTURE(applyBlurs, preview_gaussian_small_200x150pt, QRectF(600, 400, 200, 150),
+                  BlurType::gaussian, true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(blurPreview, pixelate_small_200x150pt, QRectF(600, 400, 200, 150),
-                  BlurType::pixelate)
+BENCHMARK_CAPTURE(applyBlurs, preview_pixelate_small_200x150pt, QRectF(600, 400, 200, 150),
+                  BlurType::pixelate, true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encodeWith, png, ExportFormat::png)
