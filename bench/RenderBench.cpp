@@ -1,9 +1,9 @@
-// The renderer's hot paths on a 2880 x 1800 screenshot: blur regions (cost must follow the
-// regions' area, since the live preview runs them on every change) and the three encoders on a
-// synthetic document page drawn with Qt text, with libwebp called directly in this process at
-// our encoder's settings as the reference for WebP speed and size. OpenCV runs on the calling
-// thread and the times are the process's CPU time over all its threads, so pinned to one core
-// they are what one core does, even while other programs share the machine:
+// The renderer's hot paths on a 2880 x 1800 screenshot: blur regions over the whole image and as
+// the live preview's patch (whose cost must follow the regions' area: it runs on every change) and
+// the three encoders on a synthetic document page drawn with Qt text, with libwebp called directly
+// in this process at our encoder's settings as the reference for WebP speed and size. OpenCV runs
+// on the calling thread and the times are the process's CPU time over all its threads, so pinned to
+// one core they are what one core does, even while other programs share the machine:
 //   taskset -c 3 bench_render --benchmark_repetitions=5 --benchmark_report_aggregates_only
 
 #include "render/BlurEffectRenderer.h"
@@ -111,15 +111,21 @@ BlurAnnotation region(QRectF bounds, BlurType type, double intensity) {
     return blur;
 }
 
-// Point size half the pixel size: a 2x capture, as on a HiDPI screen.
-void applyBlurs(benchmark::State& state, QRectF bounds, BlurType type) {
+// Point size half the pixel size: a 2x capture, as on a HiDPI screen. The whole image with the
+// regions applied (the export's work), or only the regions' patch (the live preview's work,
+// drawn over the picture by the caller).
+void applyBlurs(benchmark::State& state, QRectF bounds, BlurType type, bool patchOnly) {
     const Picture picture{screenshot(), QSizeF(1440, 900)};
     const CanvasToImageMapping mapping{QSizeF(1440, 900), QRectF(0, 0, 1440, 900)};
     const std::vector<BlurAnnotation> blurs{region(bounds, type, 0.5)};
+    BlurEffectRenderer& renderer = BlurEffectRenderer::shared();
     for (auto _ : state) {
         const double start = bench::processCpuSeconds();
-        benchmark::DoNotOptimize(
-            BlurEffectRenderer::shared().applyBlurs(picture, blurs, false, mapping));
+        if (patchOnly) {
+            benchmark::DoNotOptimize(renderer.applyBlursToPatch(picture, blurs, mapping));
+        } else {
+            benchmark::DoNotOptimize(renderer.applyBlurs(picture, blurs, false, mapping));
+        }
         state.SetIterationTime(bench::processCpuSeconds() - start);
     }
 }
@@ -175,17 +181,27 @@ void libwebpReference(benchmark::State& state) {
 } // namespace
 
 BENCHMARK_CAPTURE(applyBlurs, gaussian_small_200x150pt, QRectF(600, 400, 200, 150),
-                  BlurType::gaussian)
+                  BlurType::gaussian, false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(applyBlurs, gaussian_half_image, QRectF(0, 0, 720, 900), BlurType::gaussian)
+BENCHMARK_CAPTURE(applyBlurs, gaussian_half_image, QRectF(0, 0, 720, 900), BlurType::gaussian,
+                  false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(applyBlurs, pixelate_small_200x150pt, QRectF(600, 400, 200, 150),
-                  BlurType::pixelate)
+                  BlurType::pixelate, false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(applyBlurs, pixelate_half_image, QRectF(0, 0, 720, 900), BlurType::pixelate)
+BENCHMARK_CAPTURE(applyBlurs, pixelate_half_image, QRectF(0, 0, 720, 900), BlurType::pixelate,
+                  false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(applyBlurs, preview_gaussian_small_200x150pt, QRectF(600, 400, 200, 150),
+                  BlurType::gaussian, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(applyBlurs, preview_pixelate_small_200x150pt, QRectF(600, 400, 200, 150),
+                  BlurType::pixelate, true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encodeWith, png, ExportFormat::png)

@@ -1,7 +1,7 @@
 #include "render/AnnotationPainter.h"
 
+#include "render/ImageRotation.h"
 #include "render/RenderBitmap.h"
-#include "render/RenderingUtilities.h"
 #include "render/TextLabelPainter.h"
 
 #include <QPainterPath>
@@ -256,14 +256,7 @@ std::optional<QImage> rotateImage(const QImage& image, double degrees,
     if (!canvas) {
         return std::nullopt;
     }
-    QPainter painter(&*canvas);
-    if (!painter.isActive()) {
-        return std::nullopt;
-    }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawRotatedImage(painter, image, QRectF(canvas->rect()), theta);
-    painter.end();
+    drawTurnedImage(image, *canvas, theta);
     return canvas;
 }
 

@@ -177,15 +177,12 @@ Picture BlurEffectRenderer::applyBlurs(const Picture& image,
     return Picture{working, image.pointSize};
 }
 
-bool BlurEffectRenderer::applyBlursInPlace(QImage& working, QSizeF pointSize,
-                                           const std::vector<BlurAnnotation>& blurs,
-                                           const CanvasToImageMapping& mapping) {
-    if (!usable(working, pointSize, blurs, mapping) ||
-        working.format() != QImage::Format_ARGB32_Premultiplied) {
-        return false;
-    }
-    const int width = working.width();
-    const int height = working.height();
+BlurEffectRenderer::Plan BlurEffectRenderer::planFor(QSize pixels, QSizeF pointSize,
+                                                     const std::vector<BlurAnnotation>& blurs,
+                                                     const CanvasToImageMapping& mapping) {
+    Plan plan;
+    const int width = pixels.width();
+    const int height = pixels.height();
     const double psx = width / pointSize.width();
     const double psy = height / pointSize.height();
     const double p = (psx + psy) / 2;
@@ -196,60 +193,84 @@ bool BlurEffectRenderer::applyBlursInPlace(QImage& working, QSizeF pointSize,
     const double scale = m * p;
     const double diagonal = std::hypot(width, height);
     // The screenshot's rectangle in pixels: the pixellation grid passes through its centre.
-    const QPointF gridOrigin((target.x() + target.width() / 2) * psx,
-                             (target.y() + target.height() / 2) * psy);
+    plan.gridOrigin =
+        QPointF((target.x() + target.width() / 2) * psx, (target.y() + target.height() / 2) * psy);
 
-    const Groups groups = groupBlurs(blurs);
-    runSynchronously(renderQueue_, [&] {
-        for (const auto& [key, list] : groups) {
-            std::vector<QRectF> rects;
-            for (const BlurAnnotation& blur : list) {
-                const std::optional<QRectF> mapped = mapping.mapRect(blur.bounds);
-                if (!mapped) {
-                    continue;
-                }
-                // Clip to the image in floating point, so huge or infinite bounds cannot
-                // overflow; a region with a NaN edge is dropped.
-                const double edges[] = {mapped->left() * psx, mapped->top() * psy,
-                                        mapped->right() * psx, mapped->bottom() * psy};
-                if (std::ranges::any_of(edges, [](double v) { return std::isnan(v); })) {
-                    continue;
-                }
-                const double x0 = std::max(0.0, edges[0]);
-                const double y0 = std::max(0.0, edges[1]);
-                const double x1 = std::min<double>(width, edges[2]);
-                const double y1 = std::min<double>(height, edges[3]);
-                if (!(x1 > x0) || !(y1 > y0)) {
-                    continue;
-                }
-                rects.emplace_back(x0, y0, x1 - x0, y1 - y0);
-            }
-            if (rects.empty()) {
+    for (const auto& [key, list] : groupBlurs(blurs)) {
+        Pass pass;
+        pass.type = key.type;
+        for (const BlurAnnotation& blur : list) {
+            const std::optional<QRectF> mapped = mapping.mapRect(blur.bounds);
+            if (!mapped) {
                 continue;
             }
-            QRectF bounds = rects.front();
-            for (const QRectF& r : rects) {
-                bounds = geometry::united(bounds, r);
+            // Clip to the image in floating point, so huge or infinite bounds cannot overflow;
+            // a region with a NaN edge is dropped.
+            const double edges[] = {mapped->left() * psx, mapped->top() * psy,
+                                    mapped->right() * psx, mapped->bottom() * psy};
+            if (std::ranges::any_of(edges, [](double v) { return std::isnan(v); })) {
+                continue;
             }
-            const int left = static_cast<int>(std::floor(bounds.left()));
-            const int top = static_cast<int>(std::floor(bounds.top()));
-            const QRect area(left, top, static_cast<int>(std::ceil(bounds.right())) - left,
-                             static_cast<int>(std::ceil(bounds.bottom())) - top);
+            const double x0 = std::max(0.0, edges[0]);
+            const double y0 = std::max(0.0, edges[1]);
+            const double x1 = std::min<double>(width, edges[2]);
+            const double y1 = std::min<double>(height, edges[3]);
+            if (!(x1 > x0) || !(y1 > y0)) {
+                continue;
+            }
+            pass.rects.emplace_back(x0, y0, x1 - x0, y1 - y0);
+        }
+        if (pass.rects.empty()) {
+            continue;
+        }
+        QRectF bounds = pass.rects.front();
+        for (const QRectF& r : pass.rects) {
+            bounds = geometry::united(bounds, r);
+        }
+        const int left = static_cast<int>(std::floor(bounds.left()));
+        const int top = static_cast<int>(std::floor(bounds.top()));
+        pass.area = QRect(left, top, static_cast<int>(std::ceil(bounds.right())) - left,
+                          static_cast<int>(std::ceil(bounds.bottom())) - top);
+        const double i = list.front().intensity;
+        switch (key.type) {
+        case BlurType::gaussian:
+            pass.strength = gaussianRadius(i, scale, diagonal);
+            pass.reach = gaussianBlurMargin(pass.strength);
+            break;
+        case BlurType::pixelate:
+            pass.strength = pixelCellSize(i, scale, diagonal);
+            // A cell that meets the area lies within one cell of it.
+            pass.reach = static_cast<int>(std::ceil(pass.strength)) + 1;
+            break;
+        case BlurType::solid:
+            pass.strength = solidAlpha(i);
+            break;
+        }
+        plan.passes.push_back(std::move(pass));
+    }
+    return plan;
+}
 
-            const double i = list.front().intensity;
+void BlurEffectRenderer::run(QImage& working, QPoint origin, const Plan& plan) {
+    runSynchronously(renderQueue_, [&] {
+        for (const Pass& pass : plan.passes) {
+            const QRect area = pass.area.translated(-origin);
             QImage effect;
-            switch (key.type) {
+            switch (pass.type) {
             case BlurType::gaussian:
-                effect = gaussianBlurArea(working, area, gaussianRadius(i, scale, diagonal),
-                                          BlurEdge::transparent);
+                effect = gaussianBlurArea(working, area, pass.strength, BlurEdge::transparent);
                 break;
             case BlurType::pixelate:
-                effect =
-                    pixellateArea(working, area, pixelCellSize(i, scale, diagonal), gridOrigin);
+                effect = pixellateArea(working, area, pass.strength, plan.gridOrigin - origin);
                 break;
             case BlurType::solid:
-                effect = solidCover(working, area, solidAlpha(i));
+                effect = solidCover(working, area, pass.strength);
                 break;
+            }
+            std::vector<QRectF> rects;
+            rects.reserve(pass.rects.size());
+            for (const QRectF& r : pass.rects) {
+                rects.push_back(r.translated(-origin));
             }
             const QImage mask = maskOver(rects, area);
             if (effect.size() != area.size() || mask.isNull()) {
@@ -259,7 +280,46 @@ bool BlurEffectRenderer::applyBlursInPlace(QImage& working, QSizeF pointSize,
             blend(working, effect, mask, area);
         }
     });
+}
+
+bool BlurEffectRenderer::applyBlursInPlace(QImage& working, QSizeF pointSize,
+                                           const std::vector<BlurAnnotation>& blurs,
+                                           const CanvasToImageMapping& mapping) {
+    if (!usable(working, pointSize, blurs, mapping) ||
+        working.format() != QImage::Format_ARGB32_Premultiplied) {
+        return false;
+    }
+    run(working, QPoint(0, 0), planFor(working.size(), pointSize, blurs, mapping));
     return true;
+}
+
+std::optional<BlurEffectRenderer::Patch>
+BlurEffectRenderer::applyBlursToPatch(const Picture& image,
+                                      const std::vector<BlurAnnotation>& blurs,
+                                      const CanvasToImageMapping& mapping) {
+    if (!usable(image.pixels, image.pointSize, blurs, mapping)) {
+        return std::nullopt;
+    }
+    const Plan plan = planFor(image.pixels.size(), image.pointSize, blurs, mapping);
+    if (plan.passes.empty()) {
+        return std::nullopt;
+    }
+    // Every pass reads the pixels within its reach around its area, earlier passes' results
+    // included; a copy of all of those, cut by the image's own edges only, gives each pass
+    // exactly what it would read in the whole image.
+    QRect changed;
+    QRect read;
+    for (const Pass& pass : plan.passes) {
+        changed = changed.united(pass.area);
+        read = read.united(pass.area.adjusted(-pass.reach, -pass.reach, pass.reach, pass.reach));
+    }
+    read = read.intersected(image.pixels.rect());
+    QImage working = premultiplied(image.pixels.copy(read));
+    if (working.isNull()) {
+        return std::nullopt;
+    }
+    run(working, read.topLeft(), plan);
+    return Patch{working.copy(changed.translated(-read.topLeft())), changed};
 }
 
 } // namespace lumadex

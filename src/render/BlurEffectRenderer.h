@@ -5,6 +5,7 @@
 #include "model/Picture.h"
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QThreadPool>
 #include <compare>
@@ -53,6 +54,20 @@ public:
                            const std::vector<BlurAnnotation>& blurs,
                            const CanvasToImageMapping& mapping);
 
+    // A part of an image with the blur regions applied: `pixels` belong at `area` (pixel
+    // coordinates of the image).
+    struct Patch {
+        QImage pixels;
+        QRect area;
+    };
+    // What applyBlurs would return over the bounding rectangle of the regions it changes, made
+    // from a copy of only that rectangle and what the filters read around it: the live preview
+    // draws it over the picture at a cost that follows the regions, not the image. Nothing when
+    // there is nothing usable to do.
+    std::optional<Patch> applyBlursToPatch(const Picture& image,
+                                           const std::vector<BlurAnnotation>& blurs,
+                                           const CanvasToImageMapping& mapping);
+
     // The blurs by key, each list in input order.
     static Groups groupBlurs(const std::vector<BlurAnnotation>& blurs);
     static RenderGroupKey keyOf(const BlurAnnotation& blur);
@@ -70,6 +85,24 @@ public:
     QThreadPool& renderQueue() { return renderQueue_; }
 
 private:
+    // One group's work: its regions and their bounding area in image pixels, the effect's
+    // strength (radius, cell size or alpha) and how far beyond the area the effect reads.
+    struct Pass {
+        BlurType type = BlurType::gaussian;
+        std::vector<QRectF> rects;
+        QRect area;
+        double strength = 0;
+        int reach = 0;
+    };
+    struct Plan {
+        std::vector<Pass> passes;
+        QPointF gridOrigin;
+    };
+    static Plan planFor(QSize pixels, QSizeF pointSize, const std::vector<BlurAnnotation>& blurs,
+                        const CanvasToImageMapping& mapping);
+    // Applies the plan to `working`, whose pixel (0, 0) is the image's pixel `origin`.
+    void run(QImage& working, QPoint origin, const Plan& plan);
+
     QThreadPool renderQueue_;
 };
 

@@ -15,19 +15,24 @@ int channel(double v) {
     return v >= 1 ? 255 : static_cast<int>(std::lround(v * 255));
 }
 
-// Source-over of a premultiplied colour onto a premultiplied pixel.
+// Source-over of a premultiplied colour onto a premultiplied pixel. The destination is scaled
+// by 255 - alpha with red and blue (and alpha and green) two to a word; (t + t / 256 + 128) / 256
+// rounds t / 255 to the nearest whole level exactly for every product of two levels. A colour
+// whose channels do not exceed its alpha keeps every sum within its byte.
 QRgb over(QRgb src, QRgb dst) {
-    const int sa = qAlpha(src);
+    const std::uint32_t sa = qAlpha(src);
     if (sa == 255) {
         return src;
     }
-    if (sa == 0 && src == 0) {
+    if (src == 0) {
         return dst;
     }
-    const int inv = 255 - sa;
-    const auto mix = [inv](int s, int d) { return std::min(255, s + (d * inv + 127) / 255); };
-    return qRgba(mix(qRed(src), qRed(dst)), mix(qGreen(src), qGreen(dst)),
-                 mix(qBlue(src), qBlue(dst)), mix(sa, qAlpha(dst)));
+    const std::uint32_t inv = 255 - sa;
+    std::uint32_t rb = (dst & 0x00ff00ffU) * inv;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffU) + 0x00800080U) >> 8) & 0x00ff00ffU;
+    std::uint32_t ag = ((dst >> 8) & 0x00ff00ffU) * inv;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffU) + 0x00800080U) & 0xff00ff00U;
+    return src + (rb | ag);
 }
 
 QRgb premultiplied(double r, double g, double b, double a) {

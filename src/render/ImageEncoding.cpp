@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 namespace lumadex {
@@ -89,6 +91,41 @@ std::expected<QByteArray, ExportError> encodeJpeg(const QImage& image) {
     return encodeWithQt(image, "jpeg", kJpegQuality);
 }
 
+namespace {
+
+uchar unpremultipliedChannel(unsigned c, unsigned a) {
+    return static_cast<uchar>(std::min(255u, (c * 255u + a / 2) / a));
+}
+
+// Copies one row of the image into libwebp's ARGB words (0xAARRGGBB, the same layout as ours),
+// with straight colours: opaque and clear pixels as they are, translucent ones unpremultiplied
+// as unpremultiplyRgba does.
+void copyRowStraight(const QRgb* from, std::uint32_t* to, int width, QImage::Format format) {
+    switch (format) {
+    case QImage::Format_RGB32:
+        for (int x = 0; x < width; ++x) {
+            to[x] = from[x] | 0xff000000U;
+        }
+        return;
+    case QImage::Format_ARGB32:
+        std::copy(from, from + width, to);
+        return;
+    default:
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = from[x];
+            const unsigned a = qAlpha(p);
+            to[x] = a == 0 || a == 255
+                        ? p
+                        : qRgba(unpremultipliedChannel(qRed(p), a),
+                                unpremultipliedChannel(qGreen(p), a),
+                                unpremultipliedChannel(qBlue(p), a), static_cast<int>(a));
+        }
+        return;
+    }
+}
+
+} // namespace
+
 void unpremultiplyRgba(uchar* rgba, qsizetype pixelCount) {
     for (qsizetype i = 0; i < pixelCount; ++i) {
         uchar* px = rgba + 4 * i;
@@ -97,7 +134,7 @@ void unpremultiplyRgba(uchar* rgba, qsizetype pixelCount) {
             continue;
         }
         for (int k = 0; k < 3; ++k) {
-            px[k] = static_cast<uchar>(std::min(255u, (px[k] * 255u + a / 2) / a));
+            px[k] = unpremultipliedChannel(px[k], a);
         }
     }
 }
@@ -108,14 +145,16 @@ std::expected<QByteArray, ExportError> encodeWebP(const QImage& image) {
     }
     const int width = image.width();
     const int height = image.height();
-    // The working buffer: R, G, B, A bytes, premultiplied as our images are, rows of exactly
-    // 4 x width bytes (a 4-byte format never pads its rows).
-    QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    if (rgba.isNull() || rgba.bytesPerLine() != 4 * width) {
+    // Our three 32-bit formats are copied straight into libwebp's picture; any other is brought
+    // to premultiplied ARGB first.
+    const bool direct = image.format() == QImage::Format_ARGB32_Premultiplied ||
+                        image.format() == QImage::Format_ARGB32 ||
+                        image.format() == QImage::Format_RGB32;
+    const QImage source =
+        direct ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (source.isNull()) {
         return std::unexpected(ExportError::renderingFailed());
     }
-    uchar* pixels = rgba.bits();
-    unpremultiplyRgba(pixels, static_cast<qsizetype>(width) * height);
 
     WebPConfig config;
     if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, 6)) {
@@ -136,8 +175,14 @@ std::expected<QByteArray, ExportError> encodeWebP(const QImage& image) {
     encoding.picture.use_argb = 1;
     encoding.picture.width = width;
     encoding.picture.height = height;
-    if (!WebPPictureImportRGBA(&encoding.picture, pixels, 4 * width)) {
+    if (!WebPPictureAlloc(&encoding.picture)) {
         return std::unexpected(ExportError::renderingFailed());
+    }
+    // The picture is filled in place: no intermediate copy of the image is made.
+    for (int y = 0; y < height; ++y) {
+        copyRowStraight(reinterpret_cast<const QRgb*>(source.constScanLine(y)),
+                        encoding.picture.argb + std::ptrdiff_t{y} * encoding.picture.argb_stride,
+                        width, source.format());
     }
     WebPMemoryWriterInit(&encoding.writer);
     encoding.writerReady = true;

@@ -11,8 +11,10 @@ namespace lumadex {
 
 namespace {
 
-// Up to this standard deviation the blur runs at full resolution (kernel of at most 193 taps).
-constexpr double kFullResolutionSigma = 32;
+// Up to this standard deviation the blur runs at full resolution (kernel of at most 73 taps);
+// wider blurs run on a copy reduced by about a sixth of the radius, which keeps nothing the blur
+// would not wash out anyway, at a small fraction of the work.
+constexpr double kFullResolutionSigma = 12;
 
 cv::Mat wrap(const QImage& image) {
     return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),

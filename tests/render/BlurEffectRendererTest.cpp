@@ -228,3 +228,36 @@ TEST(BlurEffectRenderer, PreviewAndExportPathsAgree) {
     const QImage shotArea = exported.pixels.copy(40, 30, 150, 100);
     EXPECT_TRUE(changedArea(preview.pixels, shotArea).isNull());
 }
+
+// The preview's patch is the whole-image result cut to the changed rectangle, bit for bit, also
+// where a region meets the image's edge, where a wide blur runs at reduced resolution, where a
+// pixellation cell reaches beyond the region and where one group reads another's result.
+TEST(BlurEffectRenderer, PatchEqualsTheWholeImageResultOverItsArea) {
+    const Picture input{noiseImage(300, 200, 3), QSizeF(150, 100)}; // two pixels a point
+    const CanvasToImageMapping mapping = identity(QSize(150, 100));
+    struct Case {
+        const char* name;
+        std::vector<BlurAnnotation> blurs;
+    };
+    const Case cases[] = {
+        {"narrow gaussian", {blur(QRectF(60, 40, 30, 20), BlurType::gaussian, 0)}},
+        {"wide gaussian at the edge", {blur(QRectF(-10, 70, 60, 50), BlurType::gaussian, 1)}},
+        {"pixellation off the grid", {blur(QRectF(33.3, 21.7, 41, 17), BlurType::pixelate, 0.4)}},
+        {"solid cover", {blur(QRectF(100, 10, 40, 30), BlurType::solid, 0.5)}},
+        {"groups over each other",
+         {blur(QRectF(40, 30, 50, 40), BlurType::pixelate, 0.2),
+          blur(QRectF(70, 50, 50, 40), BlurType::gaussian, 0.3),
+          blur(QRectF(120, 80, 40, 40), BlurType::solid, 1)}},
+    };
+    BlurEffectRenderer renderer;
+    for (const Case& c : cases) {
+        const Picture whole = renderer.applyBlurs(input, c.blurs, false, mapping);
+        const auto patch = renderer.applyBlursToPatch(input, c.blurs, mapping);
+        ASSERT_TRUE(patch) << c.name;
+        EXPECT_EQ(patch->area, changedArea(whole.pixels, input.pixels) | patch->area) << c.name;
+        EXPECT_EQ(patch->pixels, whole.pixels.copy(patch->area)) << c.name;
+    }
+    EXPECT_FALSE(renderer.applyBlursToPatch(input, {}, mapping));
+    EXPECT_FALSE(renderer.applyBlursToPatch(
+        input, {blur(QRectF(400, 400, 10, 10), BlurType::gaussian, 1)}, mapping));
+}

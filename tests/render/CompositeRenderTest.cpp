@@ -7,11 +7,16 @@
 #include "render/BlurEffectRenderer.h"
 #include "render/FramedScreenshot.h"
 #include "render/ImageRendererService.h"
+#include "render/RenderingUtilities.h"
 #include "render/TextLabelPainter.h"
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 
 using namespace lumadex;
 using namespace lumadex::test;
@@ -328,3 +333,67 @@ TEST(Framing, CardRadiusAndShadowTables) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture that varies smoothly enough for two samplers of different precision to agree:
+// gradients and soft stripes, with translucency that comes and goes down the rows.
+QImage smoothPicture(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int a = static_cast<int>(160 + 95 * std::pow(std::cos(y / 17.0), 2));
+            const int r = static_cast<int>(127 + 120 * std::sin(x / 9.0));
+            const int g = 255 * y / size.height();
+            const int b = static_cast<int>(127 + 120 * std::cos((x + y) / 13.0));
+            image.setPixel(x, y, qRgba(r * a / 255, g * a / 255, b * a / 255, a));
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+// The turned picture matches what a painter draws for the same turn: within two levels inside
+// the picture (two pixels from any uncovered one), and with the same coverage along its edges.
+TEST(Rotation, TurnedPictureMatchesThePaintersTurn) {
+    const QImage picture = smoothPicture(QSize(240, 160));
+    for (const double degrees : {7.0, -33.0, 90.0, 180.0, 251.5}) {
+        const auto turned = annotations::rotateImage(picture, degrees);
+        ASSERT_TRUE(turned);
+        QImage painted(turned->size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        {
+            QPainter painter(&painted);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setRenderHint(QPainter::Antialiasing);
+            drawRotatedImage(painter, picture, QRectF(painted.rect()), degrees * M_PI / 180);
+        }
+        const QRect all = painted.rect();
+        const auto covered = [&](int x, int y) {
+            return !all.contains(x, y) || qAlpha(painted.pixel(x, y)) > 0;
+        };
+        int worstInside = 0;
+        double alphaTurned = 0;
+        double alphaPainted = 0;
+        for (int y = 0; y < all.height(); ++y) {
+            for (int x = 0; x < all.width(); ++x) {
+                const QRgb a = turned->pixel(x, y);
+                const QRgb b = painted.pixel(x, y);
+                alphaTurned += qAlpha(a);
+                alphaPainted += qAlpha(b);
+                const bool inside = covered(x, y) && covered(x - 2, y - 2) &&
+                                    covered(x + 2, y - 2) && covered(x - 2, y + 2) &&
+                                    covered(x + 2, y + 2) &&
+                                    all.adjusted(2, 2, -2, -2).contains(x, y);
+                if (inside) {
+                    worstInside = std::max(
+                        {worstInside, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                         std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                }
+            }
+        }
+        EXPECT_LE(worstInside, 2) << degrees;
+        EXPECT_NEAR(alphaTurned / alphaPainted, 1, 0.003) << degrees;
+    }
+}

@@ -176,6 +176,47 @@ TEST(ImageEncoding, WebPDecodesWithinTwoLevelsAndKeepsTransparency) {
     }
 }
 
+// Each of our 32-bit formats reaches the encoder with its own straight colours, and any other
+// format through a conversion: straight colours are not unpremultiplied twice, and an RGB32
+// image is opaque whatever its unused byte holds.
+TEST(ImageEncoding, WebPTakesEveryPixelFormatAsItsColours) {
+    test::TempDir dir;
+    const QImage translucent = testImage(64, 48, false).convertToFormat(QImage::Format_ARGB32);
+    QImage rgb32 = testImage(64, 48, true).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb32.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(rgb32.scanLine(y));
+        for (int x = 0; x < rgb32.width(); ++x) {
+            row[x] &= 0x00ffffffU; // the byte RGB32 leaves unused
+        }
+    }
+    const QImage images[] = {translucent, rgb32,
+                             translucent.convertToFormat(QImage::Format_RGBA8888),
+                             testImage(64, 48, true).convertToFormat(QImage::Format_RGB888)};
+    for (const QImage& image : images) {
+        SCOPED_TRACE(image.format());
+        const QString path = dir.filePath("shot.webp");
+        ASSERT_TRUE(exportImage(image, path, ExportFormat::webp).has_value());
+        const QImage decoded =
+            decodeWebP(path, dir.filePath("back.png")).convertToFormat(QImage::Format_ARGB32);
+        const QImage expected = image.convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(decoded.size(), expected.size());
+        int worst = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb e = expected.pixel(x, y);
+                const QRgb d = decoded.pixel(x, y);
+                worst = std::max(worst, std::abs(qAlpha(d) - qAlpha(e)));
+                if (qAlpha(e) > 0) {
+                    worst =
+                        std::max({worst, std::abs(qRed(d) - qRed(e)),
+                                  std::abs(qGreen(d) - qGreen(e)), std::abs(qBlue(d) - qBlue(e))});
+                }
+            }
+        }
+        EXPECT_LE(worst, 2);
+    }
+}
+
 TEST(ImageEncoding, MissingFolderReportsThePath) {
     test::TempDir dir;
     const QString path = dir.filePath("missing/shot.png");

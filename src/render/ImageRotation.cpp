@@ -1,0 +1,158 @@
+#include "render/ImageRotation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace lumadex {
+
+namespace {
+
+// Source positions carry 32 fractional bits, so stepping across a row of any size the renderer
+// makes stays within a tiny fraction of a pixel of the exact position.
+constexpr int kFractionBits = 32;
+constexpr double kOne = 4294967296.0; // 2^32
+
+// a + (b - a) * w / 256 on all four channels at once, rounded; w in [0, 256]. Red and blue (and
+// alpha and green) share a 32-bit word with 16 bits each, which the weighted sums never exceed.
+inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const std::uint32_t keep = 256 - w;
+    const std::uint32_t rb =
+        (((a & 0x00ff00ffU) * keep + (b & 0x00ff00ffU) * w + 0x00800080U) >> 8) & 0x00ff00ffU;
+    const std::uint32_t ag =
+        (((a >> 8) & 0x00ff00ffU) * keep + ((b >> 8) & 0x00ff00ffU) * w + 0x00800080U) &
+        0xff00ff00U;
+    return rb | ag;
+}
+
+// The bilinear mean of the pixel pairs top[0..1] and bottom[0..1], with the same rounding as
+// mix(mix(top), mix(bottom)).
+inline std::uint32_t mixFour(const std::uint32_t* top, const std::uint32_t* bottom,
+                             std::uint32_t wx, std::uint32_t wy) {
+#if defined(__SSE2__)
+    // Both pairs widened to 16 bits a channel: first down the columns, then across.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i t =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i b =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    const auto w16 = static_cast<short>(wy);
+    const __m128i down = _mm_srli_epi16(
+        _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(static_cast<short>(256 - wy))),
+                          _mm_mullo_epi16(b, _mm_set1_epi16(w16))),
+            half),
+        8);
+    const __m128i weights = _mm_set_epi16(
+        static_cast<short>(wx), static_cast<short>(wx), static_cast<short>(wx),
+        static_cast<short>(wx), static_cast<short>(256 - wx), static_cast<short>(256 - wx),
+        static_cast<short>(256 - wx), static_cast<short>(256 - wx));
+    const __m128i weighted = _mm_mullo_epi16(down, weights);
+    const __m128i across = _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), half), 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(across, zero)));
+#else
+    return mix(mix(top[0], bottom[0], wy), mix(top[1], bottom[1], wy), wx);
+#endif
+}
+
+class Sampler {
+public:
+    explicit Sampler(const QImage& image)
+        : bits_(image.constBits()), stride_(image.bytesPerLine()), width_(image.width()),
+          height_(image.height()) {}
+
+    // The bilinear sample whose top-left neighbour is (i, j), with weights wx, wy in [0, 256).
+    std::uint32_t at(std::int64_t i, std::int64_t j, std::uint32_t wx, std::uint32_t wy) const {
+        if (i >= 0 && j >= 0 && i + 1 < width_ && j + 1 < height_) {
+            return mixFour(row(j) + i, row(j + 1) + i, wx, wy);
+        }
+        const std::uint32_t top[] = {pixel(i, j), pixel(i + 1, j)};
+        const std::uint32_t bottom[] = {pixel(i, j + 1), pixel(i + 1, j + 1)};
+        return mixFour(top, bottom, wx, wy);
+    }
+
+private:
+    const std::uint32_t* row(std::int64_t j) const {
+        return reinterpret_cast<const std::uint32_t*>(bits_ + j * stride_);
+    }
+    std::uint32_t pixel(std::int64_t i, std::int64_t j) const {
+        return i >= 0 && j >= 0 && i < width_ && j < height_ ? row(j)[i] : 0;
+    }
+
+    const uchar* bits_;
+    std::int64_t stride_;
+    std::int64_t width_;
+    std::int64_t height_;
+};
+
+// The columns x of [0, limit) for which start + x * step lies strictly between low and high,
+// widened by a column on each side; empty (first >= last) when there are none.
+struct Span {
+    int first;
+    int last;
+};
+Span inside(double start, double step, double low, double high, int limit) {
+    if (std::abs(step) < 1e-12) {
+        return start > low && start < high ? Span{0, limit} : Span{0, 0};
+    }
+    double a = (low - start) / step;
+    double b = (high - start) / step;
+    if (a > b) {
+        std::swap(a, b);
+    }
+    const double first = std::clamp(std::floor(a) - 1, 0.0, static_cast<double>(limit));
+    const double last = std::clamp(std::ceil(b) + 2, 0.0, static_cast<double>(limit));
+    return {static_cast<int>(first), static_cast<int>(last)};
+}
+
+} // namespace
+
+void drawTurnedImage(const QImage& source, QImage& target, double radians) {
+    if (source.isNull() || target.isNull()) {
+        return;
+    }
+    const QImage input = source.format() == QImage::Format_ARGB32_Premultiplied
+                             ? source
+                             : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const Sampler sampler(input);
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const double w = input.width();
+    const double h = input.height();
+    const double cx = target.width() / 2.0;
+    const double cy = target.height() / 2.0;
+    // A target pixel's centre (x + 1/2, y + 1/2), turned back about the centres, lands at
+    // u = c dx + s dy + w/2 - 1/2, v = -s dx + c dy + h/2 - 1/2 in source pixel indices.
+    for (int y = 0; y < target.height(); ++y) {
+        const double dy = y + 0.5 - cy;
+        const double dx0 = 0.5 - cx;
+        const double u0 = c * dx0 + s * dy + w / 2 - 0.5;
+        const double v0 = -s * dx0 + c * dy + h / 2 - 0.5;
+        // Only where both source indices lie in (-1, size) can a neighbour be inside.
+        const Span across = inside(u0, c, -1, w, target.width());
+        const Span down = inside(v0, -s, -1, h, target.width());
+        const int first = std::max(across.first, down.first);
+        const int last = std::min(across.last, down.last);
+        if (first >= last) {
+            continue;
+        }
+        auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+        auto u = static_cast<std::int64_t>(std::floor((u0 + c * first) * kOne));
+        auto v = static_cast<std::int64_t>(std::floor((v0 - s * first) * kOne));
+        const auto du = static_cast<std::int64_t>(std::llround(c * kOne));
+        const auto dv = static_cast<std::int64_t>(std::llround(-s * kOne));
+        for (int x = first; x < last; ++x, u += du, v += dv) {
+            const auto wx = static_cast<std::uint32_t>((u >> (kFractionBits - 8)) & 0xff);
+            const auto wy = static_cast<std::uint32_t>((v >> (kFractionBits - 8)) & 0xff);
+            out[x] = sampler.at(u >> kFractionBits, v >> kFractionBits, wx, wy);
+        }
+    }
+}
+
+} // namespace lumadex
