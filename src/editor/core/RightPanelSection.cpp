@@ -1,48 +1,33 @@
 #include "editor/core/RightPanelSection.h"
 
-#include <QCoreApplication>
+#include "model/EnumTable.h"
 
 namespace lumadex {
 
+namespace {
+
+using Case = detail::EnumCase<RightPanelSection>;
+constexpr Case sections[] = {
+    {RightPanelSection::backdrop, "backdrop", QT_TRANSLATE_NOOP("RightPanelSection", "Backdrop")},
+    {RightPanelSection::frame, "frame", QT_TRANSLATE_NOOP("RightPanelSection", "Frame")},
+    {RightPanelSection::mockup, "mockup", QT_TRANSLATE_NOOP("RightPanelSection", "Mockup")},
+    {RightPanelSection::colors, "colors", QT_TRANSLATE_NOOP("RightPanelSection", "Colors")},
+    {RightPanelSection::watermark, "watermark",
+     QT_TRANSLATE_NOOP("RightPanelSection", "Watermark")},
+};
+
+} // namespace
+
 std::string_view rawValue(RightPanelSection section) {
-    switch (section) {
-    case RightPanelSection::backdrop:
-        return "backdrop";
-    case RightPanelSection::frame:
-        return "frame";
-    case RightPanelSection::mockup:
-        return "mockup";
-    case RightPanelSection::colors:
-        return "colors";
-    case RightPanelSection::watermark:
-        return "watermark";
-    }
-    return {};
+    return detail::rawValueIn<RightPanelSection>(sections, section);
 }
 
 std::optional<RightPanelSection> rightPanelSectionFromRawValue(std::string_view raw) {
-    for (RightPanelSection section : allRightPanelSections) {
-        if (rawValue(section) == raw) {
-            return section;
-        }
-    }
-    return std::nullopt;
+    return detail::parseRawValueIn<RightPanelSection>(sections, raw);
 }
 
 QString title(RightPanelSection section) {
-    switch (section) {
-    case RightPanelSection::backdrop:
-        return QCoreApplication::translate("RightPanelSection", "Backdrop");
-    case RightPanelSection::frame:
-        return QCoreApplication::translate("RightPanelSection", "Frame");
-    case RightPanelSection::mockup:
-        return QCoreApplication::translate("RightPanelSection", "Mockup");
-    case RightPanelSection::colors:
-        return QCoreApplication::translate("RightPanelSection", "Colors");
-    case RightPanelSection::watermark:
-        return QCoreApplication::translate("RightPanelSection", "Watermark");
-    }
-    return {};
+    return detail::labelIn<RightPanelSection>(sections, section, "RightPanelSection");
 }
 
 } // namespace lumadex
