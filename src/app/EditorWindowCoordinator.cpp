@@ -2,7 +2,6 @@
 
 #include "editor/core/EditorView.h"
 #include "editor/core/EditorViewModel.h"
-#include "history/ScreenshotHistoryRecorder.h"
 #include "history/ScreenshotHistoryService.h"
 
 #include <QCloseEvent>
@@ -29,7 +28,7 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 }
 
 EditorWindowCoordinator::EditorWindowCoordinator(PolicySwitch policySwitch, QObject* parent,
-                                                 EditorHistoryRecorder* history)
+                                                 ScreenshotHistoryServiceProtocol* history)
     : QObject(parent), policySwitch_(std::move(policySwitch)), history_(history) {}
 
 EditorWindowCoordinator::~EditorWindowCoordinator() {
@@ -42,9 +41,8 @@ EditorWindowCoordinator::~EditorWindowCoordinator() {
 }
 
 EditorWindowCoordinator& EditorWindowCoordinator::shared() {
-    static ScreenshotHistoryRecorder history(ScreenshotHistoryService::shared());
-    static auto* coordinator =
-        new EditorWindowCoordinator(setActivationPolicy, QCoreApplication::instance(), &history);
+    static auto* coordinator = new EditorWindowCoordinator(
+        setActivationPolicy, QCoreApplication::instance(), &ScreenshotHistoryService::shared());
     return *coordinator;
 }
 
@@ -55,8 +53,10 @@ void EditorWindowCoordinator::setIsEditorOpen(bool open) {
 
 void EditorWindowCoordinator::openEditor(const CapturedImage& capture) {
     closeEditor(false);
+    EditorServices services;
+    services.history = history_;
     show(EditorViewModel::fromCapture(capture.image.scaledImage().copy(), capture.captureRect,
-                                      capture.captureDate, history_));
+                                      capture.captureDate, std::move(services)));
 }
 
 void EditorWindowCoordinator::openEditorWithViewModel(std::shared_ptr<EditorViewModel> viewModel) {

@@ -14,7 +14,7 @@
 
 namespace lumadex {
 
-class EditorHistoryRecorder;
+class ScreenshotHistoryServiceProtocol;
 class EditorViewModel;
 
 // The editor's top-level window. A close by the user goes to the owner once, through onClose; the
@@ -46,7 +46,7 @@ public:
 
     explicit EditorWindowCoordinator(PolicySwitch policySwitch = setActivationPolicy,
                                      QObject* parent = nullptr,
-                                     EditorHistoryRecorder* history = nullptr);
+                                     ScreenshotHistoryServiceProtocol* history = nullptr);
     ~EditorWindowCoordinator() override;
 
     static EditorWindowCoordinator& shared();
@@ -80,7 +80,7 @@ private:
 
     PolicySwitch policySwitch_;
     ApplicationMenuCommands applicationMenuCommands_;
-    EditorHistoryRecorder* history_;
+    ScreenshotHistoryServiceProtocol* history_;
     bool isEditorOpen_ = false;
     std::shared_ptr<EditorViewModel> currentEditorViewModel_;
     QPointer<EditorWindow> editorWindow_;

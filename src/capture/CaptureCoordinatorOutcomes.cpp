@@ -34,7 +34,7 @@ Picture pictureOf(const CapturedImage& capture) {
 
 void applyInitialTool(const std::weak_ptr<EditorViewModel>& viewModel, AnnotationTool tool) {
     if (auto editor = viewModel.lock()) {
-        editor->setIsAnnotationMode(true);
+        editor->enterAnnotationMode(false);
         editor->annotationVM().selectTool(tool);
     }
 }
@@ -76,7 +76,7 @@ void CaptureCoordinator::openCaptureInEditor(const RegionCaptureOutcome& outcome
         std::weak_ptr<EditorViewModel> viewModel = editors.currentEditorViewModel();
         enqueue([viewModel, annotations] {
             if (auto editor = viewModel.lock()) {
-                editor->addCapturedAnnotations(annotations);
+                editor->addAnnotations(annotations);
             }
         });
     }

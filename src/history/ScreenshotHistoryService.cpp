@@ -1,17 +1,6 @@
 #include "history/ScreenshotHistoryService.h"
 
-#include <QCoreApplication>
-
 namespace lumadex {
-
-QString message(ScreenshotHistoryError error) {
-    switch (error) {
-    case ScreenshotHistoryError::storeUnavailable:
-        return QCoreApplication::translate("ScreenshotHistoryService",
-                                           "The screenshot history cannot be written");
-    }
-    return {};
-}
 
 ScreenshotHistoryService& ScreenshotHistoryService::shared() {
     static ScreenshotHistoryService service;

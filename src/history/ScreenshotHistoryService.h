@@ -1,34 +1,8 @@
 #pragma once
 
-#include <QImage>
-#include <QString>
-#include <QUuid>
-#include <expected>
-#include <vector>
+#include "editor/core/ScreenshotHistoryServiceProtocol.h"
 
 namespace lumadex {
-
-// One saved screenshot of the history.
-struct ScreenshotHistoryItem {
-    QUuid id;
-};
-
-enum class ScreenshotHistoryError { storeUnavailable };
-QString message(ScreenshotHistoryError error);
-
-// The screenshot history store: what the editor records when it closes and what the history
-// window lists.
-class ScreenshotHistoryServiceProtocol {
-public:
-    virtual ~ScreenshotHistoryServiceProtocol() = default;
-    // The items, newest first.
-    virtual std::vector<ScreenshotHistoryItem> loadItems() = 0;
-    // Records a new item for the image and returns its identifier.
-    virtual std::expected<QUuid, ScreenshotHistoryError> addItem(const QImage& image) = 0;
-    // Replaces the image of an item recorded before.
-    virtual std::expected<void, ScreenshotHistoryError> updateItem(const QUuid& id,
-                                                                   const QImage& image) = 0;
-};
 
 // The process-wide history store. The history subsystem (manifest, thumbnails, retention) is
 // not built yet: until it is, nothing is recorded, the list is always empty and every save
@@ -38,10 +12,12 @@ public:
     static ScreenshotHistoryService& shared();
 
     std::vector<ScreenshotHistoryItem> loadItems() override { return {}; }
-    std::expected<QUuid, ScreenshotHistoryError> addItem(const QImage&) override {
-        return QUuid::createUuid();
+    std::expected<ScreenshotHistoryItem, ScreenshotHistoryError>
+    addItem(const QRectF&, const QImage&, const QImage&, const HistoryEditState&) override {
+        return ScreenshotHistoryItem{QUuid::createUuid()};
     }
-    std::expected<void, ScreenshotHistoryError> updateItem(const QUuid&, const QImage&) override {
+    std::expected<void, ScreenshotHistoryError> updateItem(const QUuid&, const QImage&,
+                                                           const HistoryEditState&) override {
         return {};
     }
 };

@@ -5,19 +5,24 @@
 #include "model/CanvasState.h"
 #include "model/MockupSettings.h"
 
+#include <QImage>
+#include <QList>
 #include <QSizeF>
-#include <vector>
 
 namespace lumadex {
 
 // One snapshot of a whole edit, held in memory by the editor-state undo history. Annotation
 // equality leaves out colours, so two snapshots that differ only there are equal.
+// The list and the image are implicitly shared: consecutive snapshots of an unchanged edit share
+// their annotations and pixels instead of copying them. The screenshot is kept so that undoing
+// a crop brings back image and canvas together; it is never stored in a document.
 struct EditorState {
-    std::vector<AnyAnnotation> annotations; // z-order matters for equality
+    QList<AnyAnnotation> annotations; // z-order matters for equality
     CanvasState canvasState;
     BackdropSettings backdrop;
     MockupSettings mockup;
     FrameStyle frameStyle = FrameStyle::none;
+    QImage screenshot;
 
     bool operator==(const EditorState&) const = default;
 };

@@ -1,8 +1,8 @@
 // The editor window coordinator: one window at most, built anew, centred at its default size,
 // the policy switch around it, and the close sequence saving to history once.
 #include "app/EditorWindowCoordinator.h"
-#include "editor/core/EditorHistoryRecorder.h"
 #include "editor/core/EditorViewModel.h"
+#include "editor/core/ScreenshotHistoryServiceProtocol.h"
 #include "model/CapturedImage.h"
 
 #include <QApplication>
@@ -12,17 +12,22 @@
 namespace lumadex {
 namespace {
 
-struct CountingHistory final : EditorHistoryRecorder {
+struct CountingHistory final : ScreenshotHistoryServiceProtocol {
     int adds = 0;
-    std::expected<QUuid, QString> addItem(const QImage&) override {
+    std::vector<ScreenshotHistoryItem> loadItems() override { return {}; }
+    std::expected<ScreenshotHistoryItem, ScreenshotHistoryError>
+    addItem(const QRectF&, const QImage&, const QImage&, const HistoryEditState&) override {
         ++adds;
-        return QUuid::createUuid();
+        return ScreenshotHistoryItem{QUuid::createUuid()};
     }
-    std::expected<void, QString> updateItem(const QUuid&, const QImage&) override { return {}; }
+    std::expected<void, ScreenshotHistoryError> updateItem(const QUuid&, const QImage&,
+                                                           const HistoryEditState&) override {
+        return {};
+    }
 };
 
 std::shared_ptr<EditorViewModel> loadedViewModel(CountingHistory& history) {
-    auto viewModel = std::make_shared<EditorViewModel>(&history);
+    auto viewModel = std::make_shared<EditorViewModel>(EditorServices{.history = &history});
     QImage image(30, 20, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::yellow);
     viewModel->loadCapture(image, QRectF(0, 0, 30, 20), QDateTime::currentDateTime());

@@ -24,18 +24,18 @@ const std::vector<Layer> layers = {
     {"render",                      2, false, false}, // renderer, encoders, enhancement, import
     {"editor/annotation-editing",   3, true,  false}, // the annotation engine
     {"editor/colors",               3, true,  false}, // colour picking
+    {"ocr",                         3, true,  false}, // text recognition; the editor holds its view model
     {"editor/annotation-toolbar",   4, true,  false}, // tool buttons, pickers, handles
     {"editor/backdrop",             4, true,  false}, // panels, each over its own parts
     {"editor/frames-themes",        4, true,  false},
     {"editor/watermark",            4, true,  false},
+    {"redaction",                   4, true,  false}, // finds sensitive text through ocr
     {"editor/annotation-views",     5, true,  false}, // placed annotations with their handles
+    {"batch",                       5, true,  false}, // many images, each with style and watermark
     {"editor/canvas",               6, true,  false}, // hosts the annotation views
     {"editor/core",                 7, true,  false}, // the editor's face and root view
     {"history",                     8, true,  false}, // records the editor's edits; pins
-    {"ocr",                         8, true,  false}, // text recognition for the editor
-    {"redaction",                   9, true,  false}, // finds sensitive text through ocr
     {"recording",                   9, true,  false},
-    {"batch",                       9, true,  false}, // the editor's style over many images
     {"settings",                   10, true,  false}, // panes for hot keys, patterns, ...
     {"capture",                    11, true,  false}, // the capture road; starts the others
     {"scrolling",                  12, true,  false}, // builds on capture's region window
@@ -101,8 +101,15 @@ const TreeCase treeCases[] = {
       {"history/ScreenshotHistoryService.h", ""}},
      {"editor/core (rank 7) may not depend on history (rank 8)"}},
     {"folders of one rank stay apart",
-     {{"history/Store.cpp", "#include \"ocr/Recognizer.h\"\n"}, {"ocr/Recognizer.h", ""}},
-     {"history (rank 8) may not depend on ocr (rank 8)"}},
+     {{"editor/backdrop/Panel.cpp", "#include \"editor/watermark/Panel.h\"\n"},
+      {"editor/watermark/Panel.h", ""}},
+     {"editor/backdrop (rank 4) may not depend on editor/watermark (rank 4)"}},
+    {"the services the editor holds never reach back into it",
+     {{"ocr/Scan.cpp", "#include \"editor/core/EditorViewModel.h\"\n"},
+      {"batch/Queue.cpp", "#include \"editor/watermark/Watermark.h\"\n"},
+      {"editor/core/EditorViewModel.h", ""},
+      {"editor/watermark/Watermark.h", ""}},
+     {"ocr (rank 3) may not depend on editor/core (rank 7)"}},
     {"a subfolder belongs to its folder's row",
      {{"capture/web/Page.cpp", "#include \"capture/Coordinator.h\"\n"},
       {"capture/Coordinator.h", ""},

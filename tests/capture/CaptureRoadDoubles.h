@@ -89,9 +89,9 @@ struct RecordingViewModel final : EditorViewModel {
         log->push_back(name + ":load");
         EditorViewModel::loadCapture(image, rect, date);
     }
-    void addCapturedAnnotations(const std::vector<AnyAnnotation>& annotations) override {
+    void addAnnotations(const std::vector<AnyAnnotation>& annotations) override {
         log->push_back(name + ":annotations");
-        EditorViewModel::addCapturedAnnotations(annotations);
+        EditorViewModel::addAnnotations(annotations);
     }
     void performOCR() override { log->push_back(name + ":ocr"); }
     void autoRedact() override { log->push_back(name + ":redact"); }

@@ -100,7 +100,8 @@ TEST(AnnotationOperationTest, AffectsSameAnnotationOnlyForTwoModifies) {
 
 TEST(EditorStateTest, SnapshotEquality) {
     EditorState a;
-    a.annotations = test::oneOfEach();
+    const auto all = test::oneOfEach();
+    a.annotations = QList<AnyAnnotation>(all.begin(), all.end());
     EditorState b = a;
     std::swap(b.annotations[0], b.annotations[1]);
     EXPECT_NE(a, b);

@@ -1,35 +1,42 @@
 #include "editor/core/EditorHistorySaver.h"
 
-#include "editor/core/EditorHistoryRecorder.h"
+#include "editor/core/ScreenshotHistoryServiceProtocol.h"
 
 #include <cstdio>
 
 namespace lumadex {
 
-void EditorHistorySaver::save(const std::optional<QImage>& renderedImage,
-                              const QImage& screenshot) {
-    if (history_ == nullptr) {
-        return;
-    }
+namespace {
+
+void reportFailure(ScreenshotHistoryError error) {
+    std::fprintf(stderr, "[EditorViewModel] Failed to save history: %s\n",
+                 qPrintable(message(error)));
+}
+
+} // namespace
+
+void EditorHistorySaver::save(const std::optional<QImage>& renderedImage, const QImage& screenshot,
+                              const QRectF& capturedRect, const HistoryEditState& editState) {
     if (!renderedImage) {
-        if (savedOnClose_ || screenshot.isNull()) {
+        if (didSaveHistoryOnClose_) {
             return;
         }
-        savedOnClose_ = true;
+        didSaveHistoryOnClose_ = true;
     }
-    const QImage image = renderedImage ? *renderedImage : screenshot;
-    if (historyItemID_) {
-        if (auto updated = history_->updateItem(*historyItemID_, image); !updated) {
-            std::fprintf(stderr, "[EditorViewModel] Failed to save history: %s\n",
-                         qPrintable(updated.error()));
+    if (screenshot.isNull() || history_ == nullptr) {
+        return;
+    }
+    const QImage& rendered = renderedImage ? *renderedImage : screenshot;
+    if (historyItemId_) {
+        if (auto updated = history_->updateItem(*historyItemId_, rendered, editState); !updated) {
+            reportFailure(updated.error());
         }
         return;
     }
-    if (auto added = history_->addItem(image)) {
-        historyItemID_ = *added;
+    if (auto added = history_->addItem(capturedRect, screenshot, rendered, editState)) {
+        historyItemId_ = added->id;
     } else {
-        std::fprintf(stderr, "[EditorViewModel] Failed to save history: %s\n",
-                     qPrintable(added.error()));
+        reportFailure(added.error());
     }
 }
 

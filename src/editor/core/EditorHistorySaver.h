@@ -1,30 +1,37 @@
 #pragma once
 
+#include "model/HistoryEditState.h"
+
 #include <QImage>
+#include <QRectF>
 #include <QUuid>
 #include <optional>
 
 namespace lumadex {
 
-class EditorHistoryRecorder;
+class ScreenshotHistoryServiceProtocol;
 
 // Keeps the edit in the screenshot history: the first save adds an item, later saves update
-// that item. Failures are reported on stderr and leave the edit unsaved; without a recorder
-// nothing is recorded.
+// that item. The save on close (no rendered image) runs once. Failures are reported on stderr
+// and change nothing; without a store nothing is recorded.
 class EditorHistorySaver {
 public:
-    explicit EditorHistorySaver(EditorHistoryRecorder* history) : history_(history) {}
+    explicit EditorHistorySaver(ScreenshotHistoryServiceProtocol* history) : history_(history) {}
 
-    std::optional<QUuid> historyItemID() const { return historyItemID_; }
+    const std::optional<QUuid>& historyItemId() const { return historyItemId_; }
+    // A reopened history item: later saves update it.
+    void setHistoryItemId(std::optional<QUuid> id) { historyItemId_ = std::move(id); }
+    bool didSaveHistoryOnClose() const { return didSaveHistoryOnClose_; }
 
-    // Saves `renderedImage`, or with none the plain screenshot on close: that save runs at most
-    // once, and only while a screenshot is loaded.
-    void save(const std::optional<QImage>& renderedImage, const QImage& screenshot);
+    // Saves `renderedImage`, or with none the plain screenshot (the close save); nothing
+    // without a screenshot.
+    void save(const std::optional<QImage>& renderedImage, const QImage& screenshot,
+              const QRectF& capturedRect, const HistoryEditState& editState);
 
 private:
-    EditorHistoryRecorder* history_;
-    std::optional<QUuid> historyItemID_;
-    bool savedOnClose_ = false;
+    ScreenshotHistoryServiceProtocol* history_;
+    std::optional<QUuid> historyItemId_;
+    bool didSaveHistoryOnClose_ = false;
 };
 
 } // namespace lumadex

@@ -25,7 +25,7 @@ namespace {
 class EditorViewKeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        viewModel = std::make_shared<EditorViewModel>(nullptr, nullptr, &defaults);
+        viewModel = std::make_shared<EditorViewModel>(EditorServices{.userDefaults = &defaults});
         auto* layout = new QVBoxLayout(&window);
         auto* menuBar = new QMenuBar(&window);
         selectAllCommand =
@@ -92,7 +92,7 @@ TEST_F(EditorViewKeyboardTest, CtrlASelectsTheAnnotationsBeforeTheMenuBarsSelect
 
 TEST_F(EditorViewKeyboardTest, TheHintsOfTheEditorLiveInItsDefaults) {
     viewModel->shortcutHintManager().recordShortcutUsage(QStringLiteral("V"));
-    EditorViewModel next(nullptr, nullptr, &defaults);
+    EditorViewModel next(EditorServices{.userDefaults = &defaults});
     EXPECT_EQ(next.shortcutHintManager().usedShortcuts(), QSet<QString>{QStringLiteral("V")});
 }
 

@@ -1,0 +1,40 @@
+#include "batch/BatchProcessorViewModel.h"
+
+#include <QKeyEvent>
+
+namespace lumadex {
+
+// clang-format off
+void BatchProcessorViewModel::setIsBatchMode(bool value) { isBatchMode_ = value; emit isBatchModeChanged(); }
+void BatchProcessorViewModel::setItems(std::vector<BatchItem> value) { items_ = std::move(value); emit itemsChanged(); }
+void BatchProcessorViewModel::setSelectedIndex(int value) { selectedIndex_ = value; emit selectedIndexChanged(); }
+void BatchProcessorViewModel::setLastExportResult(std::optional<BatchExportResult> value) { lastExportResult_ = std::move(value); emit lastExportResultChanged(); }
+void BatchProcessorViewModel::setShowExportOptions(bool value) { showExportOptions_ = value; emit showExportOptionsChanged(); }
+void BatchProcessorViewModel::setShowExportResult(bool value) { showExportResult_ = value; emit showExportResultChanged(); }
+void BatchProcessorViewModel::setIsExporting(bool value) { isExporting_ = value; emit isExportingChanged(); }
+// clang-format on
+
+std::optional<BatchItem> BatchProcessorViewModel::selectedItem() const {
+    if (selectedIndex_ < 0 || static_cast<std::size_t>(selectedIndex_) >= items_.size()) {
+        return std::nullopt;
+    }
+    return items_[static_cast<std::size_t>(selectedIndex_)];
+}
+
+bool BatchProcessorViewModel::handleKeyDown(const QKeyEvent& event) {
+    if (!isBatchMode_ || isExporting_ || items_.empty()) {
+        return false;
+    }
+    const int last = static_cast<int>(items_.size()) - 1;
+    if (event.key() == Qt::Key_Left) {
+        setSelectedIndex(std::max(0, selectedIndex_ - 1));
+        return true;
+    }
+    if (event.key() == Qt::Key_Right) {
+        setSelectedIndex(std::min(last, selectedIndex_ + 1));
+        return true;
+    }
+    return false;
+}
+
+} // namespace lumadex

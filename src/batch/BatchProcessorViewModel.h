@@ -1,0 +1,93 @@
+#pragma once
+
+#include "model/EditorStyleSettings.h"
+#include "model/WatermarkSettings.h"
+
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+#include <QUuid>
+#include <optional>
+#include <vector>
+
+class QKeyEvent;
+
+namespace lumadex {
+
+// One queued image with the style and watermark it is to be exported with.
+struct BatchItem {
+    QUuid id;
+    QImage image;
+    std::optional<EditorStyleSettings> styleSettings;
+    std::optional<WatermarkSettings> watermarkSettings;
+};
+
+// What an export of the queue did; the paths in export order.
+struct BatchExportResult {
+    int successCount = 0;
+    int failureCount = 0;
+    QStringList exportedURLs;
+    QStringList errors;
+};
+
+// The editor's batch queue. Loading, styling and exporting the queue come with the batch issue;
+// until then the queue stays empty and the editor is never in batch mode. GUI thread only.
+class BatchProcessorViewModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isBatchMode READ isBatchMode WRITE setIsBatchMode NOTIFY isBatchModeChanged)
+    Q_PROPERTY(std::vector<BatchItem> items READ items WRITE setItems NOTIFY itemsChanged)
+    Q_PROPERTY(
+        int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
+    Q_PROPERTY(std::optional<BatchExportResult> lastExportResult READ lastExportResult WRITE
+                   setLastExportResult NOTIFY lastExportResultChanged)
+    Q_PROPERTY(bool showExportOptions READ showExportOptions WRITE setShowExportOptions NOTIFY
+                   showExportOptionsChanged)
+    Q_PROPERTY(bool showExportResult READ showExportResult WRITE setShowExportResult NOTIFY
+                   showExportResultChanged)
+    Q_PROPERTY(bool isExporting READ isExporting WRITE setIsExporting NOTIFY isExportingChanged)
+
+public:
+    using QObject::QObject;
+
+    bool isBatchMode() const { return isBatchMode_; }
+    const std::vector<BatchItem>& items() const { return items_; }
+    int selectedIndex() const { return selectedIndex_; }
+    const std::optional<BatchExportResult>& lastExportResult() const { return lastExportResult_; }
+    bool showExportOptions() const { return showExportOptions_; }
+    bool showExportResult() const { return showExportResult_; }
+    bool isExporting() const { return isExporting_; }
+
+    void setIsBatchMode(bool value);
+    void setItems(std::vector<BatchItem> value);
+    void setSelectedIndex(int value);
+    void setLastExportResult(std::optional<BatchExportResult> value);
+    void setShowExportOptions(bool value);
+    void setShowExportResult(bool value);
+    void setIsExporting(bool value);
+
+    // The item at selectedIndex, none when the index lies outside the queue.
+    std::optional<BatchItem> selectedItem() const;
+    // In batch mode and not exporting, the left and right arrow keys move the selection within
+    // the queue; true when the key was used.
+    bool handleKeyDown(const QKeyEvent& event);
+
+signals:
+    void isBatchModeChanged();
+    void itemsChanged();
+    void selectedIndexChanged();
+    void lastExportResultChanged();
+    void showExportOptionsChanged();
+    void showExportResultChanged();
+    void isExportingChanged();
+
+private:
+    bool isBatchMode_ = false;
+    std::vector<BatchItem> items_;
+    int selectedIndex_ = 0;
+    std::optional<BatchExportResult> lastExportResult_;
+    bool showExportOptions_ = false;
+    bool showExportResult_ = false;
+    bool isExporting_ = false;
+};
+
+} // namespace lumadex
