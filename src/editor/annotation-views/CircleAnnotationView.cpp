@@ -1,0 +1,117 @@
+#include "editor/annotation-views/CircleAnnotationView.h"
+
+#include "editor/annotation-toolbar/DimensionLabelView.h"
+#include "editor/annotation-toolbar/HandleDisc.h"
+#include "editor/annotation-views/ShapePainting.h"
+
+#include <QPainter>
+
+namespace lumadex {
+namespace {
+
+
+} // namespace
+
+CircleAnnotationView::CircleAnnotationView(
+    CircleAnnotation annotation, bool isSelected, Closures closures, double controlPointSize,
+    double snapThreshold, const DrawingConstraintServiceProtocol& constraintService,
+    QGraphicsItem* parent)
+    : PlacedAnnotationView(std::move(annotation), isSelected, std::move(closures), parent),
+      controlPointSize_(controlPointSize), snapThreshold_(snapThreshold),
+      constraints_(constraintService) {
+    rebuilt();
+}
+
+CircleAnnotationView::~CircleAnnotationView() {
+    // A drag under way still ends through this view's closures, while they exist.
+    for (ShapeControlPoint*& handle : handles_) {
+        delete std::exchange(handle, nullptr);
+    }
+}
+
+QString CircleAnnotationView::diameterLabel(double diameter) {
+    return QStringLiteral("⌀ ") + DimensionLabelView::formatLength(diameter);
+}
+
+ShapeControlPoint* CircleAnnotationView::handle(CircleHandle which) const {
+    return handles_[static_cast<std::size_t>(which)];
+}
+
+RotatingControlPointFields CircleAnnotationView::handleFields(CircleHandle which) {
+    RotatingControlPointFields fields;
+    fields.position = handlePosition(annotation().center, annotation().radius, which);
+    fields.size = controlPointSize_;
+    fields.controlPointType = ControlPointType::edge;
+    fields.onDrag = [this, which](QPointF point) {
+        const CircleResizeStep step =
+            circleResizeStep(annotation().center, which, point, constraints_, snapThreshold_);
+        session_.queueFlags({step.diameterSnapped, false});
+        if (step.radius) {
+            CircleAnnotation resized = annotation();
+            resized.radius = *step.radius;
+            report(resized);
+        }
+    };
+    fields.onDragStart = [this] {
+        session_.begin();
+        callIfPresent(closures().onResizeStart);
+    };
+    fields.onDragEnd = [this] {
+        session_.end();
+        callIfPresent(closures().onResizeEnd);
+    };
+    return fields;
+}
+
+void CircleAnnotationView::rebuilt() {
+    syncShapeHandles(isSelected(), handles_, this,
+                     [this](std::size_t i) { return handleFields(allCircleHandles[i]); });
+    refreshSizeLabel();
+}
+
+void CircleAnnotationView::refreshSizeLabel() {
+    const CircleAnnotation& circle = annotation();
+    std::optional<QString> text;
+    if (isSelected() && session_.isDragging()) {
+        text = diameterLabel(2 * circle.radius);
+    }
+    showSizeLabel(sizeLabel_, this, text, {circle.center.x(), circle.center.y() - circle.radius},
+                  session_.isSnapped());
+}
+
+QRectF CircleAnnotationView::disc(double grow) const {
+    const double r = annotation().radius + grow;
+    return {annotation().center - QPointF(r, r), QSizeF(2 * r, 2 * r)};
+}
+
+QPainterPath CircleAnnotationView::hitArea() const {
+    QPainterPath path;
+    path.addEllipse(disc());
+    return path;
+}
+
+void CircleAnnotationView::populateContextMenu(QMenu& menu) const {
+    addAnnotationMenuItems(menu, menuActions());
+    addConvertMenu(menu, "Rectangle", closures().onConvert);
+}
+
+QRectF CircleAnnotationView::boundingRect() const {
+    const double reach = annotation().strokeWidth / 2 + shapeSelectionGap + selectionOutlineWidth + 1;
+    return disc(reach);
+}
+
+void CircleAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const CircleAnnotation& circle = annotation();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addEllipse(disc());
+    paintShapeByFillMode(*painter, shape, circle.color.color(), circle.strokeWidth,
+                         circle.fillMode, shapeFillOpacity);
+    if (isSelected()) {
+        QPainterPath outline;
+        outline.addEllipse(disc(shapeSelectionGap));
+        painter->strokePath(outline, outlinePen(faded(accentColor(), selectionOutlineOpacity), selectionOutlineWidth));
+    }
+}
+
+} // namespace lumadex
