@@ -86,8 +86,8 @@ RectangleAnnotationView* AnnotationViewBinding::makeView(const RectangleAnnotati
 CircleAnnotationView* AnnotationViewBinding::makeView(const CircleAnnotation& annotation,
                                                       bool isSelected,
                                                       QGraphicsItem* parent) const {
-    return new CircleAnnotationView(annotation, isSelected, closures(annotation),
-                                    controlPointSize, snapThreshold, *constraints_, parent);
+    return new CircleAnnotationView(annotation, isSelected, closures(annotation), controlPointSize,
+                                    snapThreshold, *constraints_, parent);
 }
 
 BrushAnnotationView* AnnotationViewBinding::makeView(const BrushAnnotation& annotation,

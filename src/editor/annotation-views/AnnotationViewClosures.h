@@ -22,8 +22,9 @@ template <typename Annotation> struct AnnotationViewClosures {
     std::function<void()> onConvert;
 };
 
-// Calls a closure when it was given.
-inline void callIfPresent(const std::function<void()>& closure) {
+// Calls a closure when it was given. It runs a copy: a rebuild of the view the closure came from
+// may replace the original while it runs.
+inline void callIfPresent(const std::function<void()> closure) {
     if (closure) {
         closure();
     }

@@ -65,10 +65,10 @@ ArrowControlPoint* ArrowAnnotationView::makeHandle(QPointF ArrowAnnotation::*end
 }
 
 void ArrowAnnotationView::rebuilt() {
-    syncLineHandles(isSelected(), startHandle_, endHandle_,
-                    {annotation().startPoint, annotation().endPoint},
-                    [this] { return makeHandle(&ArrowAnnotation::startPoint); },
-                    [this] { return makeHandle(&ArrowAnnotation::endPoint); });
+    syncLineHandles(
+        isSelected(), startHandle_, endHandle_, {annotation().startPoint, annotation().endPoint},
+        [this] { return makeHandle(&ArrowAnnotation::startPoint); },
+        [this] { return makeHandle(&ArrowAnnotation::endPoint); });
 }
 
 QPainterPath ArrowAnnotationView::hitArea() const {
@@ -84,7 +84,8 @@ void ArrowAnnotationView::populateContextMenu(QMenu& menu) const {
 QRectF ArrowAnnotationView::boundingRect() const {
     const double width = annotation().strokeWidth;
     const double reach =
-        std::max({headSize(width), hitWidth(width) / 2, (width + arrowHighlightExtraWidth) / 2}) + 1;
+        std::max({headSize(width), hitWidth(width) / 2, (width + arrowHighlightExtraWidth) / 2}) +
+        1;
     return QRectF(annotation().startPoint, annotation().endPoint)
         .normalized()
         .adjusted(-reach, -reach, reach, reach);

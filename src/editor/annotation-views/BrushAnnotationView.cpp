@@ -24,7 +24,8 @@ BrushAnnotationView::BrushAnnotationView(BrushAnnotation annotation, bool isSele
     : PlacedAnnotationView(std::move(annotation), isSelected, std::move(closures), parent) {}
 
 QRectF BrushAnnotationView::selectionOutline() const {
-    return annotation().bounds().adjusted(-strokeSelectionGap, -strokeSelectionGap, strokeSelectionGap, strokeSelectionGap);
+    return annotation().bounds().adjusted(-strokeSelectionGap, -strokeSelectionGap,
+                                          strokeSelectionGap, strokeSelectionGap);
 }
 
 QPainterPath BrushAnnotationView::hitArea() const {
@@ -44,7 +45,8 @@ QRectF BrushAnnotationView::boundingRect() const {
 void BrushAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     strokeOf(annotation()).paint(*painter);
     if (isSelected()) {
-        QPen dashed = outlinePen(faded(accentColor(), selectionOutlineOpacity), selectionOutlineWidth);
+        QPen dashed =
+            outlinePen(faded(accentColor(), selectionOutlineOpacity), selectionOutlineWidth);
         dashed.setDashPattern({5.0 / selectionOutlineWidth, 3.0 / selectionOutlineWidth});
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(dashed);

@@ -7,10 +7,7 @@
 #include <QPainter>
 
 namespace lumadex {
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 CircleAnnotationView::CircleAnnotationView(
     CircleAnnotation annotation, bool isSelected, Closures closures, double controlPointSize,
@@ -96,7 +93,8 @@ void CircleAnnotationView::populateContextMenu(QMenu& menu) const {
 }
 
 QRectF CircleAnnotationView::boundingRect() const {
-    const double reach = annotation().strokeWidth / 2 + shapeSelectionGap + selectionOutlineWidth + 1;
+    const double reach =
+        annotation().strokeWidth / 2 + shapeSelectionGap + selectionOutlineWidth + 1;
     return disc(reach);
 }
 
@@ -105,12 +103,13 @@ void CircleAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsIt
     painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addEllipse(disc());
-    paintShapeByFillMode(*painter, shape, circle.color.color(), circle.strokeWidth,
-                         circle.fillMode, shapeFillOpacity);
+    paintShapeByFillMode(*painter, shape, circle.color.color(), circle.strokeWidth, circle.fillMode,
+                         shapeFillOpacity);
     if (isSelected()) {
         QPainterPath outline;
         outline.addEllipse(disc(shapeSelectionGap));
-        painter->strokePath(outline, outlinePen(faded(accentColor(), selectionOutlineOpacity), selectionOutlineWidth));
+        painter->strokePath(outline, outlinePen(faded(accentColor(), selectionOutlineOpacity),
+                                                selectionOutlineWidth));
     }
 }
 

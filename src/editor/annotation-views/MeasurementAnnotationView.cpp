@@ -89,10 +89,10 @@ EnhancedControlPoint* MeasurementAnnotationView::makeHandle(QPointF MeasurementA
 }
 
 void MeasurementAnnotationView::rebuilt() {
-    syncLineHandles(isSelected(), startHandle_, endHandle_,
-                    {annotation().startPoint, annotation().endPoint},
-                    [this] { return makeHandle(&MeasurementAnnotation::startPoint); },
-                    [this] { return makeHandle(&MeasurementAnnotation::endPoint); });
+    syncLineHandles(
+        isSelected(), startHandle_, endHandle_, {annotation().startPoint, annotation().endPoint},
+        [this] { return makeHandle(&MeasurementAnnotation::startPoint); },
+        [this] { return makeHandle(&MeasurementAnnotation::endPoint); });
 }
 
 QPainterPath MeasurementAnnotationView::hitArea() const {
@@ -107,9 +107,9 @@ void MeasurementAnnotationView::populateContextMenu(QMenu& menu) const {
 
 QRectF MeasurementAnnotationView::boundingRect() const {
     const double width = annotation().strokeWidth;
-    const double reach =
-        std::max({capReach + width, lineHitWidth(width) / 2, (width + measurementHighlightExtraWidth) / 2}) +
-        1;
+    const double reach = std::max({capReach + width, lineHitWidth(width) / 2,
+                                   (width + measurementHighlightExtraWidth) / 2}) +
+                         1;
     return rulerBounds(annotation().startPoint, annotation().endPoint, reach) |
            labelRect().adjusted(-1, -1, 1, 1);
 }
@@ -133,11 +133,11 @@ void MeasurementAnnotationView::paint(QPainter* painter, const QStyleOptionGraph
 
     if (isSelected()) {
         QPen highlight(faded(accentColor(), measurementHighlightOpacity),
-                       measurement.strokeWidth + measurementHighlightExtraWidth, Qt::SolidLine, Qt::RoundCap,
-                       Qt::MiterJoin);
+                       measurement.strokeWidth + measurementHighlightExtraWidth, Qt::SolidLine,
+                       Qt::RoundCap, Qt::MiterJoin);
         highlight.setMiterLimit(10);
-        painter->strokePath(MeasurementLineShape{measurement.startPoint, measurement.endPoint}.path(),
-                            highlight);
+        painter->strokePath(
+            MeasurementLineShape{measurement.startPoint, measurement.endPoint}.path(), highlight);
     }
 }
 

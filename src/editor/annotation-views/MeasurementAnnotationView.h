@@ -14,8 +14,8 @@ namespace lumadex {
 // line. Its menu has no "Duplicate".
 class MeasurementAnnotationView final : public PlacedAnnotationView<MeasurementAnnotation> {
 public:
-    MeasurementAnnotationView(MeasurementAnnotation annotation, bool isSelected,
-                              Closures closures, QGraphicsItem* parent = nullptr);
+    MeasurementAnnotationView(MeasurementAnnotation annotation, bool isSelected, Closures closures,
+                              QGraphicsItem* parent = nullptr);
     ~MeasurementAnnotationView() override;
 
     static QString accessibilityIdentifier() { return QStringLiteral("annotation.measurement"); }

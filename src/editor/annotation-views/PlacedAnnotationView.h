@@ -59,8 +59,8 @@ public:
 protected:
     PlacedAnnotationView(Annotation annotation, bool isSelected, Closures closures,
                          QGraphicsItem* parent)
-        : PlacedAnnotationItem(parent), annotation_(std::move(annotation)),
-          isSelected_(isSelected), closures_(std::move(closures)) {}
+        : PlacedAnnotationItem(parent), annotation_(std::move(annotation)), isSelected_(isSelected),
+          closures_(std::move(closures)) {}
 
     // Brings the children (handles, labels) in line with the current value and selection.
     virtual void rebuilt() {}
@@ -72,10 +72,11 @@ protected:
         return {closures_.onBringToFront, closures_.onSendToBack, closures_.onDelete,
                 closures_.onDuplicate, includeDuplicate};
     }
-    // Hands an edited copy to the builder.
+    // Hands an edited copy to the builder. A copy of the closure runs: the builder rebuilds the
+    // view with the new value, replacing the closures, before it returns.
     void report(const Annotation& changed) const {
-        if (closures_.onUpdate) {
-            closures_.onUpdate(changed);
+        if (const auto onUpdate = closures_.onUpdate) {
+            onUpdate(changed);
         }
     }
 

@@ -92,9 +92,8 @@ void RectangleAnnotationView::resize(RectangleHandle which, QPointF point, bool 
 }
 
 void RectangleAnnotationView::rebuilt() {
-    syncShapeHandles(isSelected(), handles_, this, [this](std::size_t i) {
-        return handleFields(allRectangleHandles[i]);
-    });
+    syncShapeHandles(isSelected(), handles_, this,
+                     [this](std::size_t i) { return handleFields(allRectangleHandles[i]); });
     syncRotationHandle();
     refreshSizeLabel();
 }
@@ -154,7 +153,8 @@ QRectF RectangleAnnotationView::boundingRect() const {
     const QRectF& bounds = annotation().bounds;
     const double halfDiagonal = std::hypot(bounds.width(), bounds.height()) / 2;
     const double reach = halfDiagonal + AnnotationRotationControlPoint::distanceAboveTopEdge +
-                         annotation().strokeWidth / 2 + shapeSelectionGap + selectionOutlineWidth + 1;
+                         annotation().strokeWidth / 2 + shapeSelectionGap + selectionOutlineWidth +
+                         1;
     const QPointF c = bounds.center();
     return {c.x() - reach, c.y() - reach, 2 * reach, 2 * reach};
 }
@@ -163,17 +163,17 @@ void RectangleAnnotationView::paint(QPainter* painter, const QStyleOptionGraphic
     const RectangleAnnotation& rectangle = annotation();
     painter->setRenderHint(QPainter::Antialiasing);
     paintShapeByFillMode(
-        *painter,
-        turnedRoundedRect(rectangle.bounds, rectangle.cornerRadius, rectangle.rotation),
+        *painter, turnedRoundedRect(rectangle.bounds, rectangle.cornerRadius, rectangle.rotation),
         rectangle.color.color(), rectangle.strokeWidth, rectangle.fillMode, shapeFillOpacity);
     if (!isSelected()) {
         return;
     }
     const QColor accent = accentColor();
-    painter->strokePath(turnedRoundedRect(rectangle.bounds.adjusted(-shapeSelectionGap, -shapeSelectionGap,
-                                                                    shapeSelectionGap, shapeSelectionGap),
-                                          rectangle.cornerRadius, rectangle.rotation),
-                        outlinePen(faded(accent, selectionOutlineOpacity), selectionOutlineWidth));
+    painter->strokePath(
+        turnedRoundedRect(rectangle.bounds.adjusted(-shapeSelectionGap, -shapeSelectionGap,
+                                                    shapeSelectionGap, shapeSelectionGap),
+                          rectangle.cornerRadius, rectangle.rotation),
+        outlinePen(faded(accent, selectionOutlineOpacity), selectionOutlineWidth));
     const auto [from, to] = connector();
     painter->setPen(outlinePen(faded(accent, connectorOpacity), 1));
     painter->drawLine(from, to);

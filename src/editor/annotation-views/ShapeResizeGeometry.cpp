@@ -24,7 +24,8 @@ QRectF cornerCandidate(const QRectF& r, RectangleHandle handle, QPointF p) {
 
 // The rectangle of that size grown from the corner opposite the handle.
 QRectF fromFixedCorner(const QRectF& r, RectangleHandle handle, double w, double h) {
-    const bool movesLeft = handle == RectangleHandle::topLeft || handle == RectangleHandle::bottomLeft;
+    const bool movesLeft =
+        handle == RectangleHandle::topLeft || handle == RectangleHandle::bottomLeft;
     const bool movesTop = handle == RectangleHandle::topLeft || handle == RectangleHandle::topRight;
     return {movesLeft ? r.right() - w : r.left(), movesTop ? r.bottom() - h : r.top(), w, h};
 }
@@ -129,8 +130,8 @@ QPointF handlePosition(const QRectF& b, RectangleHandle handle) {
     return b.center();
 }
 
-RectangleResizeStep rectangleResizeStep(const QRectF& bounds, RectangleHandle handle,
-                                        QPointF point, bool shiftDown,
+RectangleResizeStep rectangleResizeStep(const QRectF& bounds, RectangleHandle handle, QPointF point,
+                                        bool shiftDown,
                                         const DrawingConstraintServiceProtocol& constraints,
                                         double snapThreshold) {
     return isCorner(handle)

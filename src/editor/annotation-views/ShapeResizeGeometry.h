@@ -22,25 +22,25 @@ struct SizeSnapFlags {
 
 enum class RectangleHandle { topLeft, topRight, bottomLeft, bottomRight, top, bottom, left, right };
 inline constexpr std::array<RectangleHandle, 8> allRectangleHandles{
-    RectangleHandle::topLeft, RectangleHandle::topRight, RectangleHandle::bottomLeft,
-    RectangleHandle::bottomRight, RectangleHandle::top, RectangleHandle::bottom,
-    RectangleHandle::left, RectangleHandle::right};
+    RectangleHandle::topLeft,     RectangleHandle::topRight, RectangleHandle::bottomLeft,
+    RectangleHandle::bottomRight, RectangleHandle::top,      RectangleHandle::bottom,
+    RectangleHandle::left,        RectangleHandle::right};
 
 bool isCorner(RectangleHandle handle);
 // The handle's place on the unrotated bounds.
 QPointF handlePosition(const QRectF& bounds, RectangleHandle handle);
 
 struct RectangleResizeStep {
-    std::optional<QRectF> bounds;        // none: the step is refused
-    std::optional<SizeSnapFlags> flags;  // none: the step leaves the snap flags (Shift)
+    std::optional<QRectF> bounds;       // none: the step is refused
+    std::optional<SizeSnapFlags> flags; // none: the step leaves the snap flags (Shift)
 };
 
 // A corner keeps the opposite corner fixed and never flips: the size is the distance to it.
 // With Shift the current ratio is kept and nothing snaps; otherwise both sides snap to common
 // sizes. An edge moves one side and snaps that extent only, clearing the other side's flag.
 // Accepted only when every changed side is above 10.
-RectangleResizeStep rectangleResizeStep(const QRectF& bounds, RectangleHandle handle,
-                                        QPointF point, bool shiftDown,
+RectangleResizeStep rectangleResizeStep(const QRectF& bounds, RectangleHandle handle, QPointF point,
+                                        bool shiftDown,
                                         const DrawingConstraintServiceProtocol& constraints,
                                         double snapThreshold);
 

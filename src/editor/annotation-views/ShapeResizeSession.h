@@ -46,8 +46,8 @@ void showSizeLabel(DimensionLabelView*& label, QGraphicsItem* owner,
 // Keeps a shape's resize handles in step with its selection: made when shown, rebuilt from the
 // current fields at every rebuild (a drag under way survives), deleted when hidden.
 template <std::size_t N, typename Fields>
-void syncShapeHandles(bool shown, std::array<ShapeControlPoint*, N>& handles,
-                      QGraphicsItem* owner, Fields fieldsFor) {
+void syncShapeHandles(bool shown, std::array<ShapeControlPoint*, N>& handles, QGraphicsItem* owner,
+                      Fields fieldsFor) {
     for (std::size_t i = 0; i < N; ++i) {
         if (!shown) {
             delete std::exchange(handles[i], nullptr);
