@@ -13,17 +13,9 @@ CircleAnnotationView::CircleAnnotationView(
     CircleAnnotation annotation, bool isSelected, Closures closures, double controlPointSize,
     double snapThreshold, const DrawingConstraintServiceProtocol& constraintService,
     QGraphicsItem* parent)
-    : PlacedAnnotationView(std::move(annotation), isSelected, std::move(closures), parent),
-      controlPointSize_(controlPointSize), snapThreshold_(snapThreshold),
-      constraints_(constraintService) {
+    : ShapeAnnotationView(std::move(annotation), isSelected, std::move(closures), controlPointSize,
+                          snapThreshold, constraintService, parent) {
     rebuilt();
-}
-
-CircleAnnotationView::~CircleAnnotationView() {
-    // A drag under way still ends through this view's closures, while they exist.
-    for (ShapeControlPoint*& handle : handles_) {
-        delete std::exchange(handle, nullptr);
-    }
 }
 
 QString CircleAnnotationView::diameterLabel(double diameter) {
@@ -31,49 +23,31 @@ QString CircleAnnotationView::diameterLabel(double diameter) {
 }
 
 ShapeControlPoint* CircleAnnotationView::handle(CircleHandle which) const {
-    return handles_[static_cast<std::size_t>(which)];
+    return handleAt(static_cast<std::size_t>(which));
 }
 
-RotatingControlPointFields CircleAnnotationView::handleFields(CircleHandle which) {
+RotatingControlPointFields CircleAnnotationView::handlePlacement(std::size_t index) {
+    const CircleHandle which = allCircleHandles[index];
     RotatingControlPointFields fields;
     fields.position = handlePosition(annotation().center, annotation().radius, which);
-    fields.size = controlPointSize_;
     fields.controlPointType = ControlPointType::edge;
     fields.onDrag = [this, which](QPointF point) {
         const CircleResizeStep step =
-            circleResizeStep(annotation().center, which, point, constraints_, snapThreshold_);
-        session_.queueFlags({step.diameterSnapped, false});
+            circleResizeStep(annotation().center, which, point, constraints(), snapThreshold());
+        session().queueFlags({step.diameterSnapped, false});
         if (step.radius) {
             CircleAnnotation resized = annotation();
             resized.radius = *step.radius;
             report(resized);
         }
     };
-    fields.onDragStart = [this] {
-        session_.begin();
-        callIfPresent(closures().onResizeStart);
-    };
-    fields.onDragEnd = [this] {
-        session_.end();
-        callIfPresent(closures().onResizeEnd);
-    };
     return fields;
 }
 
-void CircleAnnotationView::rebuilt() {
-    syncShapeHandles(isSelected(), handles_, this,
-                     [this](std::size_t i) { return handleFields(allCircleHandles[i]); });
-    refreshSizeLabel();
-}
-
-void CircleAnnotationView::refreshSizeLabel() {
+std::pair<QString, QPointF> CircleAnnotationView::sizeLabelContent() const {
     const CircleAnnotation& circle = annotation();
-    std::optional<QString> text;
-    if (isSelected() && session_.isDragging()) {
-        text = diameterLabel(2 * circle.radius);
-    }
-    showSizeLabel(sizeLabel_, this, text, {circle.center.x(), circle.center.y() - circle.radius},
-                  session_.isSnapped());
+    return {diameterLabel(2 * circle.radius),
+            {circle.center.x(), circle.center.y() - circle.radius}};
 }
 
 QRectF CircleAnnotationView::disc(double grow) const {

@@ -35,29 +35,25 @@ RectangleAnnotationView::RectangleAnnotationView(
     RectangleAnnotation annotation, bool isSelected, Closures closures, double controlPointSize,
     double snapThreshold, const DrawingConstraintServiceProtocol& constraintService,
     QGraphicsItem* parent)
-    : PlacedAnnotationView(std::move(annotation), isSelected, std::move(closures), parent),
-      controlPointSize_(controlPointSize), snapThreshold_(snapThreshold),
-      constraints_(constraintService) {
+    : ShapeAnnotationView(std::move(annotation), isSelected, std::move(closures), controlPointSize,
+                          snapThreshold, constraintService, parent) {
     rebuilt();
 }
 
 RectangleAnnotationView::~RectangleAnnotationView() {
-    // A drag under way still ends through this view's closures, while they exist.
-    for (ShapeControlPoint*& handle : handles_) {
-        delete std::exchange(handle, nullptr);
-    }
+    // A turn under way still ends through this view's closures, while they exist.
     delete std::exchange(rotationHandle_, nullptr);
 }
 
 ShapeControlPoint* RectangleAnnotationView::handle(RectangleHandle which) const {
-    return handles_[static_cast<std::size_t>(which)];
+    return handleAt(static_cast<std::size_t>(which));
 }
 
-RotatingControlPointFields RectangleAnnotationView::handleFields(RectangleHandle which) {
+RotatingControlPointFields RectangleAnnotationView::handlePlacement(std::size_t index) {
+    const RectangleHandle which = allRectangleHandles[index];
     const QRectF& bounds = annotation().bounds;
     RotatingControlPointFields fields;
     fields.position = handlePosition(bounds, which);
-    fields.size = controlPointSize_;
     fields.rotation = annotation().rotation;
     fields.rotationCenter = bounds.center();
     fields.controlPointType = isCorner(which) ? ControlPointType::corner : ControlPointType::edge;
@@ -67,22 +63,14 @@ RotatingControlPointFields RectangleAnnotationView::handleFields(RectangleHandle
             resize(which, point, shiftDown);
         };
     }
-    fields.onDragStart = [this] {
-        session_.begin();
-        callIfPresent(closures().onResizeStart);
-    };
-    fields.onDragEnd = [this] {
-        session_.end();
-        callIfPresent(closures().onResizeEnd);
-    };
     return fields;
 }
 
 void RectangleAnnotationView::resize(RectangleHandle which, QPointF point, bool shiftDown) {
     const RectangleResizeStep step = rectangleResizeStep(annotation().bounds, which, point,
-                                                         shiftDown, constraints_, snapThreshold_);
+                                                         shiftDown, constraints(), snapThreshold());
     if (step.flags) {
-        session_.queueFlags(*step.flags);
+        session().queueFlags(*step.flags);
     }
     if (step.bounds) {
         RectangleAnnotation resized = annotation();
@@ -92,10 +80,8 @@ void RectangleAnnotationView::resize(RectangleHandle which, QPointF point, bool 
 }
 
 void RectangleAnnotationView::rebuilt() {
-    syncShapeHandles(isSelected(), handles_, this,
-                     [this](std::size_t i) { return handleFields(allRectangleHandles[i]); });
+    ShapeAnnotationView::rebuilt();
     syncRotationHandle();
-    refreshSizeLabel();
 }
 
 std::pair<QPointF, QPointF> RectangleAnnotationView::connector() const {
@@ -129,14 +115,10 @@ void RectangleAnnotationView::syncRotationHandle() {
     }
 }
 
-void RectangleAnnotationView::refreshSizeLabel() {
+std::pair<QString, QPointF> RectangleAnnotationView::sizeLabelContent() const {
     const QRectF& bounds = annotation().bounds;
-    std::optional<QString> text;
-    if (isSelected() && session_.isDragging()) {
-        text = DimensionLabelView::formatDimensions(bounds.width(), bounds.height());
-    }
-    showSizeLabel(sizeLabel_, this, text, {bounds.center().x(), bounds.top()},
-                  session_.isSnapped());
+    return {DimensionLabelView::formatDimensions(bounds.width(), bounds.height()),
+            {bounds.center().x(), bounds.top()}};
 }
 
 QPainterPath RectangleAnnotationView::hitArea() const {

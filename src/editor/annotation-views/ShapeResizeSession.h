@@ -29,6 +29,10 @@ public:
     void begin();
     void end();
     void queueFlags(SizeSnapFlags flags);
+    // Changes after this are no longer reported (the owner is being destroyed).
+    void stopReporting() {
+        changed_ = [] {};
+    }
 
 private:
     QObject queue_; // queued writes die with the view
