@@ -61,8 +61,9 @@ void AnnotationRotationControlPoint::rebuild(QPointF position, QPointF center,
 }
 
 void AnnotationRotationControlPoint::dragChanged(QPointF point, Qt::KeyboardModifiers modifiers) {
-    if (onDrag_) {
-        onDrag_(rotationHandleAngle(point, center_, modifiers.testFlag(Qt::ShiftModifier)));
+    // A copy runs: the owner may rebuild this handle, replacing the closure, while it runs.
+    if (const auto onDrag = onDrag_) {
+        onDrag(rotationHandleAngle(point, center_, modifiers.testFlag(Qt::ShiftModifier)));
     }
 }
 

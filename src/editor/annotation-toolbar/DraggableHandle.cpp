@@ -96,8 +96,9 @@ void DraggableHandle::change(QPointF translation, Qt::KeyboardModifiers modifier
     if (!isDragging()) {
         dragStartPosition_ = position();
         refreshLook();
-        if (onDragStart_) {
-            onDragStart_();
+        // A copy runs: the owner may rebuild this handle, replacing the closure, while it runs.
+        if (const auto onDragStart = onDragStart_) {
+            onDragStart();
         }
     }
     lastTranslation_ = translation;
@@ -116,8 +117,8 @@ void DraggableHandle::endDrag() {
     lastTranslation_ = {};
     dragEnded();
     refreshLook();
-    if (onDragEnd_) {
-        onDragEnd_();
+    if (const auto onDragEnd = onDragEnd_) {
+        onDragEnd();
     }
 }
 

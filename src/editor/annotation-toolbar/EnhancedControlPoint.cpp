@@ -26,10 +26,11 @@ void EnhancedControlPoint::rebuild(QPointF position, ControlPointCallbacks callb
 
 void EnhancedControlPoint::dragChanged(QPointF point, Qt::KeyboardModifiers modifiers) {
     shiftKeyPressed_ = modifiers.testFlag(Qt::ShiftModifier);
-    if (callbacks_.onDragWithModifiers) {
-        callbacks_.onDragWithModifiers(point, shiftKeyPressed_);
-    } else if (callbacks_.onDrag) {
-        callbacks_.onDrag(point);
+    // Copies run: the owner may rebuild this handle, replacing the closures, while they run.
+    if (const auto onDragWithModifiers = callbacks_.onDragWithModifiers) {
+        onDragWithModifiers(point, shiftKeyPressed_);
+    } else if (const auto onDrag = callbacks_.onDrag) {
+        onDrag(point);
     }
 }
 

@@ -11,7 +11,6 @@
 namespace lumadex {
 namespace {
 
-constexpr double shapeFillOpacity = 0.3;
 constexpr double textPlaceholderPixels = 16;
 
 // How far painting reaches beyond a shape: half its outline and a pixel of antialiasing.

@@ -3,12 +3,6 @@
 #include <QPainter>
 
 namespace lumadex {
-namespace {
-
-constexpr double fillUnderOutlineOpacity = 0.3;
-
-} // namespace
-
 QPen outlinePen(const QColor& color, double width) {
     QPen pen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
@@ -22,7 +16,7 @@ void paintShapeByFillMode(QPainter& painter, const QPainterPath& shape, const QC
         painter.fillPath(shape, faded(color, soleFillOpacity));
         break;
     case FillMode::both:
-        painter.fillPath(shape, faded(color, fillUnderOutlineOpacity));
+        painter.fillPath(shape, faded(color, shapeFillOpacity));
         painter.strokePath(shape, outlinePen(color, lineWidth));
         break;
     case FillMode::stroke:

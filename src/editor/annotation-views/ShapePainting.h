@@ -11,6 +11,13 @@ class QPainter;
 
 namespace lumadex {
 
+// A shape's fill under its outline; the selection outline of shapes and strokes.
+inline constexpr double shapeFillOpacity = 0.3;
+inline constexpr double selectionOutlineOpacity = 0.5;
+inline constexpr double selectionOutlineWidth = 2;
+// How far a shape's selection outline runs outside its own outline.
+inline constexpr double shapeSelectionGap = 2;
+
 // The plain outline stroke of the annotation views: butt caps, miter joins, miter limit 10.
 QPen outlinePen(const QColor& color, double width);
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "editor/annotation-editing/DrawingConstraintService.h"
+#include "editor/annotation-views/AnnotationViewClosures.h"
+#include "model/Annotations.h"
+
+#include <QPointF>
+#include <QUuid>
+#include <functional>
+
+class QGraphicsItem;
+
+namespace lumadex {
+
+class AnnotationViewModel;
+class ArrowAnnotationView;
+class BrushAnnotationView;
+class CircleAnnotationView;
+class MeasurementAnnotationView;
+class RectangleAnnotationView;
+
+// The builder's side of the placed-annotation views: what each closure does to the annotation
+// view model, so the canvas layer and the tests bind views alike. Every edit is one undo step:
+// an update that differs is one modify (an equal one records nothing), delete, bring to front
+// and send to back one operation each, a duplicate one add; the resize flag and the selection
+// record nothing. Selecting goes through the editor (`beginEditing` enters annotation mode when
+// needed, then selects); the closures reach the model when they run, not when they are built.
+class AnnotationViewBinding {
+public:
+    static constexpr double controlPointSize = 10;
+    static constexpr double arrowControlPointSize = 12;
+    static constexpr double snapThreshold = 5;
+    // Where a duplicate lands, from the original.
+    static constexpr QPointF duplicateOffset{20, 20};
+
+    AnnotationViewBinding(
+        AnnotationViewModel& model, std::function<void(const QUuid&)> beginEditing,
+        const DrawingConstraintServiceProtocol& constraints = DrawingConstraintService::shared());
+
+    // The closures for a view built with `annotation`; they act on its id.
+    template <typename Annotation>
+    AnnotationViewClosures<Annotation> closures(const Annotation& annotation) const;
+
+    // One factory per kind, with the constants the views are built with.
+    ArrowAnnotationView* makeView(const ArrowAnnotation& annotation, bool isSelected,
+                                  QGraphicsItem* parent = nullptr) const;
+    RectangleAnnotationView* makeView(const RectangleAnnotation& annotation, bool isSelected,
+                                      QGraphicsItem* parent = nullptr) const;
+    CircleAnnotationView* makeView(const CircleAnnotation& annotation, bool isSelected,
+                                   QGraphicsItem* parent = nullptr) const;
+    BrushAnnotationView* makeView(const BrushAnnotation& annotation, bool isSelected,
+                                  QGraphicsItem* parent = nullptr) const;
+    MeasurementAnnotationView* makeView(const MeasurementAnnotation& annotation, bool isSelected,
+                                        QGraphicsItem* parent = nullptr) const;
+
+    // Rebuilds a view with a newer value and selection; its transient state stays.
+    template <typename View, typename Annotation>
+    void rebuild(View& view, const Annotation& annotation, bool isSelected) const {
+        view.rebuild(annotation, isSelected, closures(annotation));
+    }
+
+private:
+    AnnotationViewModel* model_;
+    std::function<void(const QUuid&)> beginEditing_;
+    const DrawingConstraintServiceProtocol* constraints_;
+};
+
+} // namespace lumadex
