@@ -10,6 +10,7 @@
 #include "app/update/ForceUpdateWindow.h"
 #include "app/update/UpdateService.h"
 #include "capture/CaptureCoordinator.h"
+#include "capture/ScreenRecordingServiceProtocol.h"
 #include "capture/PermissionManager.h"
 #include "capture/ScreenCoordinates.h"
 #include "platform/Platform.h"
@@ -84,6 +85,12 @@ void AppDelegate::launch() {
 
 void AppDelegate::applicationWillTerminate() {
     // Done at once: once the event loop has ended, nothing queued on it would run.
+    if (captureCoordinator_ != nullptr) {
+        if (ScreenRecordingServiceProtocol* recorder =
+                captureCoordinator_->screenRecordingService()) {
+            recorder->finishBeforeExit();
+        }
+    }
     if (hotkeyManager_ != nullptr) {
         hotkeyManager_->unregisterAll();
     }

@@ -7,6 +7,7 @@ namespace lumadex {
 class DisplayLayoutProtocol;
 class GlobalHotkeyService;
 class ScreenGrabberProtocol;
+class ScreenStreamProtocol;
 class WindowListSourceProtocol;
 
 // The services of the display server the program talks to: screen grabs, the window list, the
@@ -21,6 +22,8 @@ public:
     std::shared_ptr<WindowListSourceProtocol> windowListSource() const { return windows_; }
     std::shared_ptr<const DisplayLayoutProtocol> displayLayout() const { return layout_; }
     virtual GlobalHotkeyService& hotkeyService() = 0;
+    // A new screen stream (recording); one whose start always fails where there is no screen.
+    virtual std::unique_ptr<ScreenStreamProtocol> makeScreenStream();
 
 protected:
     Platform(std::shared_ptr<ScreenGrabberProtocol> grabber,

@@ -35,11 +35,11 @@ const std::vector<Layer> layers = {
     {"ocr",                         8, true,  false}, // text recognition for the editor
     {"redaction",                   9, true,  false}, // finds sensitive text through ocr
     {"scrolling",                   9, true,  false},
-    {"recording",                   9, true,  false},
+    {"recording",                  12, true,  false}, // the recorder, behind capture's protocol
     {"batch",                       9, true,  false}, // the editor's style over many images
     {"settings",                   10, true,  false}, // panes for hot keys, patterns, ...
     {"capture",                    11, true,  false}, // the capture road; starts the others
-    {"app",                        12, true,  false}, // start-up wiring, tray, coordinators
+    {"app",                        13, true,  false}, // start-up wiring, tray, coordinators
 };
 // clang-format on
 
