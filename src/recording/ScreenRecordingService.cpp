@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QPromise>
 #include <QUuid>
 #include <QtConcurrent>
 
@@ -168,10 +169,22 @@ ScreenRecordingService::startRecording(const RecordingConfiguration& configurati
         }
         return result;
     });
-    return prepared.then(this, [this, generation, target = *target,
-                                configuration](const Prepared& ready) {
-        return continueStart(generation, target, configuration, ready);
+    // The rest of the start always runs later on the GUI thread, also when the preparation was
+    // quick, so a cancel right after this call always finds the start waiting.
+    auto promise = std::make_shared<QPromise<StartResult>>();
+    promise->start();
+    QFuture<StartResult> result = promise->future();
+    prepared.then(this, [this, promise, generation, target = *target,
+                         configuration](const Prepared& ready) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, promise, generation, target, configuration, ready] {
+                promise->addResult(continueStart(generation, target, configuration, ready));
+                promise->finish();
+            },
+            Qt::QueuedConnection);
     });
+    return result;
 }
 
 ScreenRecordingService::StartResult
