@@ -4,6 +4,10 @@
 #include "recording/encoder/FfmpegMovieWriter.h"
 #include "recording/encoder/PulseAudioSource.h"
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 namespace lumadex {
 
 namespace {
@@ -24,6 +28,12 @@ public:
 
 extern "C" __attribute__((visibility("default"))) lumadex::RecordingEncoderModule*
 lumadex_recording_encoder_module() {
+    // FFmpeg's encoders report their settings and statistics on stderr: only errors are said.
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_ERROR);
+        return true;
+    }();
+    (void)quiet;
     static lumadex::FfmpegEncoderModule module;
     return &module;
 }
