@@ -317,5 +317,89 @@ TEST_F(RecordingX11Test, AFileSizeLimitKeepsTheWrittenPartAndSaysWhy) {
     EXPECT_GT(duration(probe(movie)), 0.5) << "what was written still plays";
 }
 
+// A sound server of the test's own: PulseAudio with a null sink as the default output, on a
+// socket in a temporary folder that this process (through PULSE_SERVER) and pacat talk to.
+class PrivateSoundServer {
+public:
+    PrivateSoundServer() {
+        socket_ = folder_.filePath("native");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", folder_.path());
+        environment.insert("HOME", folder_.path());
+        server_.setProcessEnvironment(environment);
+        server_.start("pulseaudio",
+                      {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
+                       "--log-level=error", "-L", "module-null-sink sink_name=speakers",
+                       "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket_});
+        for (int i = 0; i < 100 && !QFile::exists(socket_); ++i) {
+            QThread::msleep(50);
+        }
+        qputenv("PULSE_SERVER", ("unix:" + socket_).toUtf8());
+    }
+    ~PrivateSoundServer() {
+        player_.kill();
+        player_.waitForFinished();
+        server_.terminate();
+        server_.waitForFinished();
+        qunsetenv("PULSE_SERVER");
+    }
+    bool running() const { return QFile::exists(socket_); }
+    // Plays a 1 kHz tone at half the full scale for `seconds` into the default output.
+    void playTone(int seconds) {
+        QByteArray samples;
+        for (int i = 0; i < 48000 * seconds; ++i) {
+            const auto value =
+                static_cast<int16_t>(std::lround(16384 * std::sin(2 * M_PI * 1000 * i / 48000.0)));
+            samples.append(reinterpret_cast<const char*>(&value), 2);
+            samples.append(reinterpret_cast<const char*>(&value), 2);
+        }
+        player_.start("pacat", {"--server=unix:" + socket_, "--playback", "--raw",
+                                "--format=s16le", "--rate=48000", "--channels=2"});
+        player_.waitForStarted();
+        player_.write(samples);
+        player_.closeWriteChannel();
+    }
+
+private:
+    test::TempDir folder_;
+    QString socket_;
+    QProcess server_;
+    QProcess player_;
+};
+
+TEST_F(RecordingX11Test, TheSystemSoundIsRecordedAsAacBesideThePicture) {
+    RecordingConfiguration withSound = configuration();
+    withSound.includeAudio = true;
+    {
+        qputenv("PULSE_SERVER", "unix:" + temp.filePath("no-server").toUtf8());
+        const auto refused = test::await(service->startRecording(withSound));
+        ASSERT_FALSE(refused) << "no sound server";
+        EXPECT_FALSE(refused.error().localizedDescription().isEmpty());
+        EXPECT_EQ(service->state(), RecordingState::failed(refused.error().localizedDescription()));
+        EXPECT_TRUE(movies().isEmpty());
+        qunsetenv("PULSE_SERVER");
+    }
+    PrivateSoundServer sound;
+    ASSERT_TRUE(sound.running());
+    sound.playTone(4);
+    QThread::msleep(300);
+    ASSERT_TRUE(test::await(service->startRecording(withSound)));
+    wait(2500);
+    const auto stopped = test::await(service->stopRecording());
+    ASSERT_TRUE(stopped) << stopped.error().localizedDescription().toStdString();
+    const QJsonObject audio = stream(probe(*stopped), "audio");
+    EXPECT_EQ(audio["codec_name"].toString(), "aac");
+    EXPECT_EQ(audio["sample_rate"].toString(), "48000");
+    EXPECT_EQ(audio["channels"].toInt(), 2);
+    // A sine at half the full scale has an RMS level of -9 dBFS.
+    QString report;
+    run("ffmpeg", {"-v", "info", "-i", *stopped, "-vn", "-af", "volumedetect", "-f", "null", "-"},
+        &report);
+    const QRegularExpressionMatch mean =
+        QRegularExpression("mean_volume: (-?[0-9.]+) dB").match(report);
+    ASSERT_TRUE(mean.hasMatch()) << report.toStdString();
+    EXPECT_NEAR(mean.captured(1).toDouble(), -9.0, 1.5);
+}
+
 } // namespace
 } // namespace lumadex
