@@ -10,9 +10,9 @@
 #include "app/update/ForceUpdateWindow.h"
 #include "app/update/UpdateService.h"
 #include "capture/CaptureCoordinator.h"
-#include "capture/ScreenRecordingServiceProtocol.h"
 #include "capture/PermissionManager.h"
 #include "capture/ScreenCoordinates.h"
+#include "capture/ScreenRecordingServiceProtocol.h"
 #include "platform/Platform.h"
 #include "platform/UserDefaults.h"
 

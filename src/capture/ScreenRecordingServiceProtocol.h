@@ -17,7 +17,7 @@ namespace lumadex {
 class RecordingFailure {
 public:
     RecordingFailure(CaptureError error) : value_(std::move(error)) {} // NOLINT: implicit
-    RecordingFailure(std::shared_ptr<const UnderlyingError> error)    // NOLINT: implicit
+    RecordingFailure(std::shared_ptr<const UnderlyingError> error)     // NOLINT: implicit
         : value_(std::move(error)) {}
 
     // The capture error, when the failure is one.

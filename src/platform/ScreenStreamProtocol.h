@@ -12,9 +12,9 @@ class QThreadPool;
 namespace lumadex {
 
 struct ScreenStreamConfiguration {
-    QRect pixelRect;        // on the root window
-    int frameRate = 30;     // frames per second at most; below 1 counts as 1
-    int queueDepth = 6;     // frames handed on and not yet handled, at most
+    QRect pixelRect;    // on the root window
+    int frameRate = 30; // frames per second at most; below 1 counts as 1
+    int queueDepth = 6; // frames handed on and not yet handled, at most
     bool showsCursor = true;
 };
 

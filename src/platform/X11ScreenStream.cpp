@@ -40,8 +40,8 @@ std::expected<void, QString> X11ScreenStream::start(const ScreenStreamConfigurat
         failure_.clear();
     }
     dropped_ = 0;
-    thread_ = std::thread(&X11ScreenStream::run, this, configuration, &sampleQueue,
-                          std::move(handler));
+    thread_ =
+        std::thread(&X11ScreenStream::run, this, configuration, &sampleQueue, std::move(handler));
     return {};
 }
 
@@ -120,10 +120,9 @@ void X11ScreenStream::drawCursor(QImage& frame, const QRect& area) const {
         return;
     }
     // The cursor image is premultiplied ARGB, one 32-bit value per pixel.
-    const QImage image(reinterpret_cast<const uchar*>(xcb_xfixes_get_cursor_image_cursor_image(
-                           cursor.get())),
-                       cursor->width, cursor->height, cursor->width * 4,
-                       QImage::Format_ARGB32_Premultiplied);
+    const QImage image(
+        reinterpret_cast<const uchar*>(xcb_xfixes_get_cursor_image_cursor_image(cursor.get())),
+        cursor->width, cursor->height, cursor->width * 4, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&frame);
     painter.drawImage(at, image);
 }

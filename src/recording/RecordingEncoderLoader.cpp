@@ -17,8 +17,8 @@ std::expected<RecordingEncoderModule*, QString> loadRecordingEncoder(const QStri
     // An absolute path: the library is never looked for along the system's search path.
     QLibrary library(QDir(directory).absoluteFilePath(
         QStringLiteral("lib%1.so").arg(QLatin1String(recordingEncoderLibraryName))));
-    auto factory = reinterpret_cast<RecordingEncoderFactory>(
-        library.resolve(recordingEncoderFactorySymbol));
+    auto factory =
+        reinterpret_cast<RecordingEncoderFactory>(library.resolve(recordingEncoderFactorySymbol));
     if (factory == nullptr) {
         return std::unexpected(library.errorString());
     }

@@ -94,7 +94,9 @@ double evenPixelCount(double value) {
 }
 
 QSize outputDimensions(double width, double height, double scale, RecordingQuality quality) {
-    const auto atLeastTwo = [](double value) { return std::isnan(value) ? 2.0 : std::max(value, 2.0); };
+    const auto atLeastTwo = [](double value) {
+        return std::isnan(value) ? 2.0 : std::max(value, 2.0);
+    };
     const bool useScale = std::isfinite(scale) && scale >= 1;
     const double nativeWidth = atLeastTwo(useScale ? width * scale : width);
     const double nativeHeight = atLeastTwo(useScale ? height * scale : height);

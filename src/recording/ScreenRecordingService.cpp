@@ -132,7 +132,8 @@ ScreenRecordingService::startRecording(const RecordingConfiguration& configurati
     const std::expected<QString, QString> folder =
         prepareRecordingsFolder(parts_.temporaryDirectory);
     if (!folder) {
-        return QtFuture::makeReadyFuture(failStart(platformError("RecordingsFolder", folder.error())));
+        return QtFuture::makeReadyFuture(
+            failStart(platformError("RecordingsFolder", folder.error())));
     }
     outputPath_ = QDir(*folder).filePath(movieFileName());
 
@@ -174,16 +175,16 @@ ScreenRecordingService::startRecording(const RecordingConfiguration& configurati
     auto promise = std::make_shared<QPromise<StartResult>>();
     promise->start();
     QFuture<StartResult> result = promise->future();
-    prepared.then(this, [this, promise, generation, target = *target,
-                         configuration](const Prepared& ready) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, promise, generation, target, configuration, ready] {
-                promise->addResult(continueStart(generation, target, configuration, ready));
-                promise->finish();
-            },
-            Qt::QueuedConnection);
-    });
+    prepared.then(
+        this, [this, promise, generation, target = *target, configuration](const Prepared& ready) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, promise, generation, target, configuration, ready] {
+                    promise->addResult(continueStart(generation, target, configuration, ready));
+                    promise->finish();
+                },
+                Qt::QueuedConnection);
+        });
     return result;
 }
 
@@ -229,10 +230,9 @@ ScreenRecordingService::continueStart(quint64 generation, const CaptureTarget& t
     streamConfiguration.pixelRect = target.pixelRect;
     streamConfiguration.frameRate = configuration.effectiveFrameRate();
     std::shared_ptr<RecordingStreamOutput> output = streamOutput_;
-    if (auto started = stream_->start(streamConfiguration, sampleQueue_,
-                                      [output](ScreenStreamFrame frame) {
-                                          output->handleVideo(frame);
-                                      });
+    if (auto started =
+            stream_->start(streamConfiguration, sampleQueue_,
+                           [output](ScreenStreamFrame frame) { output->handleVideo(frame); });
         !started) {
         return failStart(platformError("ScreenStream", started.error()));
     }
@@ -279,8 +279,9 @@ void ScreenRecordingService::teardown(bool removeOutput, bool cancelWriter) {
     stream_.reset();
     audio_.reset();
     streamOutput_.reset();
-    if (cancelWriter && writer_ && (writer_->status() == MovieWriter::Status::unknown ||
-                                    writer_->status() == MovieWriter::Status::writing)) {
+    if (cancelWriter && writer_ &&
+        (writer_->status() == MovieWriter::Status::unknown ||
+         writer_->status() == MovieWriter::Status::writing)) {
         writer_->cancelWriting();
     }
     writer_.reset();

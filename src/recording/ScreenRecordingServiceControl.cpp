@@ -57,11 +57,10 @@ QFuture<ScreenRecordingService::StopResult> ScreenRecordingService::stopRecordin
     const quint64 generation = generation_;
     // Finishing flushes the encoder and writes the end of the file: off the GUI thread, after
     // every frame already queued.
-    QFuture<MovieWriter::Status> finished =
-        QtConcurrent::run(&sampleQueue_, [writer = writer_] {
-            writer->finishWriting();
-            return writer->status();
-        });
+    QFuture<MovieWriter::Status> finished = QtConcurrent::run(&sampleQueue_, [writer = writer_] {
+        writer->finishWriting();
+        return writer->status();
+    });
     return finished.then(this, [this, generation](MovieWriter::Status status) -> StopResult {
         if (generation != generation_ || !writer_) {
             // A cancel came while the movie was being finished, and threw it away.
@@ -160,9 +159,11 @@ void ScreenRecordingService::finishBeforeExit() {
         outputPath_.clear();
     }
     teardown(!anyFrame, true);
-    publish(anyFrame ? RecordingState::completed(path)
-                     : RecordingState::failed(makeRecordingError(RecordingErrorCode::noVideoFrames)
-                                                  ->localizedDescription()));
+    publish(
+        anyFrame
+            ? RecordingState::completed(path)
+            : RecordingState::failed(
+                  makeRecordingError(RecordingErrorCode::noVideoFrames)->localizedDescription()));
 }
 
 } // namespace lumadex

@@ -27,8 +27,7 @@ struct WriterLog {
 class FakeWriter final : public MovieWriter {
 public:
     FakeWriter(MovieWriterSettings settings, std::shared_ptr<WriterLog> log,
-               std::optional<WriterStartFailure> startFailure, int failAtFrame,
-               QString failReason)
+               std::optional<WriterStartFailure> startFailure, int failAtFrame, QString failReason)
         : settings_(std::move(settings)), log_(std::move(log)),
           startFailure_(std::move(startFailure)), failAtFrame_(failAtFrame),
           failReason_(std::move(failReason)) {}
@@ -147,7 +146,8 @@ struct FakeStreamControl {
 
 class FakeStream final : public ScreenStreamProtocol {
 public:
-    explicit FakeStream(std::shared_ptr<FakeStreamControl> control) : control_(std::move(control)) {}
+    explicit FakeStream(std::shared_ptr<FakeStreamControl> control)
+        : control_(std::move(control)) {}
     std::expected<void, QString> start(const ScreenStreamConfiguration& configuration,
                                        QThreadPool& queue, FrameHandler handler) override {
         std::lock_guard lock(control_->mutex);

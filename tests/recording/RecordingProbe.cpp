@@ -32,21 +32,20 @@ int main(int argc, char** argv) {
     ScreenRecordingService service(std::move(parts));
     RecordingConfiguration configuration;
     configuration.includeAudio = arguments.contains(QStringLiteral("--audio"));
-    QObject::connect(&service, &ScreenRecordingServiceProtocol::stateChanged,
-                     [&](const RecordingState& state) {
-                         if (state.kind() == RecordingState::Kind::recording &&
-                             state.duration() == 0) {
-                             std::printf("recording %s\n", qPrintable(service.outputPath()));
-                         } else if (state.kind() == RecordingState::Kind::completed) {
-                             std::printf("completed %s dropped %llu\n", qPrintable(state.text()),
-                                         static_cast<unsigned long long>(service.droppedFrames()));
-                         } else if (state.kind() == RecordingState::Kind::failed) {
-                             std::printf("failed %s\n", qPrintable(state.text()));
-                         } else {
-                             return;
-                         }
-                         std::fflush(stdout);
-                     });
+    QObject::connect(
+        &service, &ScreenRecordingServiceProtocol::stateChanged, [&](const RecordingState& state) {
+            if (state.kind() == RecordingState::Kind::recording && state.duration() == 0) {
+                std::printf("recording %s\n", qPrintable(service.outputPath()));
+            } else if (state.kind() == RecordingState::Kind::completed) {
+                std::printf("completed %s dropped %llu\n", qPrintable(state.text()),
+                            static_cast<unsigned long long>(service.droppedFrames()));
+            } else if (state.kind() == RecordingState::Kind::failed) {
+                std::printf("failed %s\n", qPrintable(state.text()));
+            } else {
+                return;
+            }
+            std::fflush(stdout);
+        });
     const int milliseconds = static_cast<int>(arguments.at(1).toDouble() * 1000);
     service.startRecording(configuration).then(&app, [&](ScreenRecordingService::StartResult r) {
         if (!r) {
@@ -54,9 +53,8 @@ int main(int argc, char** argv) {
             return;
         }
         QTimer::singleShot(milliseconds, &app, [&] {
-            service.stopRecording().then(&app, [](ScreenRecordingService::StopResult) {
-                QCoreApplication::quit();
-            });
+            service.stopRecording().then(
+                &app, [](ScreenRecordingService::StopResult) { QCoreApplication::quit(); });
         });
     });
     // A writer failure ends the recording without a stop.

@@ -104,9 +104,8 @@ TEST(RecordingTarget, AWholeDisplayIsTheMainOneInItsOwnPoints) {
     EXPECT_EQ(target->sourceRect, QRectF(0, 0, 720, 450));
     EXPECT_EQ(target->pixelRect, QRect(1280, 0, 1440, 900));
 
-    const auto first = resolveCaptureTarget({display(1, {0, 0, 640, 800}, 1, false),
-                                             display(2, {640, 0, 640, 800}, 1, false)},
-                                            {});
+    const auto first = resolveCaptureTarget(
+        {display(1, {0, 0, 640, 800}, 1, false), display(2, {640, 0, 640, 800}, 1, false)}, {});
     ASSERT_TRUE(first);
     EXPECT_EQ(first->display.displayID, 1u) << "no primary: the first display";
 

@@ -23,8 +23,8 @@ constexpr int64_t ms = 1'000'000;
 // The stream output's rules for one recording: pauses, re-timing and the movie's start.
 TEST(RecordingStreamOutput, WritesFramesAndSoundOnThePauseFreeClock) {
     auto log = std::make_shared<test::WriterLog>();
-    auto writer = std::make_shared<test::FakeWriter>(MovieWriterSettings{}, log, std::nullopt, 0,
-                                                     QString());
+    auto writer =
+        std::make_shared<test::FakeWriter>(MovieWriterSettings{}, log, std::nullopt, 0, QString());
     ASSERT_TRUE(writer->startWriting() || true);
     auto timeline = std::make_shared<RecordingTimeline>();
     timeline->reset(1000 * ms);
@@ -34,7 +34,7 @@ TEST(RecordingStreamOutput, WritesFramesAndSoundOnThePauseFreeClock) {
     sound.data = QByteArray(4 * 480, '\0');
 
     sound.hostTime = 1010 * ms;
-    output.handleAudio(sound); // before the first frame: dropped
+    output.handleAudio(sound);                 // before the first frame: dropped
     output.handleVideo({QImage(), 1020 * ms}); // no picture: dropped
     output.handleVideo({frame, 0});            // no time: dropped
     EXPECT_FALSE(output.sessionStarted());
@@ -80,9 +80,12 @@ public:
         ScreenRecordingServiceParts parts;
         parts.displayLayout =
             std::make_shared<test::FixedDisplays>(std::vector<ScreenDisplay>{screen1280x800()});
-        parts.makeStream = [control = stream] { return std::make_unique<test::FakeStream>(control); };
+        parts.makeStream = [control = stream] {
+            return std::make_unique<test::FakeStream>(control);
+        };
         parts.hasScreenAccess = [this] { return screenAccess; };
-        parts.loadEncoder = [module = &module]() -> std::expected<RecordingEncoderModule*, QString> {
+        parts.loadEncoder = [module =
+                                 &module]() -> std::expected<RecordingEncoderModule*, QString> {
             return module;
         };
         parts.temporaryDirectory = temp.path();
@@ -232,22 +235,33 @@ struct StartFailureCase {
 
 TEST_F(RecordingServiceTest, AFailedStartPublishesItsReasonAndLeavesNoFile) {
     const StartFailureCase cases[] = {
-        {"no screen access", [](auto& t) { t.screenAccess = false; }, {},
+        {"no screen access",
+         [](auto& t) { t.screenAccess = false; },
+         {},
          "Screen recording permission not granted"},
         {"region off screen", [](auto&) {}, withRect(QRectF(5000, 0, 10, 10)),
          "System error: The selected recording region is outside the available displays"},
-        {"no sound server", [](auto& t) { t.module.audioServer = false; },
-         withAudio(), "Connection refused"},
+        {"no sound server", [](auto& t) { t.module.audioServer = false; }, withAudio(),
+         "Connection refused"},
         {"encoder refuses the size",
-         [](auto& t) { t.module.startFailure = WriterStartFailure{WriterStartFailure::Input::video, {}}; },
-         {}, "The video encoder rejected the selected dimensions"},
+         [](auto& t) {
+             t.module.startFailure = WriterStartFailure{WriterStartFailure::Input::video, {}};
+         },
+         {},
+         "The video encoder rejected the selected dimensions"},
         {"no sound encoder",
-         [](auto& t) { t.module.startFailure = WriterStartFailure{WriterStartFailure::Input::audio, {}}; },
-         {}, "The audio encoder is unavailable"},
+         [](auto& t) {
+             t.module.startFailure = WriterStartFailure{WriterStartFailure::Input::audio, {}};
+         },
+         {},
+         "The audio encoder is unavailable"},
         {"writer gives no reason",
-         [](auto& t) { t.module.startFailure = WriterStartFailure{}; }, {},
+         [](auto& t) { t.module.startFailure = WriterStartFailure{}; },
+         {},
          "Unable to start the video encoder"},
-        {"stream refuses", [](auto& t) { t.stream->startFailure = "The X server refused"; }, {},
+        {"stream refuses",
+         [](auto& t) { t.stream->startFailure = "The X server refused"; },
+         {},
          "The X server refused"},
     };
     for (const StartFailureCase& c : cases) {

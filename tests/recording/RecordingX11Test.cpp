@@ -6,9 +6,9 @@
 #include "TempDir.h"
 #include "X11TestSupport.h"
 
-#include "platform/X11Platform.h"
 #include "platform/DisplayLayoutProtocol.h"
 #include "platform/ScreenStreamProtocol.h"
+#include "platform/X11Platform.h"
 #include "recording/RecordingEncoderLoader.h"
 #include "recording/RecordingTarget.h"
 #include "recording/ScreenRecordingService.h"
@@ -43,10 +43,9 @@ QString run(const QString& program, const QStringList& arguments, QString* error
 }
 
 QJsonObject probe(const QString& file) {
-    return QJsonDocument::fromJson(
-               run("ffprobe", {"-v", "error", "-show_streams", "-show_format", "-show_packets",
-                               "-of", "json", file})
-                   .toUtf8())
+    return QJsonDocument::fromJson(run("ffprobe", {"-v", "error", "-show_streams", "-show_format",
+                                                   "-show_packets", "-of", "json", file})
+                                       .toUtf8())
         .object();
 }
 
@@ -191,10 +190,10 @@ struct MonitorCase {
 };
 
 TEST_F(RecordingX11Test, ARegionIsRecordedFromTheMonitorThatHoldsIt) {
-    ASSERT_TRUE(test::runProgram(
-        "xrandr", {"--setmonitor", "left", "320/85x480/127+0+0", "screen"}));
-    ASSERT_TRUE(test::runProgram(
-        "xrandr", {"--setmonitor", "right", "320/85x480/127+320+0", "none"}));
+    ASSERT_TRUE(
+        test::runProgram("xrandr", {"--setmonitor", "left", "320/85x480/127+0+0", "screen"}));
+    ASSERT_TRUE(
+        test::runProgram("xrandr", {"--setmonitor", "right", "320/85x480/127+320+0", "none"}));
     const std::vector<ScreenDisplay> displays = platform_->displayLayout()->displays();
     ASSERT_EQ(displays.size(), 2u);
     const MonitorCase cases[] = {
@@ -329,8 +328,8 @@ public:
         server_.setProcessEnvironment(environment);
         server_.start("pulseaudio",
                       {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
-                       "--log-level=error", "-L", "module-null-sink sink_name=speakers",
-                       "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket_});
+                       "--log-level=error", "-L", "module-null-sink sink_name=speakers", "-L",
+                       "module-native-protocol-unix auth-anonymous=1 socket=" + socket_});
         for (int i = 0; i < 100 && !QFile::exists(socket_); ++i) {
             QThread::msleep(50);
         }
@@ -353,8 +352,8 @@ public:
             samples.append(reinterpret_cast<const char*>(&value), 2);
             samples.append(reinterpret_cast<const char*>(&value), 2);
         }
-        player_.start("pacat", {"--server=unix:" + socket_, "--playback", "--raw",
-                                "--format=s16le", "--rate=48000", "--channels=2"});
+        player_.start("pacat", {"--server=unix:" + socket_, "--playback", "--raw", "--format=s16le",
+                                "--rate=48000", "--channels=2"});
         player_.waitForStarted();
         player_.write(samples);
         player_.closeWriteChannel();

@@ -144,8 +144,7 @@ std::expected<void, WriterStartFailure> FfmpegMovieWriter::startWriting() {
     if (settings_.includeAudio && !openAudioEncoder()) {
         return refuse(WriterStartFailure::Input::audio);
     }
-    if (const int result = avio_open(&format_->pb, path.constData(), AVIO_FLAG_WRITE);
-        result < 0) {
+    if (const int result = avio_open(&format_->pb, path.constData(), AVIO_FLAG_WRITE); result < 0) {
         return refuse(WriterStartFailure::Input::none, averrorText(result));
     }
     AVDictionary* options = nullptr;
@@ -208,11 +207,10 @@ bool FfmpegMovieWriter::appendVideo(const QImage& frame, int64_t time) {
                                   frame.format() == QImage::Format_ARGB32
                               ? frame
                               : frame.convertToFormat(QImage::Format_RGB32);
-    scaler_ = sws_getCachedContext(scaler_, source.width(), source.height(),
-                                   Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? AV_PIX_FMT_BGRA
-                                                                   : AV_PIX_FMT_ARGB,
-                                   video_->width, video_->height, AV_PIX_FMT_YUV420P,
-                                   SWS_BILINEAR, nullptr, nullptr, nullptr);
+    scaler_ = sws_getCachedContext(
+        scaler_, source.width(), source.height(),
+        Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? AV_PIX_FMT_BGRA : AV_PIX_FMT_ARGB, video_->width,
+        video_->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (scaler_ == nullptr || av_frame_make_writable(videoFrame_) < 0) {
         return fail(AVERROR(ENOMEM));
     }
@@ -286,8 +284,8 @@ bool FfmpegMovieWriter::appendAudio(const AudioSamples& samples, int64_t time) {
     if (status_.load() != Status::writing || audio_ == nullptr || samples.frameCount() == 0) {
         return false;
     }
-    const int64_t at = toTimeBase(std::max<int64_t>(time - sessionStart_, 0),
-                                  AVRational{1, audioSampleRate});
+    const int64_t at =
+        toTimeBase(std::max<int64_t>(time - sessionStart_, 0), AVRational{1, audioSampleRate});
     // Sound runs on by its sample count; it is placed anew only where it broke off (a pause
     // is already taken out of `time`) or where it began.
     const int64_t queuedEnd =

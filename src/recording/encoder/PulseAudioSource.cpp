@@ -66,8 +66,7 @@ std::expected<std::unique_ptr<SystemAudioSource>, QString> PulseAudioSource::ope
         char text[AV_ERROR_MAX_STRING_SIZE] = {};
         av_strerror(result, text, sizeof text);
         QMutexLocker lock(&logMutex);
-        return std::unexpected(lastLogLine.isEmpty() ? QString::fromLocal8Bit(text)
-                                                     : lastLogLine);
+        return std::unexpected(lastLogLine.isEmpty() ? QString::fromLocal8Bit(text) : lastLogLine);
     }
     return std::unique_ptr<SystemAudioSource>(new PulseAudioSource(input));
 }
@@ -103,8 +102,8 @@ void PulseAudioSource::readLoop(std::function<void(AudioSamples)> handler) {
         samples.sampleRate = sampleRate;
         samples.channels = channels;
         // The piece has just been read whole: its first sample was heard its length ago.
-        samples.hostTime = hostTimeNow() -
-                           static_cast<int64_t>(samples.frameCount()) * 1'000'000'000 / sampleRate;
+        samples.hostTime =
+            hostTimeNow() - static_cast<int64_t>(samples.frameCount()) * 1'000'000'000 / sampleRate;
         av_packet_unref(packet);
         handler(std::move(samples));
     }
