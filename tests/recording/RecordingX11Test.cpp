@@ -1,6 +1,6 @@
 // The real recorder under Xvfb: the screen stream, the choice of display on RandR monitors,
 // and movies written by the encoder module, read back with ffprobe. Recordings run in real
-// time, so each is as short as its check allows, at 10 frames per second on a 640 × 480 screen.
+// time, so each is as short as its check allows, at 10 frames per second of a 640 × 480 region.
 #include "QtPrinters.h"
 #include "RecordingFakes.h"
 #include "TempDir.h"
@@ -114,6 +114,8 @@ public:
     RecordingConfiguration configuration() const {
         RecordingConfiguration result;
         result.frameRate = frameRate;
+        // The top-left 640 × 480 of the 1280 × 800 screen, its y counted up from the bottom.
+        result.captureRect = QRectF(0, 320, 640, 480);
         return result;
     }
     void wait(int milliseconds) {

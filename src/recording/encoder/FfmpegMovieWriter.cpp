@@ -16,10 +16,8 @@ namespace lumadex {
 
 namespace {
 
-constexpr AVRational videoTimeBase{1, 90000};
 constexpr int audioSampleRate = 48000;
 constexpr int64_t audioBitRate = 192000;
-constexpr int64_t keyframeInterval = 2 * 90000; // 2 s in video time units
 // Audio whose place drifts more than this from where the last one ended starts anew there.
 constexpr int64_t audioRealignSamples = audioSampleRate / 10;
 
@@ -75,7 +73,9 @@ bool FfmpegMovieWriter::openVideoEncoder() {
     video_->width = settings_.outputSize.width();
     video_->height = settings_.outputSize.height();
     video_->pix_fmt = AV_PIX_FMT_YUV420P;
-    video_->time_base = videoTimeBase;
+    // Frames sit on the grid of the frame rate: a frame whose time rounds to the slot of the
+    // one before is left out, so the movie never holds two frames closer than one period.
+    video_->time_base = AVRational{1, settings_.frameRate};
     video_->framerate = AVRational{settings_.frameRate, 1};
     video_->gop_size = 2 * settings_.frameRate;
     video_->bit_rate = settings_.videoBitRate;
@@ -90,7 +90,8 @@ bool FfmpegMovieWriter::openVideoEncoder() {
         return false;
     }
     videoStream_ = avformat_new_stream(format_, nullptr);
-    videoStream_->time_base = videoTimeBase;
+    videoStream_->time_base = video_->time_base;
+    videoStream_->avg_frame_rate = AVRational{settings_.frameRate, 1};
     avcodec_parameters_from_context(videoStream_->codecpar, video_);
     videoFrame_ = av_frame_alloc();
     videoFrame_->format = AV_PIX_FMT_YUV420P;
@@ -198,9 +199,11 @@ bool FfmpegMovieWriter::appendVideo(const QImage& frame, int64_t time) {
     if (status_.load() != Status::writing || frame.isNull()) {
         return false;
     }
-    const int64_t pts = toTimeBase(std::max<int64_t>(time - sessionStart_, 0), videoTimeBase);
+    const int64_t pts =
+        av_rescale_q_rnd(std::max<int64_t>(time - sessionStart_, 0), AVRational{1, 1'000'000'000},
+                         video_->time_base, AV_ROUND_NEAR_INF);
     if (pts <= lastVideoPts_) {
-        return true; // two frames within one tick of the movie: the first one stands
+        return true; // the slot is taken by the frame before: the first one stands
     }
     const QImage source = frame.format() == QImage::Format_ARGB32_Premultiplied ||
                                   frame.format() == QImage::Format_RGB32 ||
@@ -219,7 +222,9 @@ bool FfmpegMovieWriter::appendVideo(const QImage& frame, int64_t time) {
     sws_scale(scaler_, planes, strides, 0, source.height(), videoFrame_->data,
               videoFrame_->linesize);
     videoFrame_->pts = pts;
-    const bool keyframe = lastKeyframePts_ < 0 || pts - lastKeyframePts_ >= keyframeInterval;
+    // A keyframe at least every 2 s of movie time, also when frames were left out.
+    const bool keyframe =
+        lastKeyframePts_ < 0 || pts - lastKeyframePts_ >= 2 * int64_t{settings_.frameRate};
     videoFrame_->pict_type = keyframe ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
     if (keyframe) {
         lastKeyframePts_ = pts;
