@@ -9,12 +9,9 @@ RecordingStreamOutput::RecordingStreamOutput(std::shared_ptr<MovieWriter> writer
     : writer_(std::move(writer)), hasAudioInput_(hasAudioInput), timeline_(std::move(timeline)),
       onFailure_(std::move(onFailure)) {}
 
-std::optional<int64_t> RecordingStreamOutput::pauseOffset() const {
+std::optional<int64_t> RecordingStreamOutput::pauseOffset(int64_t time) const {
     std::lock_guard lock(timeline_->lock);
-    if (timeline_->isPaused()) {
-        return std::nullopt;
-    }
-    return timeline_->accumulatedPauseDuration();
+    return timeline_->offsetForSample(time);
 }
 
 bool RecordingStreamOutput::sessionStarted() const {
@@ -33,7 +30,7 @@ void RecordingStreamOutput::handleVideo(const ScreenStreamFrame& frame) {
     if (frame.image.isNull() || frame.hostTime <= 0) {
         return;
     }
-    const std::optional<int64_t> offset = pauseOffset();
+    const std::optional<int64_t> offset = pauseOffset(frame.hostTime);
     if (!offset) {
         return;
     }
@@ -60,7 +57,7 @@ void RecordingStreamOutput::handleAudio(const AudioSamples& samples) {
     if (samples.hostTime <= 0 || samples.frameCount() == 0) {
         return;
     }
-    const std::optional<int64_t> offset = pauseOffset();
+    const std::optional<int64_t> offset = pauseOffset(samples.hostTime);
     if (!offset || !sessionStarted() || !hasAudioInput_ ||
         writer_->status() != MovieWriter::Status::writing) {
         return;

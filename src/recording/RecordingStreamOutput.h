@@ -30,8 +30,8 @@ public:
     uint64_t writtenFrames() const { return writtenFrames_.load(); }
 
 private:
-    // The offset to subtract, or nothing while a pause is open.
-    std::optional<int64_t> pauseOffset() const;
+    // The offset to subtract from a sample captured at `time`, or nothing for one of a pause.
+    std::optional<int64_t> pauseOffset(int64_t time) const;
     void noteFailure();
 
     std::shared_ptr<MovieWriter> writer_;

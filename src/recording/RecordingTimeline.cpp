@@ -6,6 +6,7 @@ void RecordingTimeline::reset(int64_t now) {
     startTime_ = now;
     pauseStartTime_.reset();
     accumulatedPauseDuration_ = 0;
+    lastPause_.reset();
 }
 
 void RecordingTimeline::beginPause(int64_t now) {
@@ -19,9 +20,23 @@ void RecordingTimeline::endPause(int64_t now) {
         return;
     }
     if (now >= *pauseStartTime_) {
+        lastPause_ = ClosedPause{*pauseStartTime_, now, accumulatedPauseDuration_};
         accumulatedPauseDuration_ += now - *pauseStartTime_;
     }
     pauseStartTime_.reset();
+}
+
+std::optional<int64_t> RecordingTimeline::offsetForSample(int64_t time) const {
+    if (pauseStartTime_ && time >= *pauseStartTime_) {
+        return std::nullopt;
+    }
+    if (lastPause_ && time < lastPause_->end) {
+        if (time >= lastPause_->start) {
+            return std::nullopt;
+        }
+        return lastPause_->accumulatedBefore;
+    }
+    return accumulatedPauseDuration_;
 }
 
 double RecordingTimeline::elapsedDuration(int64_t now) const {

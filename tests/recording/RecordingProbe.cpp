@@ -1,6 +1,6 @@
 // Records the screen of $DISPLAY with the real recorder and encoder module, for the suites that
 // must kill or limit a recording process:
-//   recording_probe SECONDS [--audio] [--region X,Y,W,H]
+//   recording_probe SECONDS [--audio]
 // Prints "recording <path>" once the recording runs, then "completed <path>" or
 // "failed <message>" at its end.
 #include "platform/X11Platform.h"
@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
     ScreenRecordingService service(std::move(parts));
     RecordingConfiguration configuration;
     configuration.includeAudio = arguments.contains(QStringLiteral("--audio"));
+    // Light enough for a sanitizer build beside other tests: the top-left 640 × 480 of the
+    // screen (its y counted up from the bottom of an 800-pixel screen), 10 frames a second.
+    configuration.frameRate = 10;
+    configuration.captureRect = QRectF(0, 320, 640, 480);
     QObject::connect(
         &service, &ScreenRecordingServiceProtocol::stateChanged, [&](const RecordingState& state) {
             if (state.kind() == RecordingState::Kind::recording && state.duration() == 0) {

@@ -39,6 +39,20 @@ TEST(RecordingTimeline, PausesAreLeftOutOfTheElapsedTimeAndOfTheSampleTimes) {
     EXPECT_EQ(timeline.accumulatedPauseDuration(), 0);
 }
 
+TEST(RecordingTimeline, SamplesAreJudgedByTheirCaptureTime) {
+    RecordingTimeline timeline;
+    timeline.reset(100 * s);
+    timeline.beginPause(110 * s);
+    EXPECT_EQ(timeline.offsetForSample(109 * s), 0) << "captured before the open pause";
+    EXPECT_EQ(timeline.offsetForSample(111 * s), std::nullopt) << "captured in it";
+    timeline.endPause(115 * s);
+    const std::pair<int64_t, std::optional<int64_t>> cases[] = {
+        {109 * s, 0}, {112 * s, std::nullopt}, {115 * s, 5 * s}, {116 * s, 5 * s}};
+    for (const auto& [time, offset] : cases) {
+        EXPECT_EQ(timeline.offsetForSample(time), offset) << time;
+    }
+}
+
 struct SizeCase {
     double width, height, scale;
     RecordingQuality quality;

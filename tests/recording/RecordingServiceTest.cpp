@@ -44,9 +44,12 @@ TEST(RecordingStreamOutput, WritesFramesAndSoundOnThePauseFreeClock) {
     output.handleAudio(sound);
 
     timeline->beginPause(1050 * ms);
-    output.handleVideo({frame, 1060 * ms}); // paused: neither is written
+    output.handleVideo({frame, 1045 * ms}); // grabbed before the pause, handled in it: written
+    output.handleVideo({frame, 1060 * ms}); // grabbed in the pause: neither is written
+    sound.hostTime = 1070 * ms;
     output.handleAudio(sound);
     timeline->endPause(1550 * ms);
+    output.handleVideo({frame, 1300 * ms}); // grabbed in the pause, handled after it: dropped
     output.handleVideo({frame, 1560 * ms});
     writer->ready = false;
     output.handleVideo({frame, 1590 * ms}); // the encoder is busy: dropped, not queued
@@ -54,9 +57,9 @@ TEST(RecordingStreamOutput, WritesFramesAndSoundOnThePauseFreeClock) {
     output.handleVideo({frame, 1620 * ms});
 
     EXPECT_EQ(log->sessionStart, 1030 * ms) << "the movie starts at its first frame";
-    EXPECT_EQ(log->videoTimes, (std::vector<int64_t>{1030 * ms, 1060 * ms, 1120 * ms}));
+    EXPECT_EQ(log->videoTimes, (std::vector<int64_t>{1030 * ms, 1045 * ms, 1060 * ms, 1120 * ms}));
     EXPECT_EQ(log->audioTimes, (std::vector<int64_t>{1040 * ms}));
-    EXPECT_EQ(output.writtenFrames(), 3u);
+    EXPECT_EQ(output.writtenFrames(), 4u);
 
     RecordingStreamOutput silent(writer, false, timeline);
     silent.handleVideo({frame, 1700 * ms});

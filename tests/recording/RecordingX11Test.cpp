@@ -62,8 +62,9 @@ double duration(const QJsonObject& probed) {
     return probed["format"]["duration"].toString().toDouble();
 }
 
-// The largest step between the presentation times of consecutive video packets.
-double largestVideoGap(const QJsonObject& probed) {
+// The largest step between the presentation times of consecutive video packets that end
+// within [from, to] seconds.
+double largestVideoGap(const QJsonObject& probed, double from, double to) {
     std::vector<double> times;
     for (const QJsonValue& packet : probed["packets"].toArray()) {
         if (packet["codec_type"].toString() == "video") {
@@ -73,7 +74,9 @@ double largestVideoGap(const QJsonObject& probed) {
     std::sort(times.begin(), times.end());
     double gap = 0;
     for (size_t i = 1; i < times.size(); ++i) {
-        gap = std::max(gap, times[i] - times[i - 1]);
+        if (times[i] >= from && times[i] <= to) {
+            gap = std::max(gap, times[i] - times[i - 1]);
+        }
     }
     return gap;
 }
@@ -238,7 +241,9 @@ TEST_F(RecordingX11Test, APausedRecordingPlaysWithoutAGap) {
     EXPECT_EQ(video["width"].toInt(), 640);
     EXPECT_EQ(video["height"].toInt(), 480);
     EXPECT_NEAR(duration(probed), 5.0, 0.6);
-    EXPECT_LE(largestVideoGap(probed), 2.0 / frameRate + 0.02) << "no gap across the pause";
+    // The pause falls about 3 s into the movie.
+    EXPECT_LE(largestVideoGap(probed, 2.5, 3.7), 2.0 / frameRate + 0.02)
+        << "no gap across the pause";
     QString errors;
     run("ffmpeg", {"-v", "error", "-i", *stopped, "-f", "null", "-"}, &errors);
     EXPECT_EQ(errors, QString()) << "the movie decodes cleanly";
@@ -308,14 +313,15 @@ TEST_F(RecordingX11Test, AKilledRecorderLeavesAPlayableMovie) {
 
 TEST_F(RecordingX11Test, AFileSizeLimitKeepsTheWrittenPartAndSaysWhy) {
     AnimatedScreen animation;
-    RecordingProcess recorder(temp.path(), {"30"}, 40 * 1024);
+    // Flat changing colours take about 7 KB a second: the limit falls after some 3 s.
+    RecordingProcess recorder(temp.path(), {"30"}, 24 * 1024);
     const QString started = recorder.line();
     ASSERT_TRUE(started.startsWith("recording ")) << started.toStdString();
     EXPECT_EQ(recorder.line(30000), "failed File too large");
     recorder.process.waitForFinished();
     const QString movie = started.mid(QStringLiteral("recording ").size());
     ASSERT_TRUE(QFile::exists(movie));
-    EXPECT_GT(duration(probe(movie)), 0.5) << "what was written still plays";
+    EXPECT_GE(duration(probe(movie)), 1.9) << "the fragments written still play";
 }
 
 // A sound server of the test's own: PulseAudio with a null sink as the default output, on a

@@ -86,6 +86,9 @@ bool FfmpegMovieWriter::openVideoEncoder() {
     av_opt_set(video_->priv_data, "profile", "high", 0);
     // A frame forced to be a keyframe becomes an IDR frame, where a fragment can begin.
     av_opt_set(video_->priv_data, "forced-idr", "1", 0);
+    // Threads that split each frame add no delay, where one frame per thread would hold a
+    // dozen frames back: what a crash can cost stays near the 2 s between keyframes.
+    av_opt_set(video_->priv_data, "x264-params", "sliced-threads=1", 0);
     if (avcodec_open2(video_, codec, nullptr) < 0) {
         return false;
     }
