@@ -13,6 +13,7 @@
 #include "platform/DisplayLayoutProtocol.h"
 #include "platform/Platform.h"
 #include "platform/WindowListSourceProtocol.h"
+#include "recording/ScreenRecordingService.h"
 
 #include <QPointer>
 
@@ -44,6 +45,9 @@ CaptureCoordinator* makeCaptureCoordinator(Platform& platform, PermissionManager
     CaptureCoordinatorServices services;
     services.screenCaptureService = service;
     services.urlCaptureService = std::make_shared<URLCaptureService>();
+    // Cheap to make: the encoder module is loaded when the first recording starts.
+    services.screenRecordingService = std::make_shared<ScreenRecordingService>(
+        ScreenRecordingServiceParts::forPlatform(platform));
     services.editorWindowCoordinator = &EditorWindowCoordinator::shared();
     services.settings = &AppSettingsService::shared();
     services.pinnedScreenshots = &PinnedScreenshotCoordinator::shared();

@@ -13,6 +13,7 @@
 #include "capture/CaptureCoordinator.h"
 #include "capture/PermissionManager.h"
 #include "capture/ScreenCoordinates.h"
+#include "capture/ScreenRecordingServiceProtocol.h"
 #include "platform/Platform.h"
 #include "platform/UserDefaults.h"
 
@@ -86,6 +87,12 @@ void AppDelegate::launch() {
 
 void AppDelegate::applicationWillTerminate() {
     // Done at once: once the event loop has ended, nothing queued on it would run.
+    if (captureCoordinator_ != nullptr) {
+        if (ScreenRecordingServiceProtocol* recorder =
+                captureCoordinator_->screenRecordingService()) {
+            recorder->finishBeforeExit();
+        }
+    }
     if (hotkeyManager_ != nullptr) {
         hotkeyManager_->unregisterAll();
     }

@@ -20,12 +20,15 @@ class EditorWindowCoordinatorProtocol;
 class ImageRendererServiceProtocol;
 class PinnedScreenshotCoordinatorProtocol;
 class ScreenCaptureServiceProtocol;
+class ScreenRecordingServiceProtocol;
 class URLCaptureServiceProtocol;
 
 // What the capture coordinator works with. The program passes the real ones (see the app's
 // wiring); tests pass doubles. Every callable left empty takes its real default.
 struct CaptureCoordinatorServices {
     std::shared_ptr<ScreenCaptureServiceProtocol> screenCaptureService;
+    // The screen recorder; the program passes the real one, kept for the life of the process.
+    std::shared_ptr<ScreenRecordingServiceProtocol> screenRecordingService;
     // The web page renderer; the program passes the helper-process one.
     std::shared_ptr<URLCaptureServiceProtocol> urlCaptureService;
     EditorWindowCoordinatorProtocol* editorWindowCoordinator = nullptr;
@@ -66,6 +69,10 @@ public:
     bool isCountingDown() const { return isCountingDown_; }
     const std::optional<CapturedImage>& lastCapturedImage() const { return lastCapturedImage_; }
     const std::optional<CaptureError>& lastError() const { return lastError_; }
+    // The one screen recorder every recording command goes to; null when none was passed.
+    ScreenRecordingServiceProtocol* screenRecordingService() const {
+        return services_.screenRecordingService.get();
+    }
 
     // The commands; each is ignored without a message while a capture runs.
     void startRegionCapture();

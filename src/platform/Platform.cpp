@@ -3,6 +3,7 @@
 #include "platform/DisplayLayoutProtocol.h"
 #include "platform/NullPlatform.h"
 #include "platform/ScreenGrabberProtocol.h"
+#include "platform/ScreenStreamProtocol.h"
 #include "platform/SyntheticScrollService.h"
 #include "platform/WindowListSourceProtocol.h"
 #include "platform/X11Platform.h"
@@ -19,6 +20,24 @@ Platform::Platform(std::shared_ptr<ScreenGrabberProtocol> grabber,
       scroll_(std::move(scroll)) {}
 
 Platform::~Platform() = default;
+
+namespace {
+
+class NoScreenStream final : public ScreenStreamProtocol {
+public:
+    std::expected<void, QString> start(const ScreenStreamConfiguration&, QThreadPool&,
+                                       FrameHandler) override {
+        return std::unexpected(QStringLiteral("There is no screen to record"));
+    }
+    std::expected<void, QString> stop() override { return {}; }
+    uint64_t droppedFrames() const override { return 0; }
+};
+
+} // namespace
+
+std::unique_ptr<ScreenStreamProtocol> Platform::makeScreenStream() {
+    return std::make_unique<NoScreenStream>();
+}
 
 std::unique_ptr<Platform> openPlatform() {
     if (std::unique_ptr<X11Platform> x11 = X11Platform::open()) {

@@ -7,6 +7,7 @@ namespace lumadex {
 class DisplayLayoutProtocol;
 class GlobalHotkeyService;
 class ScreenGrabberProtocol;
+class ScreenStreamProtocol;
 class SyntheticScrollService;
 class WindowListSourceProtocol;
 
@@ -24,6 +25,8 @@ public:
     std::shared_ptr<const DisplayLayoutProtocol> displayLayout() const { return layout_; }
     std::shared_ptr<SyntheticScrollService> syntheticScrollService() const { return scroll_; }
     virtual GlobalHotkeyService& hotkeyService() = 0;
+    // A new screen stream (recording); one whose start always fails where there is no screen.
+    virtual std::unique_ptr<ScreenStreamProtocol> makeScreenStream();
 
 protected:
     Platform(std::shared_ptr<ScreenGrabberProtocol> grabber,

@@ -4,6 +4,7 @@
 #include "platform/X11DisplayLayout.h"
 #include "platform/X11HotkeyService.h"
 #include "platform/X11ScreenGrabber.h"
+#include "platform/X11ScreenStream.h"
 #include "platform/X11SyntheticScrollService.h"
 #include "platform/X11WindowListSource.h"
 
@@ -27,9 +28,13 @@ X11Platform::X11Platform(std::shared_ptr<X11Connection> connection,
     : Platform(std::make_shared<X11ScreenGrabber>(connection),
                std::make_shared<X11WindowListSource>(connection), layout,
                std::make_shared<X11SyntheticScrollService>(connection, layout)),
-      displayName_(std::move(displayName)) {}
+      connection_(std::move(connection)), displayName_(std::move(displayName)) {}
 
 X11Platform::~X11Platform() = default;
+
+std::unique_ptr<ScreenStreamProtocol> X11Platform::makeScreenStream() {
+    return std::make_unique<X11ScreenStream>(connection_);
+}
 
 GlobalHotkeyService& X11Platform::hotkeyService() {
     // The hot keys keep a connection of their own. Their key presses are read when a socket

@@ -22,12 +22,14 @@ public:
     ~X11Platform() override;
 
     GlobalHotkeyService& hotkeyService() override;
+    std::unique_ptr<ScreenStreamProtocol> makeScreenStream() override;
 
 private:
     X11Platform(std::shared_ptr<X11Connection> connection, QByteArray displayName);
     X11Platform(std::shared_ptr<X11Connection> connection,
                 std::shared_ptr<const DisplayLayoutProtocol> layout, QByteArray displayName);
 
+    std::shared_ptr<X11Connection> connection_;
     QByteArray displayName_;
     std::unique_ptr<X11HotkeyService> hotkeys_;
 };

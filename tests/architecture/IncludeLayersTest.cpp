@@ -35,9 +35,9 @@ const std::vector<Layer> layers = {
     {"editor/canvas",               6, true,  false}, // hosts the annotation views
     {"editor/core",                 7, true,  false}, // the editor's face and root view
     {"history",                     8, true,  false}, // records the editor's edits; pins
-    {"recording",                   9, true,  false},
     {"settings",                   10, true,  false}, // panes for hot keys, patterns, ...
     {"capture",                    11, true,  false}, // the capture road; starts the others
+    {"recording",                  12, true,  false}, // the recorder, behind capture's protocol
     {"scrolling",                  12, true,  false}, // builds on capture's region window
     {"app",                        13, true,  false}, // start-up wiring, tray, coordinators
 };
