@@ -168,11 +168,10 @@ TEST_F(EditorLifecycleTest, ASecondRedactionWhileScanningChangesNothing) {
     EXPECT_EQ(editor->toastMessage(), "Redacted 1 sensitive item");
 }
 
-TEST_F(EditorLifecycleTest, TheDefaultDetectorSaysDetectionIsNotAvailable) {
+TEST_F(EditorLifecycleTest, TheDefaultDetectorReportsThatTextRecognitionIsNotAvailable) {
     auto editor = loadedEditor();
     editor->autoRedact();
-    EXPECT_EQ(editor->errorMessage(),
-              "Processing failed: Sensitive-information detection is not available");
+    EXPECT_EQ(editor->errorMessage(), "OCR failed: Text recognition is not available");
 
     auto empty = makeEditor();
     empty->autoRedact();
