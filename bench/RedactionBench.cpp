@@ -32,9 +32,9 @@ QImage documentPage() {
     const char* words[] = {"deploy", "the",   "service", "with",   "new",     "settings",
                            "review", "logs",  "before",  "merge",  "release", "notes",
                            "team",   "today", "update",  "config", "and",     "check"};
-    const char* secrets[] = {"ops.lead@example.com", "10.20.30.40", "+44 20 7946 0958",
-                             "api_Z8xK3mQ7pL2vR9tB4nW6", "4012 8888 8888 1881",
-                             "token_aB3dE5gH7jK9mN2pQ4sT"};
+    const char* secrets[] = {"ops.lead@example.com", "10.20.30.40",
+                             "+44 20 7946 0958",     "api_Z8xK3mQ7pL2vR9tB4nW6",
+                             "4012 8888 8888 1881",  "token_aB3dE5gH7jK9mN2pQ4sT"};
     int line = 0;
     for (int y = 40; y < 1060; y += 24, ++line) {
         QString text;

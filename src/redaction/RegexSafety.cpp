@@ -13,6 +13,17 @@ bool is(QStringView character, char16_t c) {
     return character.size() == 1 && character.front() == QChar(c);
 }
 
+bool isStarOrPlus(QStringView character) {
+    return is(character, u'*') || is(character, u'+');
+}
+
+// The character at the index, or an empty view outside the list.
+QStringView characterAt(qsizetype index, const Characters& characters) {
+    return index >= 0 && index < std::ssize(characters)
+               ? characters[static_cast<std::size_t>(index)]
+               : QStringView();
+}
+
 // A character Unicode classes as numeric (decimal digits, letter and other numbers).
 bool isNumeric(QStringView character) {
     return !character.empty() && character.front().isNumber();
@@ -49,11 +60,8 @@ Characters charactersOf(QStringView text) {
 
 bool isQuantifier(qsizetype index, const Characters& characters) {
     const qsizetype n = std::ssize(characters);
-    if (index < 0 || index >= n) {
-        return false;
-    }
-    const QStringView c = characters[static_cast<std::size_t>(index)];
-    if (is(c, u'*') || is(c, u'+') || is(c, u'?')) {
+    const QStringView c = characterAt(index, characters);
+    if (isStarOrPlus(c) || is(c, u'?')) {
         return true;
     }
     if (!is(c, u'{')) {
@@ -76,11 +84,8 @@ bool isQuantifier(qsizetype index, const Characters& characters) {
 
 bool isUnboundedQuantifier(qsizetype index, const Characters& characters) {
     const qsizetype n = std::ssize(characters);
-    if (index < 0 || index >= n) {
-        return false;
-    }
-    const QStringView c = characters[static_cast<std::size_t>(index)];
-    if (is(c, u'*') || is(c, u'+')) {
+    const QStringView c = characterAt(index, characters);
+    if (isStarOrPlus(c)) {
         return true;
     }
     if (!is(c, u'{')) {

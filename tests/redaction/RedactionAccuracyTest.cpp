@@ -29,9 +29,12 @@ struct Row {
 
 // Each label stands well apart from its value, so a blur over the value leaves it readable.
 const Row rows[] = {
-    {"Contact", "alice.martin@example.org"}, {"Phone", "+1 415-555-2671"},
-    {"Server", "192.168.10.42"},              {"Card", "4111 1111 1111 1111"},
-    {"Key", "api_Q7fK2mZp9LxR4tVb8NcW1yHd"},  {"Session", "token_Hx82kLmN4pQr7sTv9WzY3bCd"},
+    {"Contact", "alice.martin@example.org"},
+    {"Phone", "+1 415-555-2671"},
+    {"Server", "192.168.10.42"},
+    {"Card", "4111 1111 1111 1111"},
+    {"Key", "api_Q7fK2mZp9LxR4tVb8NcW1yHd"},
+    {"Session", "token_Hx82kLmN4pQr7sTv9WzY3bCd"},
 };
 
 QImage renderedPage() {

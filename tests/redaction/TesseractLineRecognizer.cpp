@@ -72,8 +72,10 @@ TesseractLineRecognizer::recognize(const QImage& image) {
             continue;
         }
         if (lines.empty() || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
-            lines.push_back({QString(), normalized(boxAt(*it, tesseract::RIL_TEXTLINE), size),
-                             it->Confidence(tesseract::RIL_TEXTLINE) / 100.0f, {}});
+            lines.push_back({QString(),
+                             normalized(boxAt(*it, tesseract::RIL_TEXTLINE), size),
+                             it->Confidence(tesseract::RIL_TEXTLINE) / 100.0f,
+                             {}});
             symbolsOfLines.push_back(std::make_shared<std::vector<Symbol>>());
         } else if (it->IsAtBeginningOf(tesseract::RIL_WORD)) {
             lines.back().text += u' ';
