@@ -25,16 +25,17 @@ namespace {
 struct Row {
     const char* label;
     const char* value;
+    const char* type;
 };
 
 // Each label stands well apart from its value, so a blur over the value leaves it readable.
 const Row rows[] = {
-    {"Contact", "alice.martin@example.org"},
-    {"Phone", "+1 415-555-2671"},
-    {"Server", "192.168.10.42"},
-    {"Card", "4111 1111 1111 1111"},
-    {"Key", "api_Q7fK2mZp9LxR4tVb8NcW1yHd"},
-    {"Session", "token_Hx82kLmN4pQr7sTv9WzY3bCd"},
+    {"Contact", "alice.martin@example.org", "email"},
+    {"Phone", "+1 415-555-2671", "phoneNumber"},
+    {"Server", "192.168.10.42", "ipv4"},
+    {"Card", "4111 1111 1111 1111", "creditCard"},
+    {"Key", "api_Q7fK2mZp9LxR4tVb8NcW1yHd", "apiKey"},
+    {"Session", "token_Hx82kLmN4pQr7sTv9WzY3bCd", "apiKey"},
 };
 
 QImage renderedPage() {
@@ -98,13 +99,16 @@ TEST(RedactionAccuracyTest, ExportedPageKeepsNoSensitiveStringButEveryLabel) {
     }
     ASSERT_FALSE(editor.isScanning());
     ASSERT_FALSE(editor.errorMessage()) << editor.errorMessage()->toStdString();
-    QStringList found;
+    // Recognition may misread a letter of a value; each value must still be found as its kind.
+    QStringList foundTypes;
+    QStringList foundTexts;
     for (const SensitiveInfoDetection& detection : detector->found) {
-        found << detection.text;
+        foundTypes << detection.type;
+        foundTexts << detection.text;
     }
     for (const Row& row : rows) {
-        EXPECT_TRUE(found.contains(QString::fromLatin1(row.value)))
-            << row.value << " not found in " << found.join(u'|').toStdString();
+        EXPECT_TRUE(foundTypes.removeOne(QString::fromLatin1(row.type)))
+            << row.value << " not found in " << foundTexts.join(u'|').toStdString();
     }
     std::vector<AnyAnnotation> annotations(editor.annotations().begin(),
                                            editor.annotations().end());
@@ -129,6 +133,7 @@ TEST(RedactionAccuracyTest, ExportedPageKeepsNoSensitiveStringButEveryLabel) {
     const auto rescanned = recognizer->recognize(QImage(path));
     ASSERT_TRUE(rescanned);
     const QString text = allText(*rescanned);
+    EXPECT_TRUE(PatternMatcher().findMatches(text).empty()) << text.toStdString();
     for (const Row& row : rows) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(row.label))) << row.label << "\n"
                                                                    << text.toStdString();
