@@ -1,51 +1,70 @@
 #include "redaction/RedactionServiceProtocol.h"
 
-#include <QCoreApplication>
+#include "model/geometry.h"
+
+#include <algorithm>
 
 namespace lumadex {
 
-void UnavailableSensitiveInfoDetector::detectSensitiveInfo(const QImage&, Completion done) {
-    done(std::unexpected(SensitiveInfoDetectionError{
-        SensitiveInfoDetectionError::Kind::processingFailed,
-        QCoreApplication::translate("SensitiveInfoDetector",
-                                    "Sensitive-information detection is not available")}));
+QRectF RedactionService::paddedArea(const QRectF& box, const QSizeF& imageSize, double padding) {
+    const QRectF grown = geometry::outset(geometry::standardized(box), padding, padding);
+    const double x = std::max(0.0, grown.x());
+    const double y = std::max(0.0, grown.y());
+    return QRectF(x, y, std::max(0.0, std::min(imageSize.width() - x, grown.width())),
+                  std::max(0.0, std::min(imageSize.height() - y, grown.height())));
 }
 
 std::vector<BlurAnnotation>
 RedactionService::createBlurAnnotations(const std::vector<SensitiveInfoDetection>& detections,
-                                        const QSizeF& imageSize, double margin) const {
-    const QRectF image(QPointF(0, 0), imageSize);
+                                        const QSizeF& imageSize, double padding) const {
     std::vector<QRectF> areas;
     for (const SensitiveInfoDetection& detection : detections) {
-        const QRectF area =
-            detection.boundingBox.adjusted(-margin, -margin, margin, margin).intersected(image);
-        if (!area.isEmpty()) {
+        const QRectF area = paddedArea(detection.boundingBox, imageSize, padding);
+        // A box wholly outside the image leaves nothing to blur.
+        if (!geometry::isEmpty(area)) {
             areas.push_back(area);
         }
     }
-    // Merging two areas can make the union reach a third: repeat until no two overlap.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                if (areas[i].intersects(areas[j])) {
-                    areas[i] = areas[i].united(areas[j]);
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                    break;
-                }
-            }
-        }
-    }
     std::vector<BlurAnnotation> regions;
-    for (const QRectF& area : areas) {
+    for (const QRectF& area : mergeOverlappingRects(std::move(areas))) {
         BlurAnnotation blur;
         blur.id = QUuid::createUuid();
         blur.bounds = area;
         blur.blurRadius = defaultBlurRadius_;
+        blur.color = CodableColor{0, 0, 0, 0};
+        blur.strokeWidth = 0;
+        blur.blurType = BlurType::gaussian;
+        blur.intensity = 0.5;
         regions.push_back(blur);
     }
     return regions;
+}
+
+std::vector<QRectF> RedactionService::mergeOverlappingRects(std::vector<QRectF> rects) const {
+    std::vector<QRectF> joined;
+    std::vector<QRectF> remaining = std::move(rects);
+    while (!remaining.empty()) {
+        QRectF current = remaining.front();
+        remaining.erase(remaining.begin());
+        // A join can bring the group within reach of a rectangle passed over earlier in the
+        // pass: passes repeat until one joins nothing.
+        for (bool joinedAny = true; joinedAny && !remaining.empty();) {
+            joinedAny = false;
+            std::vector<QRectF> kept;
+            for (const QRectF& rect : remaining) {
+                if (geometry::intersects(geometry::outset(current, joinDistance, joinDistance),
+                                         rect)) {
+                    current = geometry::united(current, rect);
+                    joinedAny = true;
+                } else {
+                    kept.push_back(rect);
+                }
+            }
+            remaining = std::move(kept);
+        }
+        joined.push_back(current);
+    }
+    return joined;
 }
 
 } // namespace lumadex

@@ -9,11 +9,14 @@
 
 namespace lumadex {
 
-// One piece of sensitive information found in an image; its box in image points, origin at the
-// top-left corner.
+// One piece of sensitive information found in an image: its box in image points, origin at the
+// top-left corner; its kind (the raw value of a SensitiveInfoType); the matched text and the
+// recognition confidence of its line.
 struct SensitiveInfoDetection {
     QRectF boundingBox;
     QString type;
+    QString text{};
+    float confidence = 0;
 
     bool operator==(const SensitiveInfoDetection&) const = default;
 };
@@ -38,13 +41,6 @@ public:
 
     virtual ~SensitiveInfoDetectorProtocol() = default;
     virtual void detectSensitiveInfo(const QImage& image, Completion done) = 0;
-};
-
-// The detector while the redaction subsystem is not built: it fails every request with
-// processingFailed, "Sensitive-information detection is not available".
-class UnavailableSensitiveInfoDetector final : public SensitiveInfoDetectorProtocol {
-public:
-    void detectSensitiveInfo(const QImage& image, Completion done) override;
 };
 
 } // namespace lumadex

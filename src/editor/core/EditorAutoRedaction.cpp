@@ -2,7 +2,10 @@
 
 #include "editor/core/EditorAnnotationMode.h"
 #include "editor/core/EditorEdit.h"
+#include "ocr/OCRServiceProtocol.h"
+#include "platform/UserDefaults.h"
 #include "redaction/RedactionServiceProtocol.h"
+#include "redaction/StandardRedactionServices.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -44,10 +47,13 @@ EditorAutoRedaction::EditorAutoRedaction(EditorEdit& edit, EditorAnnotationMode&
     : edit_(edit), annotationMode_(annotationMode), saveState_(std::move(saveState)),
       detectorFactory_(std::move(detectorFactory)), redactionFactory_(std::move(redactionFactory)) {
     if (!detectorFactory_) {
-        detectorFactory_ = [] { return std::make_shared<UnavailableSensitiveInfoDetector>(); };
+        detectorFactory_ = [] {
+            return makeStandardSensitiveInfoDetector(std::make_shared<UnavailableOCRService>(),
+                                                     UserDefaults::standard());
+        };
     }
     if (!redactionFactory_) {
-        redactionFactory_ = [] { return std::make_shared<RedactionService>(15); };
+        redactionFactory_ = makeStandardRedactionService;
     }
 }
 

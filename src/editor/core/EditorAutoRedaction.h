@@ -25,8 +25,9 @@ public:
     // Points added around every area.
     static constexpr double redactionPadding = 8;
 
-    // A null factory makes the standard service: the detector that reports it is unavailable
-    // and the redaction service with blur radius 15.
+    // A null factory makes the standard service: the detector over the text recogniser and the
+    // custom patterns in the standard user defaults, and the redaction service with blur radius
+    // 15.
     EditorAutoRedaction(EditorEdit& edit, EditorAnnotationMode& annotationMode,
                         std::function<void()> saveState, DetectorFactory detectorFactory,
                         RedactionFactory redactionFactory);

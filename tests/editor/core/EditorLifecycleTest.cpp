@@ -111,8 +111,8 @@ TEST_F(EditorLifecycleTest, RedactionAddsMergedBlurRegionsAndReportsWhatHappened
     const RedactionCase cases[] = {
         {"two overlapping boxes", boxes({QRectF(2, 2, 6, 4), QRectF(5, 3, 6, 4)}),
          QStringLiteral("Redacted 1 sensitive item"), std::nullopt, 1},
-        {"three apart", boxes({QRectF(0, 0, 2, 2), QRectF(20, 0, 2, 2), QRectF(0, 25, 2, 2)}),
-         QStringLiteral("Redacted 3 sensitive items"), std::nullopt, 3},
+        {"two apart", boxes({QRectF(0, 0, 2, 2), QRectF(30, 0, 2, 2)}),
+         QStringLiteral("Redacted 2 sensitive items"), std::nullopt, 2},
         {"nothing found", boxes({}), QStringLiteral("No sensitive information detected"),
          std::nullopt, 0},
         {"OCR failure", std::unexpected(SensitiveInfoDetectionError{Kind::ocrFailed, "timeout"}),
@@ -168,11 +168,10 @@ TEST_F(EditorLifecycleTest, ASecondRedactionWhileScanningChangesNothing) {
     EXPECT_EQ(editor->toastMessage(), "Redacted 1 sensitive item");
 }
 
-TEST_F(EditorLifecycleTest, TheDefaultDetectorSaysDetectionIsNotAvailable) {
+TEST_F(EditorLifecycleTest, TheDefaultDetectorReportsThatTextRecognitionIsNotAvailable) {
     auto editor = loadedEditor();
     editor->autoRedact();
-    EXPECT_EQ(editor->errorMessage(),
-              "Processing failed: Sensitive-information detection is not available");
+    EXPECT_EQ(editor->errorMessage(), "OCR failed: Text recognition is not available");
 
     auto empty = makeEditor();
     empty->autoRedact();
