@@ -32,6 +32,7 @@ public:
                     const std::vector<AnyAnnotation>& annotations) = 0;
 
     // Encodes the picture's pixels and writes them to `path` (renderingFailed, fileWriteFailed).
+    // Any thread: the editor writes where the render finished.
     virtual std::expected<void, ExportError> exportImage(const Picture& image, const QString& path,
                                                          ExportFormat format) = 0;
 

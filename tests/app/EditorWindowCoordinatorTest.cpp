@@ -28,7 +28,7 @@ struct CountingHistory final : ScreenshotHistoryServiceProtocol {
 
 // The close-time save renders the edit off the GUI thread first: the events run until it is in.
 void waitForCloseSave(const CountingHistory& history) {
-    QTest::qWaitFor([&] { return history.adds > 0; }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return history.adds > 0; }, 10000)) << "no close save";
 }
 
 std::shared_ptr<EditorViewModel> loadedViewModel(CountingHistory& history) {

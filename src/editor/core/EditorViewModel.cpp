@@ -32,9 +32,11 @@ EditorViewModel::EditorViewModel(EditorServices services, QObject* parent)
       colorPickerVM_(new ColorPickerViewModel(this)), watermarkVM_(new WatermarkViewModel(this)),
       ocrVM_(new OCRViewModel(nullptr, nullptr, this)),
       batchProcessorVM_(new BatchProcessorViewModel(this)),
-      imageRenderer_(orDefault(
-          std::move(services.imageRenderer),
-          [] { return std::make_shared<ImageRendererService>(BlurEffectRenderer::shared()); })),
+      imageRenderer_(
+          orDefault(std::move(services.imageRenderer),
+                    // A render may hold the last reference on the renderer's queue: its teardown
+                    // must not run there.
+                    [] { return ImageRendererService::create(BlurEffectRenderer::shared()); })),
       enhancement_(
           new EditorEnhancement(edit_,
                                 orDefault(std::move(services.aiEnhancementService),

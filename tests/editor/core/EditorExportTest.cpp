@@ -174,6 +174,22 @@ TEST_F(EditorExportTest, TheWindowStaysResponsiveWhileOverlappingRendersRun) {
     EXPECT_EQ(share.result()->pixels.size(), QSize(2000, 1200));
 }
 
+// The editor may go while its render runs: the render's hold on the renderer then ends on the
+// renderer's own queue, which must neither wait for itself nor touch the editor.
+TEST_F(EditorExportTest, AnEditorClosedWhileItsExportRunsLetsGoCleanly) {
+    auto editor = plainEditor();
+    auto running = editor->exportImage(ExportFormat::png, dir.filePath(QStringLiteral("late.png")));
+    editor.reset();
+    while (!running.isFinished()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_TRUE(running.isCanceled()) << "no answer from an editor that is gone";
+    for (int turn = 0; turn < 20; ++turn) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_TRUE(history.renderedImages.empty());
+}
+
 TEST_F(EditorExportTest, PinOpensOneWindowAndReportsTheOutcome) {
     std::vector<QImage> pinned;
     auto editor =
