@@ -2,6 +2,7 @@
 
 #include "editor/core/EditorView.h"
 #include "editor/core/EditorViewModel.h"
+#include "history/PinnedScreenshotCoordinator.h"
 #include "history/ScreenshotHistoryService.h"
 
 #include <QCloseEvent>
@@ -55,6 +56,9 @@ void EditorWindowCoordinator::openEditor(const CapturedImage& capture) {
     closeEditor(false);
     EditorServices services;
     services.history = history_;
+    services.pinScreenshot = [](const QImage& image) {
+        PinnedScreenshotCoordinator::shared().pinScreenshot(image, true);
+    };
     show(EditorViewModel::fromCapture(capture.image.scaledImage().copy(), capture.captureRect,
                                       capture.captureDate, std::move(services)));
 }
@@ -106,9 +110,14 @@ QPointer<EditorWindow> EditorWindowCoordinator::tearDown() {
     }
     std::shared_ptr<EditorViewModel> viewModel = std::move(currentEditorViewModel_);
     if (viewModel) {
-        // Saved after this close has finished, so the save sees the cleaned-up view model.
+        // Saved after this close has finished, so the save sees the cleaned-up view model. The
+        // edit is rendered for it; the view model stays alive until the save is done.
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [viewModel] { viewModel->saveToHistory(); },
+            QCoreApplication::instance(),
+            [viewModel] {
+                viewModel->saveToHistoryOnClose().then(QCoreApplication::instance(),
+                                                       [viewModel] {});
+            },
             Qt::QueuedConnection);
     }
     editorWindow_.clear();

@@ -37,4 +37,18 @@ bool BatchProcessorViewModel::handleKeyDown(const QKeyEvent& event) {
     return false;
 }
 
+void BatchProcessorViewModel::applyStyleToAll(const EditorStyleSettings& style) {
+    for (BatchItem& item : items_) {
+        item.styleSettings = style;
+    }
+    emit itemsChanged();
+}
+
+void BatchProcessorViewModel::applyWatermarkToAll(const WatermarkSettings& watermark) {
+    for (BatchItem& item : items_) {
+        item.watermarkSettings = watermark;
+    }
+    emit itemsChanged();
+}
+
 } // namespace lumadex

@@ -70,6 +70,9 @@ public:
     // In batch mode and not exporting, the left and right arrow keys move the selection within
     // the queue; true when the key was used.
     bool handleKeyDown(const QKeyEvent& event);
+    // Every queued item takes the style, or the watermark; one change of the items.
+    void applyStyleToAll(const EditorStyleSettings& style);
+    void applyWatermarkToAll(const WatermarkSettings& watermark);
 
 signals:
     void isBatchModeChanged();

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFuture>
 #include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -24,13 +25,56 @@
 
 namespace lumadex {
 
+namespace {
+
+// Hands back the frame pictures drawn on the GUI thread before the render left it, so that the
+// composite can be drawn elsewhere: a request with content gets the framed screenshot, one
+// without gets the chrome alone.
+class PreparedFrameViewRenderer final : public FrameViewRenderer {
+public:
+    PreparedFrameViewRenderer(std::optional<QImage> framed, std::optional<QImage> chromeOnly)
+        : framed_(std::move(framed)), chromeOnly_(std::move(chromeOnly)) {}
+
+    std::optional<QImage> render(const FrameView& view) override {
+        return view.content.isNull() ? chromeOnly_ : framed_;
+    }
+
+private:
+    std::optional<QImage> framed_;
+    std::optional<QImage> chromeOnly_;
+};
+
+RenderResult renderingFailed(const char* why) {
+    std::fprintf(stderr, "[ImageRendererService] rendering failed: %s\n", why);
+    return RenderResult(std::unexpected(ExportError::renderingFailed()));
+}
+
+} // namespace
+
+// One composite's inputs, checked and ready to draw on any thread.
+struct ImageRendererService::CompositeJob {
+    Picture screenshot;
+    BackdropSettings backdrop;
+    MockupSettings mockup;
+    FrameStyle frameStyle = FrameStyle::none;
+    double frameScale = 1;
+    QSizeF canvasSize;
+    double rotationDegrees = 0;
+    std::vector<AnyAnnotation> annotations;
+    CanvasRenderGeometry geometry;
+    QSize pixels;
+    std::shared_ptr<FrameViewRenderer> frames;
+};
+
 ImageRendererService::ImageRendererService(BlurEffectRenderer& blurEffectRenderer)
     : blurEffectRenderer_(blurEffectRenderer),
       frameViewRenderer_(std::make_shared<PaintedFrameViewRenderer>()) {
     makeSerialQueue(renderQueue_, QStringLiteral("com.lumadex.imagerenderer"));
+    makeSerialQueue(compositeQueue_, QStringLiteral("com.lumadex.imagerenderer.composite"));
 }
 
 ImageRendererService::~ImageRendererService() {
+    compositeQueue_.waitForDone();
     renderQueue_.waitForDone();
 }
 
@@ -53,9 +97,14 @@ ImageRendererService::renderComposite(const Picture& screenshot, const BackdropS
                                       const MockupSettings& mockup, FrameStyle frameStyle,
                                       double frameScale, QSizeF canvasSize, double rotationDegrees,
                                       const std::vector<AnyAnnotation>& annotations) {
-    return QtFuture::makeReadyFuture(renderCompositeNow(screenshot, backdrop, mockup, frameStyle,
-                                                        frameScale, canvasSize, rotationDegrees,
-                                                        annotations));
+    auto job = prepareComposite(screenshot, backdrop, mockup, frameStyle, frameScale, canvasSize,
+                                rotationDegrees, annotations);
+    if (!job) {
+        return QtFuture::makeReadyFuture(RenderResult(std::unexpected(job.error())));
+    }
+    // The destructor waits for this queue, so the service outlives every job on it.
+    return QtConcurrent::run(&compositeQueue_,
+                             [this, job = std::move(*job)] { return drawComposite(job); });
 }
 
 void ImageRendererService::setFrameViewRenderer(std::shared_ptr<FrameViewRenderer> renderer) {
@@ -67,13 +116,24 @@ RenderResult ImageRendererService::renderCompositeNow(
     const Picture& screenshot, const BackdropSettings& backdrop, const MockupSettings& mockup,
     FrameStyle frameStyle, double frameScale, QSizeF canvasSize, double rotationDegrees,
     const std::vector<AnyAnnotation>& annotations) {
-    const auto fail = [](const char* why) {
-        std::fprintf(stderr, "[ImageRendererService] rendering failed: %s\n", why);
-        return RenderResult(std::unexpected(ExportError::renderingFailed()));
-    };
+    auto job = prepareComposite(screenshot, backdrop, mockup, frameStyle, frameScale, canvasSize,
+                                rotationDegrees, annotations);
+    if (!job) {
+        return std::unexpected(job.error());
+    }
+    return drawComposite(*job);
+}
+
+std::expected<ImageRendererService::CompositeJob, ExportError>
+ImageRendererService::prepareComposite(const Picture& screenshot, const BackdropSettings& backdrop,
+                                       const MockupSettings& mockup, FrameStyle frameStyle,
+                                       double frameScale, QSizeF canvasSize, double rotationDegrees,
+                                       const std::vector<AnyAnnotation>& annotations) {
     const double s = lumadex::pixelScale(screenshot);
     const QSizeF target(canvasSize.width() * s, canvasSize.height() * s);
-    CanvasRenderGeometry geometry;
+    CompositeJob job{screenshot,      backdrop,    mockup, frameStyle, frameScale, canvasSize,
+                     rotationDegrees, annotations, {},     {},         {}};
+    CanvasRenderGeometry& geometry = job.geometry;
     geometry.referenceCanvasSize = canvasSize;
     geometry.targetSize = target;
     geometry.imageSize = screenshot.pointSize;
@@ -82,19 +142,40 @@ RenderResult ImageRendererService::renderCompositeNow(
     geometry.frameStyle = frameStyle;
     geometry.frameScale = frameScale;
     if (!geometry.isValid()) {
-        return fail("invalid geometry");
+        return std::unexpected(renderingFailed("invalid geometry").error());
     }
     // The whole composite is one bitmap of the target size: refuse it before any stage
     // allocates.
     const auto pixels = renderPixelSize(target);
     if (!pixels) {
-        return fail("the canvas exceeds the render limit");
+        return std::unexpected(renderingFailed("the canvas exceeds the render limit").error());
     }
+    job.pixels = *pixels;
+
+    // Frame views are drawn on the GUI thread only: draw the ones the framing asks for now.
+    const QRectF r = geometry.screenshotRect();
+    if (frameStyle != FrameStyle::none && !screenshot.isNull() && r.width() > 0 && r.height() > 0) {
+        const double chromeScale = frameScale * target.width() / std::max(canvasSize.width(), 1.0);
+        auto framed = framing::renderFrameImage(frameViewRenderer_.get(), screenshot.pixels,
+                                                frameStyle, r.width(), r.height(), chromeScale);
+        auto chromeOnly = framed ? std::nullopt
+                                 : framing::renderFrameChrome(frameViewRenderer_.get(), frameStyle,
+                                                              r.width(), r.height(), chromeScale);
+        job.frames =
+            std::make_shared<PreparedFrameViewRenderer>(std::move(framed), std::move(chromeOnly));
+    }
+    return job;
+}
+
+RenderResult ImageRendererService::drawComposite(const CompositeJob& job) {
+    const CanvasRenderGeometry& geometry = job.geometry;
+    const QSizeF target = geometry.targetSize;
+    const QSizeF canvasSize = job.canvasSize;
     const QRectF r = geometry.screenshotRect();
 
     std::vector<BlurAnnotation> blurs;
     std::vector<AnyAnnotation> others;
-    for (const AnyAnnotation& annotation : annotations) {
+    for (const AnyAnnotation& annotation : job.annotations) {
         if (const auto* blur = annotation.as<BlurAnnotation>()) {
             blurs.push_back(*blur);
         } else {
@@ -108,29 +189,30 @@ RenderResult ImageRendererService::renderCompositeNow(
     // One bitmap carries every stage: the backdrop is painted straight into it, its effects,
     // the framed screenshot, the overlay, the blur regions and the annotations follow in place,
     // and a stage with nothing to do leaves it untouched.
-    std::optional<QImage> composite = reusableBitmap(*pixels);
+    std::optional<QImage> composite = reusableBitmap(job.pixels);
     if (!composite) {
-        return fail("no bitmap for the composite");
+        return renderingFailed("no bitmap for the composite");
     }
+    const BackdropSettings& backdrop = job.backdrop;
     const QRectF canvasRect(composite->rect());
     backdrop::drawBackdrop(*composite, backdrop, canvasRect, e, renderQueue_);
     if (!backdrop::applyBackdropEffectsInPlace(*composite, backdrop.effects, e, renderQueue_)) {
-        return fail("no bitmap for the backdrop effects");
+        return renderingFailed("no bitmap for the backdrop effects");
     }
     {
         QPainter painter(&*composite);
         if (!painter.isActive()) {
-            return fail("no painter for the composite");
+            return renderingFailed("no painter for the composite");
         }
         FramedScreenshotInput input;
-        input.frameStyle = frameStyle;
-        input.screenshot = screenshot.pixels;
-        input.mockup = mockup;
+        input.frameStyle = job.frameStyle;
+        input.screenshot = job.screenshot.pixels;
+        input.mockup = job.mockup;
         input.canvasRect = canvasRect;
-        input.frameScale = frameScale;
+        input.frameScale = job.frameScale;
         input.pixelScale = target.width() / std::max(canvasSize.width(), 1.0);
         input.screenshotRect = r;
-        framing::drawFramedScreenshot(painter, input, frameViewRenderer_.get());
+        framing::drawFramedScreenshot(painter, input, job.frames.get());
     }
     if (backdrop.overlay && backdrop.overlay->type != OverlayType::none &&
         backdrop.overlay->position == OverlayPosition::overlay) {
@@ -138,20 +220,20 @@ RenderResult ImageRendererService::renderCompositeNow(
                               canvasRect);
     }
 
-    CanvasToImageMapping mapping{screenshot.pointSize, r};
-    blurEffectRenderer_.applyBlursInPlace(*composite, QSizeF(*pixels), blurs, mapping);
+    CanvasToImageMapping mapping{job.screenshot.pointSize, r};
+    blurEffectRenderer_.applyBlursInPlace(*composite, QSizeF(job.pixels), blurs, mapping);
     if (!others.empty()) {
         QPainter painter(&*composite);
         if (!painter.isActive()) {
-            return fail("no painter for the annotations");
+            return renderingFailed("no painter for the annotations");
         }
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         annotations::drawAnnotations(painter, others, geometry);
     }
     std::optional<QImage> rotated = annotations::rotateImage(
-        *composite, rotationDegrees, [this](QSize size) { return reusableBitmap(size); });
+        *composite, job.rotationDegrees, [this](QSize size) { return reusableBitmap(size); });
     if (!rotated || rotated->isNull()) {
-        return fail("no bitmap for the rotation");
+        return renderingFailed("no bitmap for the rotation");
     }
     // Both kept for the next render (the result's shared with the caller until it lets go).
     const bool turned = rotated->constBits() != composite->constBits();

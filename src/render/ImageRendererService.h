@@ -16,8 +16,8 @@ namespace lumadex {
 // The object through which a screenshot and its style become finished pictures and files. Lives
 // on the GUI thread; between calls it keeps only the last composite's bitmaps (the composite and
 // its turned copy), to paint the next composite of the same size into once the caller has let
-// the last one go. Filter work of its stages runs
-// synchronously on its own serial queue, the blur regions on the shared blur renderer's.
+// the last one go. Whole composites are drawn one at a time on its composite queue; filter work
+// of their stages runs on its own serial queue, the blur regions on the shared blur renderer's.
 class ImageRendererService final : public ImageRendererServiceProtocol {
 public:
     explicit ImageRendererService(BlurEffectRenderer& blurEffectRenderer);
@@ -27,10 +27,11 @@ public:
     // dropped on another thread (it is then queued there).
     static std::shared_ptr<ImageRendererService> create(BlurEffectRenderer& blurEffectRenderer);
 
-    // Renders synchronously on the calling thread (the GUI thread) and returns a finished
-    // future: backdrop, effects, the framed screenshot, overlay, blur regions, annotations and
-    // rotation. renderingFailed for an invalid geometry, a target beyond the render limit, or a
-    // bitmap that cannot be made.
+    // Backdrop, effects, the framed screenshot, overlay, blur regions, annotations and rotation.
+    // Called on the GUI thread, which checks the geometry and draws the frame views (their
+    // contract); the rest is drawn on the composite queue, where the future finishes, so the
+    // window stays responsive. renderingFailed for an invalid geometry, a target beyond the
+    // render limit, or a bitmap or painter that cannot be made.
     QFuture<RenderResult> renderComposite(const Picture& screenshot,
                                           const BackdropSettings& backdrop,
                                           const MockupSettings& mockup, FrameStyle frameStyle,
@@ -38,7 +39,7 @@ public:
                                           double rotationDegrees,
                                           const std::vector<AnyAnnotation>& annotations) override;
 
-    // The same render, returning its result directly.
+    // The same render, drawn entirely on the calling thread (the GUI thread).
     RenderResult renderCompositeNow(const Picture& screenshot, const BackdropSettings& backdrop,
                                     const MockupSettings& mockup, FrameStyle frameStyle,
                                     double frameScale, QSizeF canvasSize, double rotationDegrees,
@@ -60,6 +61,14 @@ public:
     QThreadPool& renderQueue() { return renderQueue_; }
 
 private:
+    struct CompositeJob;
+    std::expected<CompositeJob, ExportError>
+    prepareComposite(const Picture& screenshot, const BackdropSettings& backdrop,
+                     const MockupSettings& mockup, FrameStyle frameStyle, double frameScale,
+                     QSizeF canvasSize, double rotationDegrees,
+                     const std::vector<AnyAnnotation>& annotations);
+    RenderResult drawComposite(const CompositeJob& job);
+
     // A transparent bitmap: a kept one of that size when nobody holds it, else a new one.
     std::optional<QImage> reusableBitmap(QSize pixels);
     void keepForReuse(QImage bitmap);
@@ -68,6 +77,7 @@ private:
     std::mutex spareMutex_;
     std::array<QImage, 2> spares_;
     QThreadPool renderQueue_;
+    QThreadPool compositeQueue_; // whole composites, so they never wait on renderQueue_ itself
     std::shared_ptr<FrameViewRenderer> frameViewRenderer_;
 };
 

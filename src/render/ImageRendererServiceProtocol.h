@@ -23,7 +23,8 @@ public:
     virtual ~ImageRendererServiceProtocol() = default;
 
     // The finished picture of one edit: backdrop, framed screenshot, blur regions, annotations
-    // and rotation, at the screenshot's pixel density. GUI thread. Fails with renderingFailed.
+    // and rotation, at the screenshot's pixel density. Called on the GUI thread; the future may
+    // finish on a worker thread. Fails with renderingFailed.
     virtual QFuture<RenderResult>
     renderComposite(const Picture& screenshot, const BackdropSettings& backdrop,
                     const MockupSettings& mockup, FrameStyle frameStyle, double frameScale,
@@ -31,6 +32,7 @@ public:
                     const std::vector<AnyAnnotation>& annotations) = 0;
 
     // Encodes the picture's pixels and writes them to `path` (renderingFailed, fileWriteFailed).
+    // Any thread: the editor writes where the render finished.
     virtual std::expected<void, ExportError> exportImage(const Picture& image, const QString& path,
                                                          ExportFormat format) = 0;
 

@@ -26,6 +26,11 @@ struct CountingHistory final : ScreenshotHistoryServiceProtocol {
     }
 };
 
+// The close-time save renders the edit off the GUI thread first: the events run until it is in.
+void waitForCloseSave(const CountingHistory& history) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return history.adds > 0; }, 10000)) << "no close save";
+}
+
 std::shared_ptr<EditorViewModel> loadedViewModel(CountingHistory& history) {
     auto viewModel = std::make_shared<EditorViewModel>(EditorServices{.history = &history});
     QImage image(30, 20, QImage::Format_ARGB32_Premultiplied);
@@ -49,6 +54,7 @@ TEST(EditorWindowCoordinator, OneWindowAtATimeCentredAtItsDefaultSize) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first) << "the old window is released";
+    waitForCloseSave(history);
     EXPECT_EQ(history.adds, 1) << "closing the first editor saved it";
     EXPECT_EQ(policies, (std::vector<ActivationPolicy>{ActivationPolicy::regular,
                                                        ActivationPolicy::regular}));
@@ -67,6 +73,7 @@ TEST(EditorWindowCoordinator, TheUsersCloseSavesOnceCleansUpAndReturnsToTheTray)
     EXPECT_TRUE(viewModel->isCleanedUp());
     coordinator.closeEditor(true); // nothing left to close
     QCoreApplication::processEvents();
+    waitForCloseSave(history);
     viewModel->saveToHistory(); // a later close-save does nothing
     EXPECT_EQ(history.adds, 1);
     EXPECT_EQ(policies.back(), ActivationPolicy::accessory);
@@ -88,6 +95,7 @@ TEST(EditorWindowCoordinator, AnOpenedCaptureKeepsItsPointSizeAndIsRecordedOnClo
     EXPECT_EQ(viewModel->screenshot().deviceIndependentSize(), QSizeF(20, 10));
     coordinator.closeEditor(true);
     QCoreApplication::processEvents();
+    waitForCloseSave(history);
     EXPECT_EQ(history.adds, 1);
 }
 

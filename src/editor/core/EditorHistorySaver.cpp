@@ -3,6 +3,7 @@
 #include "editor/core/ScreenshotHistoryServiceProtocol.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace lumadex {
 
@@ -38,6 +39,20 @@ void EditorHistorySaver::save(const std::optional<QImage>& renderedImage, const 
     } else {
         reportFailure(added.error());
     }
+}
+
+bool EditorHistorySaver::beginCloseSave() {
+    return !std::exchange(didSaveHistoryOnClose_, true);
+}
+
+void EditorHistorySaver::finishCloseSave(const std::optional<QImage>& renderedImage,
+                                         const QImage& screenshot, const QRectF& capturedRect,
+                                         const HistoryEditState& editState) {
+    if (!renderedImage && historyItemId_) {
+        return;
+    }
+    save(renderedImage ? renderedImage : std::optional<QImage>(screenshot), screenshot,
+         capturedRect, editState);
 }
 
 } // namespace lumadex

@@ -28,6 +28,14 @@ public:
     void save(const std::optional<QImage>& renderedImage, const QImage& screenshot,
               const QRectF& capturedRect, const HistoryEditState& editState);
 
+    // The close-time save of the rendered edit runs once: false when it has begun already.
+    bool beginCloseSave();
+    // Stores the rendered edit. When the render failed, a new item takes the screenshot and an
+    // item already saved keeps the picture it has (an export's, say), never the plain
+    // screenshot.
+    void finishCloseSave(const std::optional<QImage>& renderedImage, const QImage& screenshot,
+                         const QRectF& capturedRect, const HistoryEditState& editState);
+
 private:
     ScreenshotHistoryServiceProtocol* history_;
     std::optional<QUuid> historyItemId_;

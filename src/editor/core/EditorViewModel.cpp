@@ -32,11 +32,16 @@ EditorViewModel::EditorViewModel(EditorServices services, QObject* parent)
       colorPickerVM_(new ColorPickerViewModel(this)), watermarkVM_(new WatermarkViewModel(this)),
       ocrVM_(new OCRViewModel(nullptr, nullptr, this)),
       batchProcessorVM_(new BatchProcessorViewModel(this)),
-      imageRenderer_(orDefault(
-          std::move(services.imageRenderer),
-          [] { return std::make_shared<ImageRendererService>(BlurEffectRenderer::shared()); })),
-      aiEnhancementService_(orDefault(std::move(services.aiEnhancementService),
-                                      [] { return std::make_shared<AIEnhancementService>(); })),
+      imageRenderer_(
+          orDefault(std::move(services.imageRenderer),
+                    // A render may hold the last reference on the renderer's queue: its teardown
+                    // must not run there.
+                    [] { return ImageRendererService::create(BlurEffectRenderer::shared()); })),
+      enhancement_(
+          new EditorEnhancement(edit_,
+                                orDefault(std::move(services.aiEnhancementService),
+                                          [] { return std::make_shared<AIEnhancementService>(); }),
+                                this)),
       annotationMode_(edit_, *colorPickerVM_, this, userDefaults_, [this] { saveState(); }),
       stateHistory_(edit_, annotationMode_, services.historyManager, this),
       stylePersistence_(edit_, orDefault(std::move(services.stylePersistenceService),
@@ -48,7 +53,32 @@ EditorViewModel::EditorViewModel(EditorServices services, QObject* parent)
       redaction_(
           edit_, annotationMode_, [this] { saveState(); },
           std::move(services.sensitiveInfoDetectorFactory),
-          std::move(services.redactionServiceFactory)) {
+          std::move(services.redactionServiceFactory)),
+      imageCommands_(edit_, [this] { saveState(); }),
+      canvasCommands_(edit_, cropMode_, annotationMode_, *colorPickerVM_,
+                      {.saveState = [this] { saveState(); },
+                       .clearUndoHistory =
+                           [this] {
+                               historyManager().clear();
+                               updateUndoRedoState();
+                           },
+                       .cropImage = &EditorViewModel::cropImage}),
+      batchCommands_(edit_, *batchProcessorVM_, *watermarkVM_),
+      export_(new EditorExport(
+          edit_, annotationMode_, *watermarkVM_, imageRenderer_,
+          {.saveToHistory = [this](const QImage& rendered) { saveToHistory(rendered); },
+           .saveToHistoryOnClose =
+               [this](const std::optional<QImage>& rendered) {
+                   historySaver_.finishCloseSave(rendered, screenshot(), capturedRect(),
+                                                 makeHistoryEditState());
+               },
+           .pinScreenshot =
+               [pin = std::move(services.pinScreenshot)](const QImage& image) {
+                   if (pin) {
+                       pin(image);
+                   }
+               }},
+          this)) {
     publishPartState();
     setupBindings();
     setupColorPickerCallbacks();
@@ -58,7 +88,10 @@ EditorViewModel::EditorViewModel(EditorServices services, QObject* parent)
 EditorViewModel::~EditorViewModel() = default;
 
 void EditorViewModel::publishPartState() {
-    edit_.screenshot.onChange([this] { publish(&EditorViewModel::screenshotChanged); });
+    edit_.screenshot.onChange([this] {
+        publish(&EditorViewModel::screenshotChanged);
+        emit enhancement_->screenshotChanged();
+    });
     edit_.isProcessingCapture.onChange(
         [this] { publish(&EditorViewModel::isProcessingCaptureChanged, isProcessingCapture()); });
     edit_.canvasState.onChange([this] { publish(&EditorViewModel::canvasStateChanged); });
@@ -98,7 +131,10 @@ void EditorViewModel::publishPartState() {
     stateHistory_.canUndo.onChange([this] { publish(&EditorViewModel::canUndoChanged); });
     stateHistory_.canRedo.onChange([this] { publish(&EditorViewModel::canRedoChanged); });
     edit_.isExporting.onChange([this] { publish(&EditorViewModel::isExportingChanged); });
-    edit_.isEnhancingImage.onChange([this] { publish(&EditorViewModel::isEnhancingImageChanged); });
+    edit_.isEnhancingImage.onChange([this] {
+        publish(&EditorViewModel::isEnhancingImageChanged);
+        emit enhancement_->isEnhancingImageChanged();
+    });
     edit_.errorMessage.onChange([this] { publish(&EditorViewModel::errorMessageChanged); });
     redaction_.isScanning.onChange([this] { publish(&EditorViewModel::isScanningChanged); });
     edit_.toastMessage.onChange([this] { publish(&EditorViewModel::toastMessageChanged); });
@@ -362,6 +398,18 @@ void EditorViewModel::autoRedact() {
 
 void EditorViewModel::saveToHistory(const std::optional<QImage>& renderedImage) {
     historySaver_.save(renderedImage, screenshot(), capturedRect(), makeHistoryEditState());
+}
+
+QFuture<void> EditorViewModel::saveToHistoryOnClose() {
+    if (!historySaver_.beginCloseSave()) {
+        return QtFuture::makeReadyFuture();
+    }
+    return export_->saveToHistoryOnClose();
+}
+
+void EditorViewModel::togglePanel(RightPanelSection section) {
+    setExpandedPanel(expandedPanel() == section ? std::nullopt
+                                                : std::optional<RightPanelSection>(section));
 }
 
 void EditorViewModel::cleanup() {

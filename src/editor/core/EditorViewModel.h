@@ -7,9 +7,14 @@
 #include "editor/colors/ColorPickerViewModel.h"
 #include "editor/core/EditorAnnotationMode.h"
 #include "editor/core/EditorAutoRedaction.h"
+#include "editor/core/EditorBatchCommands.h"
+#include "editor/core/EditorCanvasCommands.h"
 #include "editor/core/EditorCropMode.h"
 #include "editor/core/EditorEdit.h"
+#include "editor/core/EditorEnhancement.h"
+#include "editor/core/EditorExport.h"
 #include "editor/core/EditorHistorySaver.h"
+#include "editor/core/EditorImageCommands.h"
 #include "editor/core/EditorStateHistory.h"
 #include "editor/core/EditorStyleCommands.h"
 #include "editor/core/EditorStylePersistence.h"
@@ -50,6 +55,8 @@ struct EditorServices {
     ScreenshotHistoryServiceProtocol* history = nullptr;
     // The store of the remembered style and the shortcut hints; none: the standard one.
     UserDefaults* userDefaults = nullptr;
+    // Opens a pinned window with the picture, in front; none pins nothing.
+    std::function<void(const QImage&)> pinScreenshot{};
 };
 
 // The state of one editor window, holding one edit: the screenshot, its style, canvas and
@@ -61,9 +68,10 @@ struct EditorServices {
 //
 // It is a face over part objects it owns, one per concern (see src/editor/README.md):
 // EditorAnnotationMode, EditorCropMode, EditorStateHistory (undo), EditorStylePersistence,
-// EditorStyleCommands, EditorHistorySaver and EditorAutoRedaction, all over the edit's cells
-// (EditorEdit). The operations the capture road calls stay virtual only so that tests can
-// record them.
+// EditorStyleCommands, EditorHistorySaver, EditorAutoRedaction, EditorImageCommands,
+// EditorEnhancement, EditorCanvasCommands, EditorExport and EditorBatchCommands, all over the
+// edit's cells (EditorEdit). The operations the capture road calls stay virtual only so that tests
+// can record them.
 class EditorViewModel : public QObject, public AnnotationKeyboardTarget {
     Q_OBJECT
     Q_PROPERTY(QImage screenshot READ screenshot WRITE setScreenshot NOTIFY screenshotChanged)
@@ -220,7 +228,9 @@ public:
     EditorStylePersistenceServiceProtocol& stylePersistenceService() const {
         return stylePersistence_.service();
     }
-    AIEnhancementServiceProtocol& aiEnhancementService() const { return *aiEnhancementService_; }
+    AIEnhancementServiceProtocol& aiEnhancementService() const { return enhancement_->service(); }
+    // The editor as the enhancement sheet sees it.
+    AIEnhancementHost& enhancementHost() const { return *enhancement_; }
     bool isCleanedUp() const { return edit_.isCleanedUp; }
     const std::optional<QImage>& screenshotBeforeEnhancement() const {
         return edit_.screenshotBeforeEnhancement;
@@ -274,6 +284,50 @@ public:
     void syncAnnotationsFromAnnotationVM();
     void startColorPicking();
     void toggleColorPicking();
+
+    // Image and backdrop.
+    void autoBeautify() { imageCommands_.autoBeautify(); }
+    QFuture<EnhanceImageResult> enhanceImage(AIEnhancementMode mode, double intensity) {
+        return enhancement_->enhanceImage(mode, intensity);
+    }
+    void updatePattern(const PatternSettings& pattern) { imageCommands_.updatePattern(pattern); }
+    void setBackdropImage(const QByteArray& data) { imageCommands_.setBackdropImage(data); }
+    void updateImageBackdropSettings(const ImageBackdropSettings& settings) {
+        imageCommands_.updateImageBackdropSettings(settings);
+    }
+
+    // Canvas.
+    void rotateRight() { canvasCommands_.rotateRight(); }
+    void rotateLeft() { canvasCommands_.rotateLeft(); }
+    void setAspectRatio(const AspectRatio& ratio) { canvasCommands_.setAspectRatio(ratio); }
+    void enterCropMode() { canvasCommands_.enterCropMode(); }
+    void updateCropRect(const QRectF& rect) { canvasCommands_.updateCropRect(rect); }
+    void setCropAspectRatioLock(bool locked, std::optional<double> ratio = std::nullopt) {
+        canvasCommands_.setCropAspectRatioLock(locked, ratio);
+    }
+    void applyCrop() { canvasCommands_.applyCrop(); }
+    void resetAll() { canvasCommands_.resetAll(); }
+
+    // Deliveries; every future finishes on the GUI thread.
+    QFuture<RenderResult> renderStyledImage() { return export_->renderStyledImage(); }
+    QFuture<ExportResult> exportImage(ExportFormat format, const QString& path) {
+        return export_->exportImage(format, path);
+    }
+    QFuture<ExportResult> copyToClipboard() { return export_->copyToClipboard(); }
+    QFuture<void> pinToDesktop() { return export_->pinToDesktop(); }
+    QFuture<RenderResult> renderImageForSharing() { return export_->renderImageForSharing(); }
+    // The close-time record of the rendered edit, once; whoever closes the editor keeps the
+    // view model until the future is done.
+    QFuture<void> saveToHistoryOnClose();
+
+    // Batch and panels.
+    EditorStyleSettings currentStyleSettings() const {
+        return batchCommands_.currentStyleSettings();
+    }
+    void applyCurrentStyleToBatch() { batchCommands_.applyCurrentStyleToBatch(); }
+    void loadBatchItem(const BatchItem& item) { batchCommands_.loadBatchItem(item); }
+    // Opens the section, or closes it when it is the open one.
+    void togglePanel(RightPanelSection section);
 
     // The part of `image` inside `rect`, given in image points from the top-left corner with y
     // down; sized in points like the overlap of the rectangle and the image, none when they do
@@ -337,7 +391,7 @@ private:
     OCRViewModel* ocrVM_;
     BatchProcessorViewModel* batchProcessorVM_;
     std::shared_ptr<ImageRendererServiceProtocol> imageRenderer_;
-    std::shared_ptr<AIEnhancementServiceProtocol> aiEnhancementService_;
+    EditorEnhancement* enhancement_; // a child: the sheet holds it as a QObject
 
     // The parts, one per concern.
     EditorAnnotationMode annotationMode_;
@@ -347,6 +401,10 @@ private:
     EditorStyleCommands styleCommands_;
     EditorHistorySaver historySaver_;
     EditorAutoRedaction redaction_;
+    EditorImageCommands imageCommands_;
+    EditorCanvasCommands canvasCommands_;
+    EditorBatchCommands batchCommands_;
+    EditorExport* export_; // a child: its late answers are dropped with the editor
 
     std::vector<QMetaObject::Connection> cancellables_; // the subscriptions of setupBindings
 };
