@@ -112,7 +112,6 @@ ScrollingStitchOutcome ScrollingStitchEngine::process(const QImage& input) {
     case Kind::moved:
         return append(frame, estimate);
     case Kind::stationary:
-        updateFooter(frame, estimate.fixedBottomInset);
         return noProgress(estimate.method == ScrollingMotionEstimate::Method::identical,
                           estimate.confidence);
     case Kind::failed:
@@ -151,21 +150,27 @@ ScrollingStitchOutcome ScrollingStitchEngine::append(const QImage& frame,
                                                      const ScrollingMotionEstimate& estimate) {
     const int height = frame.height();
     const std::int64_t previousTotal = totalHeight();
-    const int bottom = std::max(std::min(std::max(estimate.fixedBottomInset, 0), height / 4),
-                                fixedBottomInset_);
+    // The estimator's bands are generous (they reach a margin past the last fixed feature);
+    // only rows that really stayed the same count, or scrolled rows would end in the footer.
+    const int fixedTop = unchangedEdgeRows(lastFrame_, frame, estimate.fixedTopInset, false);
+    const int detectedBottom = unchangedEdgeRows(
+        lastFrame_, frame, std::min(std::max(estimate.fixedBottomInset, 0), height / 4), true);
+    const int bottom = std::max(detectedBottom, fixedBottomInset_);
     const int extra = bottom - fixedBottomInset_;
     const int visible = std::max(height - bottom, 1);
-    const int deltaY =
-        refineShift(lastFrame_, frame, estimate.deltaY, estimate.fixedTopInset, bottom);
+    const int deltaY = refineShift(lastFrame_, frame, estimate.deltaY, fixedTop, bottom);
     const int overlap = std::clamp(std::max(height - deltaY, 0) - bottom, 0, visible);
     if (visible - overlap <= config_.minNewContentPixels) {
-        updateFooter(frame, bottom);
         return noProgress(false, estimate.confidence);
     }
-    const int cut =
-        findCutRow(lastFrame_, frame, deltaY, overlap, estimate.fixedTopInset,
-                   static_cast<int>(config_.blendHeightPixels),
-                   static_cast<int>(config_.sampleColumnTarget));
+    // Below a fixed header the frame must still show rows the content has: otherwise the
+    // rows in between were never on screen and appending would hide the gap.
+    if (overlap - 2 < fixedTop) {
+        return failed(Disposition::matchFailed, estimate.confidence, estimate.deltaX);
+    }
+    const int cut = findCutRow(lastFrame_, frame, deltaY, overlap, fixedTop,
+                               static_cast<int>(config_.blendHeightPixels),
+                               static_cast<int>(config_.sampleColumnTarget));
     const std::int64_t reusable = content_.height - extra;
     const std::int64_t trim =
         extra + (reusable < 0 ? 0 : std::clamp<std::int64_t>(overlap - cut, 0, reusable));
@@ -215,27 +220,6 @@ ScrollingStitchOutcome ScrollingStitchEngine::append(const QImage& frame,
             estimate.confidence,
             estimate.deltaX,
             0};
-}
-
-void ScrollingStitchEngine::updateFooter(const QImage& frame, int detectedBand) {
-    const int height = frame.height();
-    const int inset = std::max(std::min(std::max(detectedBand, 0), height / 4), fixedBottomInset_);
-    if (inset <= 0) {
-        return;
-    }
-    std::optional<StitchSegment> footer =
-        makeStitchSegment(frame, height - inset, inset, config_.compressSegments);
-    if (!footer) {
-        return;
-    }
-    std::optional<StitchContent> trimmed =
-        trimStitchContent(content_, inset - fixedBottomInset_, config_.compressSegments);
-    if (!trimmed) {
-        return;
-    }
-    content_ = std::move(*trimmed);
-    fixedBottomInset_ = inset;
-    footer_ = std::move(footer);
 }
 
 } // namespace lumadex

@@ -19,7 +19,8 @@ namespace lumadex {
 //
 // A frame that brings too few new rows to append (or none) leaves the reference frame as it
 // was, so content crawling a row or two per frame adds up until it can be appended instead of
-// being lost between frames. Not thread-safe: the stitch worker confines it to its thread.
+// being lost between frames. The footer is taken from every appended frame, so that it always
+// meets the content's last row. Not thread-safe: the stitch worker confines it to its thread.
 class ScrollingStitchEngine final : public ScrollingStitchEngineProtocol {
 public:
     using Config = ScrollingStitchEngineConfig;
@@ -49,7 +50,6 @@ public:
 private:
     ScrollingStitchOutcome seed(const QImage& frame);
     ScrollingStitchOutcome append(const QImage& frame, const ScrollingMotionEstimate& estimate);
-    void updateFooter(const QImage& frame, int detectedBand);
     bool fitsOutput(std::int64_t totalHeight) const;
 
     std::int64_t totalHeight() const { return content_.height + footerHeight(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -132,6 +133,25 @@ int findCutRow(const QImage& previous, const QImage& current, int deltaY, int ov
     const auto best = std::min_element(differences.begin(), differences.end());
     return *best + 0.75 < differences.back() ? start + int(best - differences.begin())
                                              : byDefault;
+}
+
+int unchangedEdgeRows(const QImage& previous, const QImage& current, int limit, bool fromBottom) {
+    if (previous.size() != current.size()) {
+        return 0;
+    }
+    const QImage before = as32Bit(previous);
+    const QImage after = as32Bit(current);
+    const int height = after.height();
+    const auto bytes = static_cast<std::size_t>(after.width()) * 4;
+    int rows = 0;
+    while (rows < std::min(limit, height)) {
+        const int y = fromBottom ? height - 1 - rows : rows;
+        if (std::memcmp(before.constScanLine(y), after.constScanLine(y), bytes) != 0) {
+            break;
+        }
+        ++rows;
+    }
+    return rows;
 }
 
 int refineShift(const QImage& previous, const QImage& current, int deltaY, int fixedTop,

@@ -35,4 +35,8 @@ int findCutRow(const QImage& previous, const QImage& current, int deltaY, int ov
 int refineShift(const QImage& previous, const QImage& current, int deltaY, int fixedTop,
                 int fixedBottom);
 
+// How many rows at the top (or bottom) edge, at most `limit`, are the same in both frames:
+// the part of a reported fixed band that really stayed in place.
+int unchangedEdgeRows(const QImage& previous, const QImage& current, int limit, bool fromBottom);
+
 } // namespace lumadex
