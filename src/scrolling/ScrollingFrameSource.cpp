@@ -92,9 +92,9 @@ ScrollingFrameSource::place(const QRectF& region, const std::vector<ScreenDispla
     }
     const double scale = std::max(display->scale, 1.0);
     const QPointF offset = (region.topLeft() - display->bounds.topLeft()) * scale;
-    const QPoint origin = display->pixelBounds.topLeft() +
-                          QPoint(static_cast<int>(std::lround(offset.x())),
-                                 static_cast<int>(std::lround(offset.y())));
+    const QPoint origin =
+        display->pixelBounds.topLeft() + QPoint(static_cast<int>(std::lround(offset.x())),
+                                                static_cast<int>(std::lround(offset.y())));
     return Placement{QRect(origin, QSize(static_cast<int>(std::lround(region.width() * scale)),
                                          static_cast<int>(std::lround(region.height() * scale)))),
                      scale};

@@ -58,8 +58,9 @@ bool ScrollingStitchEngine::fitsOutput(std::int64_t totalHeight) const {
 
 ScrollingStitchOutcome ScrollingStitchEngine::rejected(Disposition disposition, double confidence,
                                                        int offset) const {
-    return {false,       0,      false, hasReachedBottom_, totalHeight(), contributedFrameCount_,
-            disposition, confidence, offset, matchFailureCount_};
+    return {
+        false,       0,          false,  hasReachedBottom_, totalHeight(), contributedFrameCount_,
+        disposition, confidence, offset, matchFailureCount_};
 }
 
 ScrollingStitchOutcome ScrollingStitchEngine::failed(Disposition disposition, double confidence,

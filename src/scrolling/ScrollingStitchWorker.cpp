@@ -34,7 +34,6 @@ template <typename Work> void ScrollingStitchWorker::onQueue(Work work) {
     queue_.start(std::function<void()>(std::move(work)));
 }
 
-
 void ScrollingStitchWorker::abandonGeneration() {
     ++generation_;
     acceptingFrames_ = false;

@@ -23,7 +23,7 @@ namespace lumadex {
 // runs or a handler is called. Make it with std::make_shared; create and use it from the GUI
 // thread (submit from any thread).
 class ScrollingStitchWorker final : public ScrollingStitchWorkerProtocol,
-                                   public std::enable_shared_from_this<ScrollingStitchWorker> {
+                                    public std::enable_shared_from_this<ScrollingStitchWorker> {
 public:
     explicit ScrollingStitchWorker(std::unique_ptr<ScrollingStitchEngineProtocol> engine);
     ~ScrollingStitchWorker() override;

@@ -56,7 +56,8 @@ struct Received {
     }
 };
 
-std::expected<void, FrameSourceStartError> await(QFuture<std::expected<void, FrameSourceStartError>> f) {
+std::expected<void, FrameSourceStartError>
+await(QFuture<std::expected<void, FrameSourceStartError>> f) {
     f.waitForFinished();
     return f.result();
 }
@@ -92,11 +93,11 @@ TEST(FrameSourcePlacement, RegionsLandOnTheDisplayHoldingTheirCentre) {
     };
     for (const Case& c : {
              Case{{100, 50, 800, 600}, QRect(200, 100, 1600, 1200)},
-             Case{{10, 10, 100.25, 20}, QRect(20, 20, 201, 40)}, // 200.5 rounds up
+             Case{{10, 10, 100.25, 20}, QRect(20, 20, 201, 40)},    // 200.5 rounds up
              Case{{1440, 0, 1000, 800}, QRect(2880, 0, 1000, 800)}, // the whole display
-             Case{{1400, 10, 100, 100}, std::nullopt},            // spans two displays
-             Case{{1500, 700, 100, 200}, std::nullopt},           // leaves the screen
-             Case{{5000, 5000, 10, 10}, std::nullopt},            // on no display: the first
+             Case{{1400, 10, 100, 100}, std::nullopt},              // spans two displays
+             Case{{1500, 700, 100, 200}, std::nullopt},             // leaves the screen
+             Case{{5000, 5000, 10, 10}, std::nullopt},              // on no display: the first
          }) {
         const auto placed = ScrollingFrameSource::place(c.region, displays);
         if (c.pixels) {
@@ -104,7 +105,8 @@ TEST(FrameSourcePlacement, RegionsLandOnTheDisplayHoldingTheirCentre) {
             EXPECT_EQ(placed->pixels, *c.pixels);
         } else {
             ASSERT_FALSE(placed);
-            EXPECT_EQ(placed.error(), "Manual scrolling capture region must stay within one display");
+            EXPECT_EQ(placed.error(),
+                      "Manual scrolling capture region must stay within one display");
         }
     }
     EXPECT_EQ(ScrollingFrameSource::place({0, 0, 10, 10}, {}).error(),
@@ -145,8 +147,7 @@ TEST_F(FrameSourceTest, FramesAreNumberedFromZeroAndComeAtMostFifteenASecond) {
 }
 
 TEST_F(FrameSourceTest, AStopDuringTheStartWinsAndTheSourceStaysStopped) {
-    QFuture<std::expected<void, FrameSourceStartError>> starting =
-        source->start({0, 0, 100, 100});
+    QFuture<std::expected<void, FrameSourceStartError>> starting = source->start({0, 0, 100, 100});
     source->stop().waitForFinished();
     const auto started = await(starting);
     ASSERT_FALSE(started);

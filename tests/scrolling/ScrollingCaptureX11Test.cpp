@@ -50,8 +50,8 @@ private:
 TEST(ScrollingCaptureX11, AWindowScrollingByItselfIsStitchedIntoItsWholePage) {
     std::unique_ptr<X11Platform> platform = X11Platform::open();
     ASSERT_TRUE(platform);
-    const QImage page = testing::syntheticPage(600, 1800, 21)
-                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage page =
+        testing::syntheticPage(600, 1800, 21).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ScrollingPageWindow window(page, 400, 5); // about 300 rows a second
     window.move(120, 80);
     window.show();

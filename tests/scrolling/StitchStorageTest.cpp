@@ -86,15 +86,14 @@ TEST(StitchStorage, SegmentsAreCopiesOfTheirRowsAndStayWithinTheFrame) {
 
 TEST(StitchStorage, TrimmingTakesRowsOffTheBottom) {
     const QImage source = numberedRows(32, 30);
-    const StitchContent content{{*makeStitchSegment(source, 0, 10, true),
-                                 *makeStitchSegment(source, 10, 20, true)},
-                                30};
+    const StitchContent content{
+        {*makeStitchSegment(source, 0, 10, true), *makeStitchSegment(source, 10, 20, true)}, 30};
     struct Case {
         std::int64_t rows;
         std::vector<int> heights;
     };
-    for (const Case& c : {Case{20, {10}}, Case{19, {10, 1}}, Case{5, {10, 15}},
-                          Case{50, {}}, Case{-3, {10, 20}}, Case{0, {10, 20}}}) {
+    for (const Case& c : {Case{20, {10}}, Case{19, {10, 1}}, Case{5, {10, 15}}, Case{50, {}},
+                          Case{-3, {10, 20}}, Case{0, {10, 20}}}) {
         const std::optional<StitchContent> trimmed = trimStitchContent(content, c.rows, true);
         ASSERT_TRUE(trimmed) << c.rows;
         std::vector<int> heights;
@@ -153,9 +152,8 @@ TEST(StitchStorage, LargeResultsLiveInAnUnlinkedMappedFileUntilTheImageGoes) {
         mapped = std::move(*rendered);
     }
     EXPECT_EQ(longImageMappings(), 1);
-    const std::expected<QImage, StitchRenderError> onHeap =
-        renderStitchedImage(large.engine.content(), large.engine.reservedFooter(), 3000,
-                            {1'500'000'000, 1LL << 40});
+    const std::expected<QImage, StitchRenderError> onHeap = renderStitchedImage(
+        large.engine.content(), large.engine.reservedFooter(), 3000, {1'500'000'000, 1LL << 40});
     ASSERT_TRUE(onHeap);
     EXPECT_EQ(*mapped, *onHeap);
     EXPECT_EQ(*mapped, large.frame);

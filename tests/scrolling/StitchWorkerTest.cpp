@@ -78,9 +78,10 @@ protected:
     std::vector<std::pair<int, Disposition>> delivered;
 
     void begin() {
-        worker->beginRun([this](const ScrollingSourceFrame& frame, const ScrollingStitchOutcome& o) {
-            delivered.emplace_back(int(frame.metadata.sequenceNumber), o.disposition);
-        });
+        worker->beginRun(
+            [this](const ScrollingSourceFrame& frame, const ScrollingStitchOutcome& o) {
+                delivered.emplace_back(int(frame.metadata.sequenceNumber), o.disposition);
+            });
     }
     ScrollingStitchSnapshot finish() {
         QFuture<ScrollingStitchSnapshot> future = worker->finish();
@@ -154,8 +155,8 @@ TEST_F(StitchWorkerTest, OutcomesThatAppendedNothingReachTheGuiThreadAsTheNewest
     finish(); // the GUI thread has not run yet: all five wait for it
     ASSERT_TRUE(spinUntil([this] { return delivered.size() >= 2; }));
     spinFor(50);
-    EXPECT_EQ(delivered, (std::vector<std::pair<int, Disposition>>{
-                             {2, Disposition::appended}, {4, Disposition::matchFailed}}));
+    EXPECT_EQ(delivered, (std::vector<std::pair<int, Disposition>>{{2, Disposition::appended},
+                                                                   {4, Disposition::matchFailed}}));
 }
 
 TEST_F(StitchWorkerTest, AResetDropsTheFrameBeingStitchedAndTheRender) {

@@ -100,8 +100,8 @@ double frameSimilarity(const QImage& a, const QImage& b) {
     return ta && tb ? thumbnailSimilarity(*ta, *tb) : 0;
 }
 
-int findCutRow(const QImage& previous, const QImage& current, int deltaY, int overlap,
-               int fixedTop, int blendHeight, int columnTarget) {
+int findCutRow(const QImage& previous, const QImage& current, int deltaY, int overlap, int fixedTop,
+               int blendHeight, int columnTarget) {
     if (overlap < 5 || previous.width() != current.width()) {
         return std::max(overlap - 2, 0);
     }
@@ -131,8 +131,7 @@ int findCutRow(const QImage& previous, const QImage& current, int deltaY, int ov
                                       : static_cast<double>(sum) / sampled;
     }
     const auto best = std::min_element(differences.begin(), differences.end());
-    return *best + 0.75 < differences.back() ? start + int(best - differences.begin())
-                                             : byDefault;
+    return *best + 0.75 < differences.back() ? start + int(best - differences.begin()) : byDefault;
 }
 
 int unchangedEdgeRows(const QImage& previous, const QImage& current, int limit, bool fromBottom) {

@@ -25,8 +25,8 @@ double frameSimilarity(const QImage& a, const QImage& b);
 // default (two rows inside the overlap) where the two frames agree best, so that a cut never
 // runs through a line of text that changed. `blendHeight` sets the window; `columnTarget` the
 // columns sampled per row.
-int findCutRow(const QImage& previous, const QImage& current, int deltaY, int overlap,
-               int fixedTop, int blendHeight, int columnTarget);
+int findCutRow(const QImage& previous, const QImage& current, int deltaY, int overlap, int fixedTop,
+               int blendHeight, int columnTarget);
 
 // The content's shift measured again at full resolution among deltaY - 1, deltaY and
 // deltaY + 1: an estimate made on a reduced frame is a whole number of reduced rows and may miss

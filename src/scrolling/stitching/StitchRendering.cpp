@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
-#include <limits>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/mman.h>
 #include <unistd.h>
 
