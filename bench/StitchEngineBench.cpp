@@ -68,6 +68,29 @@ void processFrame(benchmark::State& state) {
 }
 BENCHMARK(processFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// The engine's two largest parts on the same frames, for comparison: the motion estimate and
+// the PNG strip of the new rows (about 170 of them).
+void estimateOnly(benchmark::State& state) {
+    const std::vector<QImage>& frames = scrolledFrames();
+    const lumadex::ScrollingMotionEstimator estimator =
+        ScrollingStitchEngine::defaultEstimator(serviceConfig());
+    std::size_t next = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            estimator.estimate(frames[next - 1], frames[next], std::nullopt, 0.2));
+        next = next + 1 == frames.size() ? 1 : next + 1;
+    }
+}
+BENCHMARK(estimateOnly)->Unit(benchmark::kMillisecond);
+
+void encodeNewRows(benchmark::State& state) {
+    const QImage& frame = scrolledFrames()[1];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lumadex::makeStitchSegment(frame, 400, 170, true));
+    }
+}
+BENCHMARK(encodeNewRows)->Unit(benchmark::kMillisecond);
+
 // A 1680 x 20,000 page as the strips an engine keeps (about 170 new rows per frame).
 const lumadex::StitchContent& longContent() {
     static const lumadex::StitchContent content = [] {

@@ -202,9 +202,11 @@ void ScrollingFrameSource::tick(const std::shared_ptr<Stream>& stream) {
         }
         generation = generation_;
     }
-    // The throttle comes before the grab: frames beyond the delivery rate cost nothing.
+    // The throttle comes before the grab: frames beyond the delivery rate cost nothing. Half a
+    // stream interval of slack lets through the tick that comes just early by timer jitter (at
+    // 30 and 15 a second, every second tick), instead of every third.
     const std::chrono::steady_clock::time_point now = clock_();
-    if (lastDelivery_ && now - *lastDelivery_ < minDeliveryInterval_) {
+    if (lastDelivery_ && now - *lastDelivery_ < minDeliveryInterval_ - streamInterval() / 2) {
         return;
     }
     // The grabber hands over an image of its own (never its shared-memory segment, which the

@@ -17,9 +17,10 @@ namespace lumadex {
 // Turns one rectangle of the screen into a stream of frames while the user scrolls under it:
 // a timer on the thread "com.lumadex.scrolling.frames" grabs the rectangle `streamRate` times
 // a second, at most `deliveryRate` grabs a second get through (the throttle comes before the
-// grab), and every frame goes to the frame handler with its sequence number (from 0 at each
-// start) and presentation time. X11 reports no changed areas, so frames carry no dirty-rectangle
-// metadata; the stitcher compares frames itself.
+// grab; a tick early by less than half a stream interval counts as on time), and every frame goes
+// to the frame handler with its sequence number (from 0 at each start) and presentation time. X11
+// reports no changed areas, so frames carry no dirty-rectangle metadata; the stitcher compares
+// frames itself.
 //
 // Every start, stop and failed grab (the stream's end) advances a generation: a start that a
 // stop overtook ends cancelled after stopping whatever it started, and a frame grabbed across
@@ -57,6 +58,9 @@ private:
                      std::shared_ptr<QPromise<std::expected<void, FrameSourceStartError>>> done);
     void tick(const std::shared_ptr<Stream>& stream);
     void endStreamOnItsThread(const std::shared_ptr<Stream>& stream);
+    std::chrono::duration<double> streamInterval() const {
+        return std::chrono::duration<double>(1.0 / maxFPS_);
+    }
 
     std::shared_ptr<ScreenGrabberProtocol> grabber_;
     std::shared_ptr<const DisplayLayoutProtocol> layout_;

@@ -138,7 +138,7 @@ TEST_F(FrameSourceTest, FramesAreNumberedFromZeroAndComeAtMostFifteenASecond) {
         if (i > 0) {
             EXPECT_GE(frame.metadata.presentationTimeSeconds -
                           received->frames[i - 1].metadata.presentationTimeSeconds,
-                      1.0 / 15 - 1e-9);
+                      1.0 / 15 - 0.5 / 30);
         }
     }
     // Throttled before the grab: no grab is wasted on a frame that would be dropped.

@@ -56,16 +56,19 @@ std::optional<FrameThumbnail> makeFrameThumbnail(const QImage& frame) {
     const QImage pixels = as32Bit(frame);
     const int width = pixels.width();
     const int height = pixels.height();
+    // Every second row and column: a cell still averages dozens of pixels, at a quarter of
+    // the reading (the test runs on every frame).
+    const int step = width >= 2 * thumbnailSide && height >= 2 * thumbnailSide ? 2 : 1;
     std::vector<int> cellOfColumn(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x) {
         cellOfColumn[x] = x * thumbnailSide / width;
     }
     std::array<std::uint64_t, thumbnailSide * thumbnailSide> sums{};
     std::array<std::uint32_t, thumbnailSide * thumbnailSide> counts{};
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; y += step) {
         const int base = y * thumbnailSide / height * thumbnailSide;
         const QRgb* line = row(pixels, y);
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width; x += step) {
             sums[base + cellOfColumn[x]] += grey(line[x]);
             ++counts[base + cellOfColumn[x]];
         }
