@@ -5,7 +5,6 @@
 #include "scrolling/estimation/GrayFrame.h"
 #include "scrolling/estimation/ScrollingMotionEstimator.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -63,13 +62,3 @@ void grayFrame(benchmark::State& state) {
 BENCHMARK(grayFrame)->Args({1680, 1050})->Args({2880, 1800})->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    int appArgc = 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(appArgc, argv); // fonts for the synthetic page
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

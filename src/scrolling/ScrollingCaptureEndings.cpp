@@ -48,7 +48,7 @@ void ScrollingCaptureService::deliverResult(const ScrollingStitchSnapshot& snaps
     if (snapshot.acceptedFrameCount < 1) {
         error = ErrorKind::insufficientFrames;
     } else if (!snapshot.image) {
-        error = ErrorKind::stitchingFailed;
+        error = missingResultError(snapshot);
     }
     Result result = error ? Result(std::unexpected(*error)) : Result(resultImage(*snapshot.image));
     if (error) {

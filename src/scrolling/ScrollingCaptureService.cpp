@@ -30,6 +30,11 @@ ScrollingCaptureService::engineConfig(const ScrollingCaptureConfig& config) {
     return {config.minOverlapRatio, 0.999, 2, 3, 18, 14, 64, true, 1'500'000'000, 64LL << 20};
 }
 
+ScrollingCaptureError
+ScrollingCaptureService::missingResultError(const ScrollingStitchSnapshot& snapshot) {
+    return snapshot.storageExhausted ? ErrorKind::memoryError : ErrorKind::stitchingFailed;
+}
+
 QRectF ScrollingCaptureService::captureRect(const QRectF& selected) {
     return {selected.x(), selected.y(),
             std::max(selected.width() - uncapturedRightEdge, minimumRegionSide), selected.height()};
@@ -236,9 +241,10 @@ void ScrollingCaptureService::stopScrollingCapture(Completion completion) {
                     (*answer)(std::move(image));
                     return;
                 }
-                session_->setState(CaptureSessionState::failed(ErrorKind::stitchingFailed));
+                const ScrollingCaptureError error = missingResultError(snapshot);
+                session_->setState(CaptureSessionState::failed(error));
                 reportState();
-                (*answer)(std::unexpected(ErrorKind::stitchingFailed));
+                (*answer)(std::unexpected(error));
             });
     });
 }

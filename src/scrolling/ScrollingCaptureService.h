@@ -31,6 +31,8 @@ struct ScrollingCaptureServices {
     // Whether the screen may be captured; never prompts.
     std::function<bool()> screenCapturePermission;
     std::shared_ptr<SyntheticScrollService> syntheticScroll;
+    // The real ones: makeScrollingStitchWorker and screenFrameSources
+    // (scrolling/ScrollingCapturePipeline.h).
     std::function<std::shared_ptr<ScrollingStitchWorkerProtocol>(
         const ScrollingStitchEngineConfig&)>
         makeStitchWorker;
@@ -74,6 +76,9 @@ public:
     // The captured part of a selection: its rightmost 16 points are left out, keeping at
     // least 50 points.
     static QRectF captureRect(const QRectF& selected);
+    // Why a finished run has no image: memory or disk ran out while rendering, or nothing
+    // could be stitched.
+    static ScrollingCaptureError missingResultError(const ScrollingStitchSnapshot& snapshot);
 
     void startScrollingCapture(std::optional<ScrollingCaptureMode> mode,
                                Completion completion) override;

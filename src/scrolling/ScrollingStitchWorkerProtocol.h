@@ -38,6 +38,9 @@ struct ScrollingStitchSnapshot {
     double processingTime = 0;
     double renderingTime = 0;
     std::int64_t matchFailureCount = 0;
+    // No image because memory or disk ran out while rendering (not because nothing was
+    // stitched).
+    bool storageExhausted = false;
 };
 
 // The stitch engine's settings, in the engine's order.

@@ -216,6 +216,23 @@ TEST_F(ScrollingServiceTest, AManualRunCompletesAtTheDisplayScale) {
     EXPECT_EQ(service->captureSession(), nullptr);
 }
 
+TEST_F(ScrollingServiceTest, AManualRunWithoutAnImageSaysWhy) {
+    struct Case {
+        bool storageExhausted;
+        ErrorKind expected;
+    };
+    for (const Case& c :
+         {Case{true, ErrorKind::memoryError}, Case{false, ErrorKind::stitchingFailed}}) {
+        results.clear();
+        streaming({0, 0, 300, 300});
+        worker->snapshot = {std::nullopt, 3};
+        worker->snapshot.storageExhausted = c.storageExhausted;
+        service->statusWindow()->onComplete();
+        ASSERT_TRUE(spinUntil([this] { return !results.empty(); }));
+        EXPECT_EQ(error(), c.expected);
+    }
+}
+
 TEST_F(ScrollingServiceTest, AManualRunFailsOnTheFifthUnmatchedFrameInARow) {
     streaming({0, 0, 300, 300});
     for (int failures = 1; failures <= 4; ++failures) {
