@@ -7,6 +7,7 @@
 #include "RunningProgram.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
@@ -185,6 +186,23 @@ TEST(TrayE2E, IdleItHoldsOneXConnectionForItsWindowsOneForCapturesAndOneForHotKe
     EXPECT_TRUE(waitFor([&] { return xConnections(pid, program.x.display()) >= 3; }, 10000));
     QThread::msleep(1000);
     EXPECT_EQ(xConnections(pid, program.x.display()), 3);
+}
+
+TEST(TrayE2E, IdleWithoutAReleaseSiteItHasOpenedNeitherTheNetworkNorTheSvgCode) {
+    RunningProgram program;
+    ASSERT_EQ(program.app.state(), QProcess::Running);
+    ASSERT_TRUE(waitFor([&] { return !program.iconWindow().isEmpty(); }, 30000));
+    const qint64 pid = program.app.processId();
+    // Past the tasks behind the launch (the hot keys, then the release check).
+    EXPECT_TRUE(waitFor([&] { return xConnections(pid, program.x.display()) >= 3; }, 10000));
+    QThread::msleep(1000);
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLatin1(maps.readAll());
+    ASSERT_TRUE(mapped.contains(QStringLiteral("libQt6Widgets.so")));
+    for (const char* later : {"libQt6Network.so", "libQt6Svg.so", "lumadex-release-check.so"}) {
+        EXPECT_FALSE(mapped.contains(QLatin1String(later))) << later;
+    }
 }
 
 TEST(TrayE2E, WithoutADisplayItSaysSoAndFails) {
