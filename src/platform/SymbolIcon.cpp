@@ -13,6 +13,14 @@ QString symbolPath(const QString& name) {
     return QStringLiteral(":/icons/%1.svg").arg(name);
 }
 
+// A reader of exactly this format. Without format detection Qt opens only the plugin of this
+// format (or none for the formats it reads itself); with it, Qt opens every image plugin it
+// has, asking each whether it reads the format.
+void readOnly(QImageReader& reader, const QByteArray& format) {
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+}
+
 // The SVG drawn into a transparent square of `pixels` by Qt's SVG image plugin. Going through
 // the plugin rather than linking the SVG module keeps that module out of the program until a
 // symbol is first drawn. A null image when the document cannot be drawn.
@@ -20,7 +28,8 @@ QImage renderedSymbol(const QByteArray& svg, int pixels) {
     QBuffer buffer;
     buffer.setData(svg);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "svg");
+    QImageReader reader(&buffer);
+    readOnly(reader, "svg");
     reader.setScaledSize(QSize(pixels, pixels));
     return reader.read();
 }
@@ -54,9 +63,11 @@ QIcon symbolIcon(const QString& name, const QList<QColor>& palette) {
 QIcon prerenderedSymbolIcon(const QString& name) {
     QIcon icon;
     for (const int size : kPrerenderedSymbolSizes) {
-        const QPixmap pixmap(prerenderedSymbolPath(name, size));
-        if (!pixmap.isNull()) {
-            icon.addPixmap(pixmap);
+        QImageReader reader(prerenderedSymbolPath(name, size));
+        readOnly(reader, "png");
+        const QImage image = reader.read();
+        if (!image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image));
         }
     }
     return icon;
