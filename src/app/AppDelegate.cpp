@@ -8,8 +8,7 @@
 #include "app/MenuActions.h"
 #include "app/SettingsWindowCoordinator.h"
 #include "app/TrayController.h"
-#include "app/update/ForceUpdateWindow.h"
-#include "app/update/UpdateService.h"
+#include "app/update/ReleaseCheckLoader.h"
 #include "capture/CaptureCoordinator.h"
 #include "capture/PermissionManager.h"
 #include "capture/ScreenCoordinates.h"
@@ -69,20 +68,18 @@ void AppDelegate::launch() {
 
     permissionManager_->requestPermission();
 
-    // A fresh store, so the stored document is read rather than a cached value.
-    AppSettingsService settingsService(UserDefaults::standard());
-    const AppSettings settings = settingsService.loadSettings();
-
-    UpdateService& updates = UpdateService::shared();
-    updates.setAutomaticallyChecksForUpdates(settings.autoCheckForUpdates);
-    updates.startUpdater();
-    // The status menu and the hot keys already work, and keep working while the
-    // "Update Required" window is shown.
-    updates.checkMinimumVersion([](bool allowed) {
-        if (!allowed) {
-            showForceUpdateWindow();
-        }
-    });
+    // The release check (and with it the network stack) is a module opened only now, in a task
+    // behind the hot keys, so that it costs the tray icon nothing; and only when a release site
+    // is set.
+    QMetaObject::invokeMethod(
+        this,
+        [] {
+            // A fresh store, so the stored document is read rather than a cached value.
+            AppSettingsService settingsService(UserDefaults::standard());
+            const AppSettings settings = settingsService.loadSettings();
+            ReleaseCheckLoader::shared().launchIfReleaseSiteIsSet(settings.autoCheckForUpdates);
+        },
+        Qt::QueuedConnection);
 }
 
 void AppDelegate::applicationWillTerminate() {

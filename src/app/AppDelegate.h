@@ -18,10 +18,10 @@ class UserDefaults;
 
 // Brings the program up when the event loop starts and tidies up when it ends. Launch: hide any
 // window, then (unless under a test host) the status item and its menu, the recording state,
-// the hot keys, the screen-recording permission, the settings and the release check, in that
-// order. The capture coordinator, the hot-key manager and the permission manager are built here
-// over the platform, which outlives the delegate. Termination: the hot keys are released and the
-// editor window's frame is stored under "EditorWindowFrame". Closing the last window never
+// the hot keys, the screen-recording permission, and the settings with the release check, in
+// that order. The capture coordinator, the hot-key manager and the permission manager are built
+// here over the platform, which outlives the delegate. Termination: the hot keys are released and
+// the editor window's frame is stored under "EditorWindowFrame". Closing the last window never
 // quits. GUI thread only.
 class AppDelegate : public QObject {
     Q_OBJECT

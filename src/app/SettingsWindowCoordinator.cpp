@@ -1,7 +1,7 @@
 #include "app/SettingsWindowCoordinator.h"
 
 #include "app/AppSettingsService.h"
-#include "app/update/UpdateService.h"
+#include "app/update/ReleaseCheckLoader.h"
 #include "platform/LaunchAtLogin.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsViewModel.h"
@@ -19,7 +19,12 @@ SettingsWindowCoordinator::SettingsWindowCoordinator(PolicySwitch policySwitch,
           {QStringLiteral("settingsWindow"), windowSize, windowSize, maximumSize, false},
           std::move(policySwitch), std::move(isEditorOpen), parent),
       stores_(stores),
-      updater_([]() -> UpdaterController& { return UpdateService::shared().updaterController(); }),
+      // The About pane opens the release-check module when the start did not.
+      updater_([this]() -> UpdaterControlProtocol* {
+          ReleaseCheck* check = ReleaseCheckLoader::shared().releaseCheck(
+              stores_.settings->loadSettings().autoCheckForUpdates);
+          return check != nullptr ? &check->updater() : nullptr;
+      }),
       relauncher_(hotkeys_),
       // The saved themes arrive with the editor's theme store; until then there are none.
       themes_(std::make_unique<NoSavedThemes>()) {

@@ -61,7 +61,7 @@ protected:
 private:
     Stores stores_;
     HotkeyManagerControl hotkeys_;
-    UpdaterControllerControl updater_;
+    ModuleUpdaterControl updater_;
     ProgramRelauncher relauncher_;
     std::unique_ptr<LaunchAtLogin> ownLaunchAtLogin_;
     std::unique_ptr<NoSavedThemes> themes_;

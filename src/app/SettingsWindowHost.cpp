@@ -2,7 +2,6 @@
 
 #include "app/HotkeyManager.h"
 #include "app/MenuActions.h"
-#include "app/update/UpdaterController.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -27,16 +26,21 @@ void HotkeyManagerControl::resumeHotkeys() {
     }
 }
 
-void UpdaterControllerControl::setAutomaticallyChecksForUpdates(bool enabled) {
-    lookup_().setAutomaticallyChecksForUpdates(enabled);
+void ModuleUpdaterControl::setAutomaticallyChecksForUpdates(bool enabled) {
+    if (UpdaterControlProtocol* updater = lookup_()) {
+        updater->setAutomaticallyChecksForUpdates(enabled);
+    }
 }
 
-bool UpdaterControllerControl::canCheckForUpdates() const {
-    return lookup_().canCheckForUpdates();
+bool ModuleUpdaterControl::canCheckForUpdates() const {
+    const UpdaterControlProtocol* updater = lookup_();
+    return updater != nullptr && updater->canCheckForUpdates();
 }
 
-void UpdaterControllerControl::checkForUpdates() {
-    lookup_().checkForUpdates();
+void ModuleUpdaterControl::checkForUpdates() {
+    if (UpdaterControlProtocol* updater = lookup_()) {
+        updater->checkForUpdates();
+    }
 }
 
 ProgramRelauncher::ProgramRelauncher(HotkeyControlProtocol& hotkeys, Start start, Quit quit)

@@ -8,7 +8,6 @@
 namespace lumadex {
 
 class HotkeyManager;
-class UpdaterController;
 
 // The settings window's reach into the running program: the hot-key manager (none until the
 // launch has built it: then nothing is grabbed and nothing needs suspending), the updater and
@@ -26,11 +25,12 @@ private:
     QPointer<HotkeyManager> manager_;
 };
 
-// The program's updater, reached on first use (the update service is built lazily).
-class UpdaterControllerControl final : public UpdaterControlProtocol {
+// The program's updater, which lives in the release-check module, reached on each use. Without
+// the module (it could not be opened) nothing changes and no check can begin.
+class ModuleUpdaterControl final : public UpdaterControlProtocol {
 public:
-    using Lookup = std::function<UpdaterController&()>;
-    explicit UpdaterControllerControl(Lookup lookup) : lookup_(std::move(lookup)) {}
+    using Lookup = std::function<UpdaterControlProtocol*()>;
+    explicit ModuleUpdaterControl(Lookup lookup) : lookup_(std::move(lookup)) {}
 
     void setAutomaticallyChecksForUpdates(bool enabled) override;
     bool canCheckForUpdates() const override;

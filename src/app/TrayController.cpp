@@ -24,7 +24,8 @@ TrayController::~TrayController() {
 
 const QIcon& TrayController::idleStatusBarIcon() {
     if (idleIcon_.isNull()) {
-        idleIcon_ = symbolIcon(QStringLiteral("viewfinder"));
+        // Pre-rendered: the icon at start must not load the SVG module.
+        idleIcon_ = prerenderedSymbolIcon(QStringLiteral("viewfinder"));
         if (idleIcon_.isNull()) {
             QPixmap empty(18, 18);
             empty.fill(Qt::transparent);

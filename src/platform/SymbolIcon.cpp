@@ -1,15 +1,37 @@
 #include "platform/SymbolIcon.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 namespace lumadex {
 namespace {
 
 QString symbolPath(const QString& name) {
     return QStringLiteral(":/icons/%1.svg").arg(name);
+}
+
+// A reader of exactly this format. Without format detection Qt opens only the plugin of this
+// format (or none for the formats it reads itself); with it, Qt opens every image plugin it
+// has, asking each whether it reads the format.
+void readOnly(QImageReader& reader, const QByteArray& format) {
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+}
+
+// The SVG drawn into a transparent square of `pixels` by Qt's SVG image plugin. Going through
+// the plugin rather than linking the SVG module keeps that module out of the program until a
+// symbol is first drawn. A null image when the document cannot be drawn.
+QImage renderedSymbol(const QByteArray& svg, int pixels) {
+    QBuffer buffer;
+    buffer.setData(svg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    readOnly(reader, "svg");
+    reader.setScaledSize(QSize(pixels, pixels));
+    return reader.read();
 }
 
 } // namespace
@@ -27,39 +49,51 @@ QIcon symbolIcon(const QString& name, const QList<QColor>& palette) {
     const QColor secondary = palette.size() > 1 ? palette.at(1) : palette.at(0);
     svg.replace("#000001", secondary.name(QColor::HexRgb).toLatin1());
     svg.replace("#000000", palette.at(0).name(QColor::HexRgb).toLatin1());
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) {
-        return {};
-    }
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+        const QImage image = renderedSymbol(svg, size);
+        if (image.isNull()) {
+            return {};
+        }
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
 
+QIcon prerenderedSymbolIcon(const QString& name) {
+    QIcon icon;
+    for (const int size : kPrerenderedSymbolSizes) {
+        QImageReader reader(prerenderedSymbolPath(name, size));
+        readOnly(reader, "png");
+        const QImage image = reader.read();
+        if (!image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    return icon;
+}
+
+QString prerenderedSymbolPath(const QString& name, int pixels) {
+    return QStringLiteral(":/icons/prerendered/%1-%2.png").arg(name).arg(pixels);
+}
+
 QPixmap symbolPixmap(const QString& name, double points, const QColor& color, qreal ratio) {
     const int pixels = qRound(points * ratio);
-    if (pixels <= 0 || !QFile::exists(symbolPath(name))) {
+    QFile file(symbolPath(name));
+    if (pixels <= 0 || !file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    QSvgRenderer renderer(symbolPath(name));
-    if (!renderer.isValid()) {
+    QImage image = renderedSymbol(file.readAll(), pixels);
+    if (image.isNull()) {
         return {};
     }
-    QPixmap pixmap(pixels, pixels);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
     // Every layer takes the one colour, keeping the symbol's own coverage.
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), color);
+    painter.fillRect(image.rect(), color);
     painter.end();
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }

@@ -7,6 +7,7 @@
 #include "RunningProgram.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
@@ -49,6 +50,19 @@ int xConnections(qint64 pid, const QString& display) {
         }
     }
     return connections;
+}
+
+// Waits until the program's icon shows and the tasks behind its launch (the hot keys, then the
+// release check) are done; then the program is idle. Its process id, or 0 without an icon.
+qint64 waitUntilIdle(const RunningProgram& program) {
+    EXPECT_EQ(program.app.state(), QProcess::Running);
+    if (!waitFor([&] { return !program.iconWindow().isEmpty(); }, 30000)) {
+        return 0;
+    }
+    const qint64 pid = program.app.processId();
+    EXPECT_TRUE(waitFor([&] { return xConnections(pid, program.x.display()) >= 3; }, 10000));
+    QThread::msleep(1000);
+    return pid;
 }
 
 } // namespace
@@ -178,13 +192,22 @@ TEST(TrayE2E, StartsIntoTheTrayHost) {
 
 TEST(TrayE2E, IdleItHoldsOneXConnectionForItsWindowsOneForCapturesAndOneForHotKeys) {
     RunningProgram program;
-    ASSERT_EQ(program.app.state(), QProcess::Running);
-    ASSERT_TRUE(waitFor([&] { return !program.iconWindow().isEmpty(); }, 30000));
-    const qint64 pid = program.app.processId();
-    // The hot keys connect in a task behind the launch; then the program is idle.
-    EXPECT_TRUE(waitFor([&] { return xConnections(pid, program.x.display()) >= 3; }, 10000));
-    QThread::msleep(1000);
+    const qint64 pid = waitUntilIdle(program);
+    ASSERT_NE(pid, 0);
     EXPECT_EQ(xConnections(pid, program.x.display()), 3);
+}
+
+TEST(TrayE2E, IdleWithoutAReleaseSiteItHasOpenedNeitherTheNetworkNorTheSvgCode) {
+    RunningProgram program;
+    const qint64 pid = waitUntilIdle(program);
+    ASSERT_NE(pid, 0);
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLatin1(maps.readAll());
+    ASSERT_TRUE(mapped.contains(QStringLiteral("libQt6Widgets.so")));
+    for (const char* later : {"libQt6Network.so", "libQt6Svg.so", "lumadex-release-check.so"}) {
+        EXPECT_FALSE(mapped.contains(QLatin1String(later))) << later;
+    }
 }
 
 TEST(TrayE2E, WithoutADisplayItSaysSoAndFails) {

@@ -29,12 +29,6 @@ void ForceUpdateWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-ForceUpdateWindowController& ForceUpdateWindowController::shared() {
-    // Kept for the whole process, like the window it owns.
-    static auto* instance = new ForceUpdateWindowController(UpdateService::shared());
-    return *instance;
-}
-
 ForceUpdateWindowController::ForceUpdateWindowController(UpdateService& service, QObject* parent)
     : QObject(parent), service_(service) {}
 
@@ -66,10 +60,6 @@ void ForceUpdateWindowController::performForceUpdate() {
     if (!service_.openDownloadPage()) {
         service_.updaterController().checkForUpdates();
     }
-}
-
-void showForceUpdateWindow() {
-    ForceUpdateWindowController::shared().showForceUpdateWindow();
 }
 
 } // namespace lumadex

@@ -25,9 +25,6 @@ protected:
 class ForceUpdateWindowController : public QObject {
     Q_OBJECT
 public:
-    // The controller over UpdateService::shared(), created on first use.
-    static ForceUpdateWindowController& shared();
-
     explicit ForceUpdateWindowController(UpdateService& service, QObject* parent = nullptr);
     ~ForceUpdateWindowController() override;
 
@@ -44,8 +41,5 @@ private:
     UpdateService& service_;
     QPointer<ForceUpdateWindow> window_;
 };
-
-// Shows the forced-update window of the process (ForceUpdateWindowController::shared()).
-void showForceUpdateWindow();
 
 } // namespace lumadex

@@ -1,7 +1,5 @@
 #include "app/update/ReleaseSite.h"
 
-#include "platform/UserDefaults.h"
-
 #include <QCoreApplication>
 
 namespace lumadex {
@@ -18,10 +16,6 @@ QString message(ReleaseSiteError error) {
                                            "The release site is not an https address.");
     }
     return {};
-}
-
-QString storedReleaseSite(const UserDefaults& defaults) {
-    return defaults.stringValue(QString::fromLatin1(kReleaseSiteDefaultsKey)).value_or(QString());
 }
 
 std::expected<QUrl, ReleaseSiteError> releaseSiteAddress(const QString& site, QStringView path) {

@@ -7,12 +7,9 @@
 
 namespace lumadex {
 
-class UserDefaults;
-
 // The maker's web site serves the release information ("/api/release") and the download page
-// ("/download"). It is a setting of its own, stored as a JSON string under this key; empty or
-// absent means that no release request is ever made.
-inline constexpr auto kReleaseSiteDefaultsKey = "com.lumadex.releaseSite";
+// ("/download"). It is a setting of its own (ReleaseSiteSetting.h); empty or absent means that
+// no release request is ever made.
 
 enum class ReleaseSiteError {
     notConfigured,  // no site is set
@@ -20,9 +17,6 @@ enum class ReleaseSiteError {
     notHttps,       // only https is ever spoken to the site
 };
 QString message(ReleaseSiteError error);
-
-// The stored site, or an empty text when none is stored or the stored value is not a string.
-QString storedReleaseSite(const UserDefaults& defaults);
 
 // The address of `path` (beginning with "/") on the site: the site's own path, without a
 // trailing "/", followed by `path`; any query or fragment of the setting is dropped.

@@ -1,7 +1,6 @@
 #include "app/update/UpdateService.h"
 
 #include "app/update/VersionComparison.h"
-#include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -30,17 +29,10 @@ void deliverLater(QObject* context, std::function<void(Result)> done, Result res
 
 } // namespace
 
-UpdateService& UpdateService::shared() {
-    // Never destroyed: the service is used until the very end of the process, and its
-    // network objects must not outlive the application object in a static destructor.
-    static UpdateService* instance = new UpdateService();
-    return *instance;
-}
-
 UpdateService::UpdateService(UpdateServiceConfiguration configuration, QObject* parent)
     : QObject(parent), configuration_(std::move(configuration)) {
     if (!configuration_.releaseSite) {
-        configuration_.releaseSite = [] { return storedReleaseSite(UserDefaults::standard()); };
+        configuration_.releaseSite = [] { return QString(); };
     }
     if (!configuration_.openUrl) {
         configuration_.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };

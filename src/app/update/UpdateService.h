@@ -18,7 +18,8 @@ namespace lumadex {
 
 // What the update service depends on, so that tests can point it at a server of their own.
 struct UpdateServiceConfiguration {
-    // The maker's web site; by default the "com.lumadex.releaseSite" setting, read on each use.
+    // The maker's web site, read on each use (the program passes the "com.lumadex.releaseSite"
+    // setting); without it there is no site and no request is ever made.
     std::function<QString()> releaseSite;
     // The running version; by default the application's version.
     std::optional<QString> runningVersion;
@@ -37,15 +38,13 @@ struct UpdateServiceConfiguration {
 class UpdateService final : public QObject, public UpdateServiceProtocol {
     Q_OBJECT
 public:
-    // The process-wide service, created on first use and kept until the process ends.
-    static UpdateService& shared();
-
     explicit UpdateService(UpdateServiceConfiguration configuration = {},
                            QObject* parent = nullptr);
     ~UpdateService() override;
 
     // The updater; other parts reach it only through here.
     UpdaterController& updaterController() { return *updaterController_; }
+    const UpdaterController& updaterController() const { return *updaterController_; }
 
     // Shorthand for the updater's automatic-check flag, set at launch from the settings.
     void setAutomaticallyChecksForUpdates(bool enabled);

@@ -2,6 +2,7 @@
 #include "app/update/ReleaseSite.h"
 #include "QtPrinters.h"
 #include "TempDir.h"
+#include "app/update/ReleaseSiteSetting.h"
 #include "platform/UserDefaults.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,54 @@
+// What the tray program loads at start: the libraries the dynamic loader maps before main runs.
+// The release check (Qt Network), the symbols' SVG code and the web engine are opened later, or
+// by other programs; the release-check module shares no symbol with the program but its
+// factory, so no object of the program can have a second copy inside it.
+#include "QtPrinters.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The standard output of a binutils tool run on one file.
+QString toolOutput(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << tool.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList neededLibraries(const QString& file) {
+    QStringList needed;
+    static const QRegularExpression entry(QStringLiteral(R"(\(NEEDED\).*\[(.+)\])"));
+    const QString dynamic = toolOutput(QStringLiteral("readelf"), {QStringLiteral("-d"), file});
+    for (const auto& match : entry.globalMatch(dynamic)) {
+        needed.append(match.captured(1));
+    }
+    return needed;
+}
+
+TEST(ProgramLinkageTest, TheTrayProgramLinksNoLibraryItOpensLater) {
+    const QStringList needed = neededLibraries(QStringLiteral(LUMADEX_PROGRAM));
+    ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Widgets.so.6"))) << needed.join(", ");
+    for (const char* later : {"libQt6Network", "libQt6Svg", "libQt6WebEngine"}) {
+        for (const QString& library : needed) {
+            EXPECT_FALSE(library.startsWith(QLatin1String(later))) << library;
+        }
+    }
+}
+
+TEST(ProgramLinkageTest, TheReleaseCheckModuleExportsItsFactoryAlone) {
+    const QString module = QStringLiteral(LUMADEX_RELEASE_CHECK_MODULE);
+    EXPECT_TRUE(neededLibraries(module).contains(QStringLiteral("libQt6Network.so.6")));
+    const QString symbols = toolOutput(
+        QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), module});
+    QStringList names;
+    for (const QString& line : symbols.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        names.append(line.section(QLatin1Char(' '), -1));
+    }
+    EXPECT_EQ(names.join(", "), QStringLiteral("lumadexCreateReleaseCheck"));
+}
+
+} // namespace
