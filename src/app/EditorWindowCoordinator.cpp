@@ -1,5 +1,6 @@
 #include "app/EditorWindowCoordinator.h"
 
+#include "app/SharedScreenshotHistory.h"
 #include "editor/core/EditorView.h"
 #include "editor/core/EditorViewModel.h"
 #include "history/ScreenshotHistoryService.h"
@@ -42,7 +43,7 @@ EditorWindowCoordinator::~EditorWindowCoordinator() {
 
 EditorWindowCoordinator& EditorWindowCoordinator::shared() {
     static auto* coordinator = new EditorWindowCoordinator(
-        setActivationPolicy, QCoreApplication::instance(), &ScreenshotHistoryService::shared());
+        setActivationPolicy, QCoreApplication::instance(), &sharedScreenshotHistory());
     return *coordinator;
 }
 
