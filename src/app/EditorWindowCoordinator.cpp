@@ -4,6 +4,7 @@
 #include "editor/core/EditorView.h"
 #include "editor/core/EditorViewModel.h"
 #include "history/ScreenshotHistoryService.h"
+#include "model/ScreenshotHistoryRecord.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -58,6 +59,17 @@ void EditorWindowCoordinator::openEditor(const CapturedImage& capture) {
     services.history = history_;
     show(EditorViewModel::fromCapture(capture.image.scaledImage().copy(), capture.captureRect,
                                       capture.captureDate, std::move(services)));
+}
+
+void EditorWindowCoordinator::reopenHistoryItem(const QImage& original,
+                                                const ScreenshotHistoryRecord& record) {
+    EditorServices services;
+    services.history = history_;
+    auto viewModel = EditorViewModel::fromCapture(
+        original, record.captureRect, record.captureDate.toDateTime(), std::move(services));
+    // Before the queued load runs, so that it keeps the stored canvas and style.
+    viewModel->restoreHistoryItem(record.id, record.editState());
+    openEditorWithViewModel(std::move(viewModel));
 }
 
 void EditorWindowCoordinator::openEditorWithViewModel(std::shared_ptr<EditorViewModel> viewModel) {
