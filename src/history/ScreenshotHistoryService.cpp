@@ -36,6 +36,11 @@ HistoryStoreError storeError(QString reason) {
     return HistoryStoreError{std::move(reason)};
 }
 
+HistoryStoreError lockedError() {
+    return storeError(QCoreApplication::translate("ScreenshotHistoryService",
+                                                  "The history is locked by another process"));
+}
+
 void report(const char* what, const QString& reason) {
     std::fprintf(stderr, "[ScreenshotHistoryService] %s: %s\n", what, qPrintable(reason));
 }
@@ -90,7 +95,10 @@ std::vector<ScreenshotHistoryRecord> ScreenshotHistoryService::loadRecords() {
 }
 
 std::expected<std::vector<ScreenshotHistoryRecord>, HistoryStoreError>
-ScreenshotHistoryService::listForWrite() {
+ScreenshotHistoryService::lockAndList(WriteLock& lock) {
+    if (!lock.acquire()) {
+        return std::unexpected(lockedError());
+    }
     const historymanifest::FileSignature signature = historymanifest::signatureOf(manifestPath());
     if (cachedItems_ && signature == cachedSignature_) {
         return *cachedItems_;
@@ -146,12 +154,7 @@ ScreenshotHistoryService::addRecord(const QRectF& captureRect, const QImage& ori
     }
 
     WriteLock lock(historyDirectory_);
-    if (!lock.acquire()) {
-        removeRecordDirectory(record.id);
-        return std::unexpected(storeError(QCoreApplication::translate(
-            "ScreenshotHistoryService", "The history is locked by another process")));
-    }
-    auto list = listForWrite();
+    auto list = lockAndList(lock);
     if (!list) {
         removeRecordDirectory(record.id);
         return std::unexpected(list.error());
@@ -182,11 +185,7 @@ ScreenshotHistoryService::updateRecord(const QUuid& id, const QImage& rendered,
         return {};
     }
     WriteLock lock(historyDirectory_);
-    if (!lock.acquire()) {
-        return std::unexpected(storeError(QCoreApplication::translate(
-            "ScreenshotHistoryService", "The history is locked by another process")));
-    }
-    auto list = listForWrite();
+    auto list = lockAndList(lock);
     if (!list) {
         return std::unexpected(list.error());
     }
@@ -218,11 +217,7 @@ std::expected<void, HistoryStoreError> ScreenshotHistoryService::deleteItem(cons
         return std::unexpected(made.error());
     }
     WriteLock lock(historyDirectory_);
-    if (!lock.acquire()) {
-        return std::unexpected(storeError(QCoreApplication::translate(
-            "ScreenshotHistoryService", "The history is locked by another process")));
-    }
-    auto list = listForWrite();
+    auto list = lockAndList(lock);
     if (!list) {
         return std::unexpected(list.error());
     }
@@ -241,8 +236,7 @@ std::expected<void, HistoryStoreError> ScreenshotHistoryService::clearHistory() 
         {
             WriteLock lock(historyDirectory_);
             if (!lock.acquire()) {
-                return std::unexpected(storeError(QCoreApplication::translate(
-                    "ScreenshotHistoryService", "The history is locked by another process")));
+                return std::unexpected(lockedError());
             }
             // Everything but the lock file, which goes once it is released.
             const QStringList entries =

@@ -63,9 +63,10 @@ public:
 private:
     class WriteLock;
     QString manifestPath() const;
-    // The list on disk under the lock: the cache when the manifest did not change since it was
-    // read or written, else the manifest again; an unreadable one is set aside first.
-    std::expected<std::vector<ScreenshotHistoryRecord>, HistoryStoreError> listForWrite();
+    // Takes the lock, then the list on disk: the cache when the manifest did not change since it
+    // was read or written, else the manifest again; an unreadable one is set aside first.
+    std::expected<std::vector<ScreenshotHistoryRecord>, HistoryStoreError>
+    lockAndList(WriteLock& lock);
     std::expected<void, HistoryStoreError>
     saveManifest(const std::vector<ScreenshotHistoryRecord>& records);
     void removeRecordDirectory(const QUuid& id) const;
