@@ -1,9 +1,11 @@
 #include "app/EditorWindowCoordinator.h"
 
+#include "app/SharedScreenshotHistory.h"
 #include "editor/core/EditorView.h"
 #include "editor/core/EditorViewModel.h"
 #include "history/PinnedScreenshotCoordinator.h"
 #include "history/ScreenshotHistoryService.h"
+#include "model/ScreenshotHistoryRecord.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -43,7 +45,7 @@ EditorWindowCoordinator::~EditorWindowCoordinator() {
 
 EditorWindowCoordinator& EditorWindowCoordinator::shared() {
     static auto* coordinator = new EditorWindowCoordinator(
-        setActivationPolicy, QCoreApplication::instance(), &ScreenshotHistoryService::shared());
+        setActivationPolicy, QCoreApplication::instance(), &sharedScreenshotHistory());
     return *coordinator;
 }
 
@@ -61,6 +63,17 @@ void EditorWindowCoordinator::openEditor(const CapturedImage& capture) {
     };
     show(EditorViewModel::fromCapture(capture.image.scaledImage().copy(), capture.captureRect,
                                       capture.captureDate, std::move(services)));
+}
+
+void EditorWindowCoordinator::reopenHistoryItem(const QImage& original,
+                                                const ScreenshotHistoryRecord& record) {
+    EditorServices services;
+    services.history = history_;
+    auto viewModel = EditorViewModel::fromCapture(
+        original, record.captureRect, record.captureDate.toDateTime(), std::move(services));
+    // Before the queued load runs, so that it keeps the stored canvas and style.
+    viewModel->restoreHistoryItem(record.id, record.editState());
+    openEditorWithViewModel(std::move(viewModel));
 }
 
 void EditorWindowCoordinator::openEditorWithViewModel(std::shared_ptr<EditorViewModel> viewModel) {

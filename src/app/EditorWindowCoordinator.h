@@ -16,6 +16,7 @@ namespace lumadex {
 
 class ScreenshotHistoryServiceProtocol;
 class EditorViewModel;
+struct ScreenshotHistoryRecord;
 
 // The editor's top-level window. A close by the user goes to the owner once, through onClose; the
 // window then only hides, so the owner tears it down at its own pace. Once invalidated, a close
@@ -59,6 +60,9 @@ public:
 
     void openEditor(const CapturedImage& capture) override;
     void openEditorWithViewModel(std::shared_ptr<EditorViewModel> viewModel) override;
+    // Replaces any open editor with one on a history record's unstyled image and its stored
+    // edit; the editor's later saves update that record.
+    void reopenHistoryItem(const QImage& original, const ScreenshotHistoryRecord& record);
     void closeEditor(bool returnToAccessory) override;
     // The teardown after the user closed the window.
     void handleWindowClose();

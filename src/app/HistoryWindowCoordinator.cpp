@@ -1,6 +1,12 @@
 #include "app/HistoryWindowCoordinator.h"
 
+#include "app/EditorWindowCoordinator.h"
+#include "app/SharedScreenshotHistory.h"
+#include "history/HistoryViewModel.h"
+#include "history/HistoryWindowView.h"
+
 #include <QCoreApplication>
+#include <QFileDialog>
 
 namespace lumadex {
 
@@ -20,9 +26,25 @@ QString HistoryWindowCoordinator::windowTitle() const {
 }
 
 QWidget* HistoryWindowCoordinator::makeRootView() {
-    auto* root = new QWidget();
-    root->setObjectName(QStringLiteral("history.root"));
+    auto* viewModel = new HistoryViewModel(
+        sharedScreenshotHistory(),
+        [](const QImage& original, const ScreenshotHistoryRecord& record) {
+            EditorWindowCoordinator::shared().reopenHistoryItem(original, record);
+        },
+        [](const QString& suggestedName) {
+            return QFileDialog::getSaveFileName(nullptr, tr("Export"), suggestedName,
+                                                tr("PNG image (*.png)"));
+        });
+    auto* root = new HistoryWindowView(*viewModel);
+    viewModel->setParent(root);
+    viewModel_ = viewModel;
     return root;
+}
+
+void HistoryWindowCoordinator::refreshOpenWindow() {
+    if (viewModel_) {
+        viewModel_->loadHistory();
+    }
 }
 
 } // namespace lumadex

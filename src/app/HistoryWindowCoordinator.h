@@ -2,7 +2,11 @@
 
 #include "app/SingleWindowCoordinator.h"
 
+#include <QPointer>
+
 namespace lumadex {
+
+class HistoryViewModel;
 
 // Opens and owns the screenshot-history window: 820 x 600, at least 520 x 400, resizable,
 // titled "Screenshot History".
@@ -24,10 +28,14 @@ public:
 
 protected:
     QString windowTitle() const override;
-    // The history browser and its view model are not built yet: the window shows an empty
-    // root view named "history.root" until they are. They will reload the items here when an
-    // open window is shown again (refreshOpenWindow) and be released with the window.
+    // The history browser ("history.root") over a new view model on the shared store; the
+    // view model goes with the window.
     QWidget* makeRootView() override;
+    // An open window lists the store again before it comes forward.
+    void refreshOpenWindow() override;
+
+private:
+    QPointer<HistoryViewModel> viewModel_;
 };
 
 } // namespace lumadex

@@ -1,0 +1,56 @@
+#include "history/HistoryImageFiles.h"
+
+#include "history/WholeFileWrite.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace lumadex {
+
+QString fileName(HistoryImageFile file) {
+    switch (file) {
+    case HistoryImageFile::original:
+        return QStringLiteral("original.png");
+    case HistoryImageFile::rendered:
+        return QStringLiteral("rendered.png");
+    case HistoryImageFile::thumbnail:
+        return QStringLiteral("thumbnail.png");
+    }
+    return {};
+}
+
+namespace historyimages {
+
+std::expected<void, QString> writePNG(const QImage& image, const QString& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG")) {
+        return std::unexpected(QCoreApplication::translate("ScreenshotHistoryService",
+                                                           "Failed to convert image to PNG"));
+    }
+    return writeWholeFile(path, bytes);
+}
+
+QImage makeThumbnail(const QImage& image) {
+    const QSizeF size = image.deviceIndependentSize();
+    if (!(size.width() > 0) || !(size.height() > 0)) {
+        return image;
+    }
+    const double scale = thumbnailMaxDimension / std::max(size.width(), size.height());
+    if (scale >= 1) {
+        return image;
+    }
+    const double ratio = image.devicePixelRatio();
+    const QSize pixels(std::max(1, int(std::lround(size.width() * scale * ratio))),
+                       std::max(1, int(std::lround(size.height() * scale * ratio))));
+    QImage thumbnail = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    thumbnail.setDevicePixelRatio(ratio);
+    return thumbnail;
+}
+
+} // namespace historyimages
+
+} // namespace lumadex
