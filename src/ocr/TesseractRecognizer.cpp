@@ -21,6 +21,14 @@ TesseractRecognizer::TesseractRecognizer(TesseractRecognizerSettings settings)
     worker_.setExpiryTimeout(-1);
     idleTimer_.setSingleShot(true);
     idleTimer_.setInterval(settings_.idleRelease);
+    // The engine goes before the program's static data, which Tesseract's own statics are among.
+    if (QCoreApplication::instance() != nullptr) {
+        connect(QCoreApplication::instance(), &QObject::destroyed, this, [this] {
+            worker_.waitForDone();
+            engine_.reset();
+            holdsEngine_ = false;
+        });
+    }
     connect(&idleTimer_, &QTimer::timeout, this, [this] {
         const int passes = passes_;
         worker_.start([this, passes] { releaseIfIdle(passes); });
@@ -47,11 +55,12 @@ QFuture<TesseractRecognizer::Outcome>
 TesseractRecognizer::recognize(const QImage& image, std::shared_ptr<std::atomic_bool> cancelled) {
     ++passes_;
     idleTimer_.stop();
-    QFuture<Outcome> pass = QtConcurrent::run(&worker_, [this, image, cancelled] {
-        return runPass(image, *cancelled);
-    });
-    pass.then(this, [this](const Outcome&) { scheduleRelease(); });
-    return pass;
+    // A future takes one continuation: the caller's goes on the one returned here.
+    return QtConcurrent::run(&worker_, [this, image, cancelled] { return runPass(image, *cancelled); })
+        .then(this, [this](Outcome outcome) {
+            scheduleRelease();
+            return outcome;
+        });
 }
 
 bool TesseractRecognizer::holdsEngine() const {

@@ -12,6 +12,7 @@
 #include "TempDir.h"
 
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -136,7 +137,10 @@ TEST(TesseractRecognitionTest, AScreenPageIsReadWordForWordWithBoxesWhereTheText
     expectPageReadWell(page, *lines, 0.95);
 
     // The symbols of a line box its words: the first word's box starts where the line does.
-    const OCRResult& first = lines->front();
+    const auto multiWord = std::ranges::find_if(
+        *lines, [](const OCRResult& line) { return wordsOf(line.text).size() > 3; });
+    ASSERT_NE(multiWord, lines->end());
+    const OCRResult& first = *multiWord;
     ASSERT_TRUE(first.recognizedText);
     const auto wordBox = first.recognizedText->boundingBox(0, int(wordsOf(first.text).front().size()));
     ASSERT_TRUE(wordBox);
@@ -246,7 +250,8 @@ TEST(TesseractRecognitionTest, TheEngineIsReleasedWhenIdle) {
                                            .image));
     EXPECT_TRUE(recognizer->holdsEngine());
     for (int i = 0; i < 500 && recognizer->holdsEngine(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
     }
     EXPECT_FALSE(recognizer->holdsEngine());
     EXPECT_TRUE(recognize(*recognizer, test::renderTextLine(QStringLiteral("Again"), 15, Qt::black,

@@ -2,25 +2,32 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <array>
 
 namespace lumadex::screenimage {
 
 namespace {
 
-constexpr int tileSize = 8;
+constexpr int tileSize = 16;
 constexpr int darkBackground = 128;
-constexpr int smallestRegionInTiles = 3;
+constexpr int smallestRegionInTiles = 2;
+constexpr int backgroundTolerance = 40;
 
-int medianOf(const cv::Mat& tile) {
+// The median of the pixels of `values` (where `mask` is set, when given).
+int medianOf(const cv::Mat& values, const cv::Mat& mask = {}) {
     std::array<int, 256> histogram{};
-    for (int y = 0; y < tile.rows; ++y) {
-        const uchar* row = tile.ptr<uchar>(y);
-        for (int x = 0; x < tile.cols; ++x) {
-            ++histogram[row[x]];
+    int count = 0;
+    for (int y = 0; y < values.rows; ++y) {
+        const uchar* row = values.ptr<uchar>(y);
+        for (int x = 0; x < values.cols; ++x) {
+            if (mask.empty() || mask.at<uchar>(y, x) != 0) {
+                ++histogram[row[x]];
+                ++count;
+            }
         }
     }
-    const int half = tile.rows * tile.cols / 2;
+    const int half = count / 2;
     int seen = 0;
     for (int value = 0; value < 256; ++value) {
         seen += histogram[static_cast<std::size_t>(value)];
@@ -36,6 +43,17 @@ cv::Rect tileRect(int column, int row, const cv::Mat& image) {
            cv::Rect(0, 0, image.cols, image.rows);
 }
 
+// The pixels of a dark area: those of its background colour and all they enclose (the text),
+// but not the page around it, however light.
+cv::Mat backgroundWithEnclosedText(const cv::Mat& pixels, int background) {
+    cv::Mat difference;
+    cv::absdiff(pixels, cv::Scalar(background), difference);
+    cv::Mat padded = cv::Mat::zeros(pixels.rows + 2, pixels.cols + 2, CV_8UC1);
+    cv::Mat(difference <= backgroundTolerance).copyTo(padded(cv::Rect(1, 1, pixels.cols, pixels.rows)));
+    cv::floodFill(padded, cv::Point(0, 0), cv::Scalar(128));
+    return padded(cv::Rect(1, 1, pixels.cols, pixels.rows)) != 128;
+}
+
 } // namespace
 
 cv::Mat grey(const QImage& image) {
@@ -48,30 +66,37 @@ cv::Mat grey(const QImage& image) {
 void invertDarkBackgrounds(cv::Mat& grey) {
     const int columns = (grey.cols + tileSize - 1) / tileSize;
     const int rows = (grey.rows + tileSize - 1) / tileSize;
-    cv::Mat dark(rows, columns, CV_8UC1);
+    cv::Mat tileMedians(rows, columns, CV_8UC1);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            dark.at<uchar>(row, column) =
-                medianOf(grey(tileRect(column, row, grey))) < darkBackground ? 1 : 0;
+            tileMedians.at<uchar>(row, column) =
+                static_cast<uchar>(medianOf(grey(tileRect(column, row, grey))));
         }
     }
     cv::Mat labels;
     cv::Mat stats;
     cv::Mat centroids;
-    const int regions = cv::connectedComponentsWithStats(dark, labels, stats, centroids, 8);
+    const int regions = cv::connectedComponentsWithStats(tileMedians < darkBackground, labels,
+                                                         stats, centroids, 4);
+    const cv::Mat original = grey.clone();
     for (int region = 1; region < regions; ++region) {
-        if (stats.at<int>(region, cv::CC_STAT_WIDTH) < smallestRegionInTiles ||
-            stats.at<int>(region, cv::CC_STAT_HEIGHT) < smallestRegionInTiles) {
+        const int width = stats.at<int>(region, cv::CC_STAT_WIDTH);
+        const int height = stats.at<int>(region, cv::CC_STAT_HEIGHT);
+        if (width < smallestRegionInTiles || height < smallestRegionInTiles) {
             continue;
         }
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < columns; ++column) {
-                if (labels.at<int>(row, column) == region) {
-                    cv::Mat tile = grey(tileRect(column, row, grey));
-                    cv::bitwise_not(tile, tile);
-                }
-            }
-        }
+        const cv::Rect around =
+            cv::Rect((stats.at<int>(region, cv::CC_STAT_LEFT) - 1) * tileSize,
+                     (stats.at<int>(region, cv::CC_STAT_TOP) - 1) * tileSize,
+                     (width + 2) * tileSize, (height + 2) * tileSize) &
+            cv::Rect(0, 0, grey.cols, grey.rows);
+        const int background = medianOf(tileMedians, labels == region);
+        const cv::Mat area = backgroundWithEnclosedText(original(around), background);
+        // Inverted, the background turns light grey; stretched to white, the area reads as
+        // plain text on the page instead of a box that layout analysis takes for a picture.
+        cv::Mat inverted;
+        cv::Mat(255 - original(around)).convertTo(inverted, -1, 255.0 / std::max(1, 255 - background));
+        inverted.copyTo(grey(around), area);
     }
 }
 

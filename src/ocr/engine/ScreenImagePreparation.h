@@ -9,9 +9,11 @@ namespace lumadex::screenimage {
 cv::Mat grey(const QImage& image);
 
 // Inverts every area whose background is dark (light text on a dark sidebar, a coloured
-// button), so that all text reads dark on light. The background of each 8-pixel tile is its
-// median; dark tiles joined into regions at least three tiles wide and high are inverted, so a
-// bold glyph alone never is.
+// button), so that all text reads dark on light, and stretches their background to white. The
+// background of each 16-pixel tile is its median; dark tiles joined into regions at least two
+// tiles wide and high are found, and in each the pixels of its background colour with the text
+// they enclose are inverted. Glyph strokes are too thin to darken a tile, so dark text on the
+// page is never inverted.
 void invertDarkBackgrounds(cv::Mat& grey);
 
 // A crop of `grey` scaled up twice with Lanczos filtering, for small or doubtful lines.

@@ -7,7 +7,9 @@
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
+#include <algorithm>
 #include <memory>
+#include <omp.h>
 
 namespace lumadex {
 
@@ -17,6 +19,8 @@ namespace {
 constexpr float doubtfulConfidence = 60;
 constexpr int smallLineHeight = 16;
 constexpr int cropMargin = 3;
+// A grey level below this is ink once all text reads dark on light.
+constexpr int inkLevel = 128;
 // Screen images carry no resolution; without one Tesseract guesses and says so on stderr.
 constexpr int screenResolution = 96;
 
@@ -65,11 +69,34 @@ std::vector<OCREngineLine> readLines(tesseract::TessBaseAPI& api, const Placemen
         OCREngineLine& line = lines.back();
         const QString symbol = takeText(it->GetUTF8Text(tesseract::RIL_SYMBOL));
         it->BoundingBox(tesseract::RIL_SYMBOL, &l, &t, &r, &b);
+        const PixelBox box = placement.map(l, t, r, b);
         line.symbols.push_back({static_cast<int>(line.text.size()),
-                                static_cast<int>(symbol.size()), placement.map(l, t, r, b)});
+                                static_cast<int>(symbol.size()), box});
         line.text += symbol;
+
     } while (it->Next(tesseract::RIL_SYMBOL));
     return lines;
+}
+
+bool hasInk(const cv::Mat& grey, int x, const PixelBox& box) {
+    for (int y = std::max(0, box.top); y < std::min(grey.rows, box.bottom); ++y) {
+        if (grey.at<uchar>(y, x) < inkLevel) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Widens a line's box to ink that lies just beyond it: Tesseract's line and symbol boxes can
+// leave out a final full stop. A gap wider than a quarter of the line's height ends the line.
+void fitToInk(const cv::Mat& grey, PixelBox& box) {
+    const int widestGap = std::max(2, box.height() / 4);
+    for (int x = box.right, gap = 0; x < grey.cols && gap <= widestGap; ++x) {
+        gap = hasInk(grey, x, box) ? (box.right = x + 1, 0) : gap + 1;
+    }
+    for (int x = box.left - 1, gap = 0; x >= 0 && gap <= widestGap; --x) {
+        gap = hasInk(grey, x, box) ? (box.left = x, 0) : gap + 1;
+    }
 }
 
 class TesseractEngine final : public OCREngine {
@@ -80,11 +107,18 @@ public:
                          .arg(QString::fromUtf8(languages), QString::fromUtf8(dataPath));
             return false;
         }
+        // Tesseract's notes ("Empty page!!") would otherwise go to stderr.
+        api_.SetVariable("debug_file", "/dev/null");
         return true;
     }
 
     std::expected<std::vector<OCREngineLine>, QString>
     recognize(const QImage& image, const std::atomic_bool& cancelled) override {
+        // Tesseract's OpenMP threads spin while they wait for each other: on a busy machine a
+        // page takes minutes instead of seconds. Running its parallel sections on this thread
+        // alone is Tesseract's own advice (as OMP_THREAD_LIMIT=1 would, which is read only when
+        // the OpenMP library loads, long before this module).
+        omp_set_max_active_levels(0);
         cv::Mat grey = screenimage::grey(image);
         screenimage::invertDarkBackgrounds(grey);
         auto lines = recognizeArea(grey, tesseract::PSM_AUTO, {}, cancelled);
@@ -98,6 +132,7 @@ public:
             if (cancelled) {
                 return std::unexpected(QStringLiteral("Recognition was cancelled"));
             }
+            fitToInk(grey, line.box);
         }
         api_.Clear();
         return lines;
@@ -134,7 +169,11 @@ private:
                                          tesseract::PSM_SINGLE_LINE, {area.x, area.y, 2}, cancelled);
         if (again && again->size() == 1 && !again->front().text.isEmpty() &&
             again->front().confidence > line.confidence) {
+            // The page pass boxed the line from its ink; the reading's box comes from the
+            // recogniser's symbol positions, which can fall short of a final full stop.
+            const PixelBox inkBox = line.box;
             line = again->front();
+            line.box = inkBox;
         }
     }
 
