@@ -13,13 +13,13 @@ namespace {
 
 // Tried in this order after lower-casing both sides; trailing blanks belong to the keyword.
 constexpr std::array<const char*, 49> codeKeywords = {
-    "func ",   "def ",     "function ", "fn ",       "let ",     "var ",      "const ",
-    "val ",    "if ",      "else ",     "for ",      "while ",   "switch ",   "case ",
-    "class ",  "struct ",  "enum ",     "interface ", "protocol ", "import ",  "from ",
-    "#include", "require(", "->",       "=>",        "==",       "!=",        "&&",
-    "||",      "(){",      "() {",      "[];",       "= {",      "return ",   "async ",
-    "await ",  "try ",     "catch ",    "throw ",    ": Int",    ": String",  ": Bool",
-    ": Float", ": Double", ": int",     ": string",  ": bool",   ": float",   ": double",
+    "func ",    "def ",     "function ", "fn ",        "let ",      "var ",     "const ",
+    "val ",     "if ",      "else ",     "for ",       "while ",    "switch ",  "case ",
+    "class ",   "struct ",  "enum ",     "interface ", "protocol ", "import ",  "from ",
+    "#include", "require(", "->",        "=>",         "==",        "!=",       "&&",
+    "||",       "(){",      "() {",      "[];",        "= {",       "return ",  "async ",
+    "await ",   "try ",     "catch ",    "throw ",     ": Int",     ": String", ": Bool",
+    ": Float",  ": Double", ": int",     ": string",   ": bool",    ": float",  ": double",
 };
 
 constexpr std::u32string_view codeSymbols = U"{}[]();:=<>+-*/&|!@#$%^";
@@ -44,8 +44,8 @@ int characterCount(const QString& text) {
 }
 
 bool containsAny(const QString& text, std::initializer_list<const char*> needles) {
-    return std::ranges::any_of(needles,
-                               [&](const char* needle) { return text.contains(QLatin1String(needle)); });
+    return std::ranges::any_of(
+        needles, [&](const char* needle) { return text.contains(QLatin1String(needle)); });
 }
 
 } // namespace
@@ -61,8 +61,9 @@ bool isLikelyCode(const QString& text) {
         return true;
     }
     const QList<uint> scalars = text.toUcs4();
-    const auto symbols = std::ranges::count_if(
-        scalars, [](uint scalar) { return codeSymbols.find(char32_t(scalar)) != std::u32string_view::npos; });
+    const auto symbols = std::ranges::count_if(scalars, [](uint scalar) {
+        return codeSymbols.find(char32_t(scalar)) != std::u32string_view::npos;
+    });
     const int characters = characterCount(text);
     const double ratio = double(symbols) / double(characters < 1 ? 1 : characters);
     return ratio > 0.1 && characters > 5;

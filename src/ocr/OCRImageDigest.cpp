@@ -11,7 +11,8 @@ std::optional<QString> OCRImageDigest::digest(const QImage& image) {
     }
     {
         QMutexLocker lock(&mutex_);
-        if (const auto known = byCacheKey_.constFind(image.cacheKey()); known != byCacheKey_.cend()) {
+        if (const auto known = byCacheKey_.constFind(image.cacheKey());
+            known != byCacheKey_.cend()) {
             return *known;
         }
     }
@@ -24,7 +25,8 @@ std::optional<QString> OCRImageDigest::digest(const QImage& image) {
     hash.addData(QByteArrayView(reinterpret_cast<const char*>(size), sizeof size));
     const auto rowBytes = static_cast<qsizetype>(pixels.width()) * 4;
     for (int y = 0; y < pixels.height(); ++y) {
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes));
+        hash.addData(
+            QByteArrayView(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes));
     }
     const QString key = QString::fromLatin1(hash.result().toHex());
     QMutexLocker lock(&mutex_);

@@ -16,7 +16,7 @@ inline const QStringList ocrRecognitionLanguages = {
 // The recogniser's language string for the packs found in a data folder, and what to say about
 // the packs that are missing.
 struct OCRLanguageSelection {
-    QString tesseractLanguages; // "eng+chi_sim"
+    QString tesseractLanguages;   // "eng+chi_sim"
     QStringList missingPackNotes; // "Japanese text recognition data is missing (install ...)"
 };
 

@@ -46,13 +46,13 @@ template <typename T> QFuture<T> readyFuture(T value) {
 } // namespace
 
 OCRService::OCRService(OCRServiceDependencies dependencies, QObject* parent)
-    : QObject(parent),
-      recognizer_(dependencies.recognizer ? std::move(dependencies.recognizer)
-                                           : TesseractRecognizer::shared()),
-      sleep_(dependencies.sleep ? std::move(dependencies.sleep)
-                                : [this](std::chrono::milliseconds duration) {
-                                      return sleepOnTimer(this, duration);
-                                  }),
+    : QObject(parent), recognizer_(dependencies.recognizer ? std::move(dependencies.recognizer)
+                                                           : TesseractRecognizer::shared()),
+      sleep_(
+          dependencies.sleep
+              ? std::move(dependencies.sleep)
+              : [this](
+                    std::chrono::milliseconds duration) { return sleepOnTimer(this, duration); }),
       cache_(dependencies.now ? std::move(dependencies.now) : &QDateTime::currentDateTimeUtc) {}
 
 std::shared_ptr<OCRServiceProtocol> OCRService::makeDefault() {
@@ -118,20 +118,22 @@ QFuture<OCRService::Lines> OCRService::recognizeText(const QImage& image) {
         }
     }
     const QSizeF size = image.deviceIndependentSize();
-    return performOCRWithTimeout(image, std::nullopt).then(this, [this, key, size](RawLines raw) -> Lines {
-        if (!raw) {
-            return std::unexpected(raw.error());
-        }
-        std::vector<OCRResultWithConfidence> lines = convertResults(*raw);
-        if (key) {
-            cache_.storeInCache(lines, *key, size);
-        }
-        return lines;
-    });
+    return performOCRWithTimeout(image, std::nullopt)
+        .then(this, [this, key, size](RawLines raw) -> Lines {
+            if (!raw) {
+                return std::unexpected(raw.error());
+            }
+            std::vector<OCRResultWithConfidence> lines = convertResults(*raw);
+            if (key) {
+                cache_.storeInCache(lines, *key, size);
+            }
+            return lines;
+        });
 }
 
 void OCRService::recognizeText(const QImage& image, Completion done) {
-    recognizeText(image).then(this, [done = std::move(done)](Lines lines) { done(std::move(lines)); });
+    recognizeText(image).then(this,
+                              [done = std::move(done)](Lines lines) { done(std::move(lines)); });
 }
 
 void OCRService::performOCRWithTimeout(const QImage& image, std::optional<QRectF> region,

@@ -48,8 +48,7 @@ void copyToClipboard(const QString& text) {
 
 OCRViewModel::OCRViewModel(std::shared_ptr<OCRServiceProtocol> ocrService,
                            AppSettingsServiceProtocol* settingsService, QObject* parent)
-    : QObject(parent),
-      ocrService_(ocrService ? std::move(ocrService) : OCRService::makeDefault()),
+    : QObject(parent), ocrService_(ocrService ? std::move(ocrService) : OCRService::makeDefault()),
       settingsService_(settingsService) {
     if (settingsService_ != nullptr) {
         selectedTargetLanguageIdentifier_ =

@@ -41,8 +41,8 @@ TesseractRecognizer::~TesseractRecognizer() {
 }
 
 std::shared_ptr<TesseractRecognizer> TesseractRecognizer::shared() {
-    static const auto recognizer =
-        std::make_shared<TesseractRecognizer>(TesseractRecognizerSettings{{}, {}, ocrRecognitionLanguages});
+    static const auto recognizer = std::make_shared<TesseractRecognizer>(
+        TesseractRecognizerSettings{{}, {}, ocrRecognitionLanguages});
     return recognizer;
 }
 
@@ -56,7 +56,8 @@ TesseractRecognizer::recognize(const QImage& image, std::shared_ptr<std::atomic_
     ++passes_;
     idleTimer_.stop();
     // A future takes one continuation: the caller's goes on the one returned here.
-    return QtConcurrent::run(&worker_, [this, image, cancelled] { return runPass(image, *cancelled); })
+    return QtConcurrent::run(&worker_,
+                             [this, image, cancelled] { return runPass(image, *cancelled); })
         .then(this, [this](Outcome outcome) {
             scheduleRelease();
             return outcome;
@@ -82,7 +83,8 @@ std::expected<OCREngine*, OCRError> TesseractRecognizer::engine() {
     if (engine_) {
         return engine_.get();
     }
-    const QString dataPath = settings_.dataPath.isEmpty() ? defaultTessdataPath() : settings_.dataPath;
+    const QString dataPath =
+        settings_.dataPath.isEmpty() ? defaultTessdataPath() : settings_.dataPath;
     const auto languages = selectOCRLanguages(settings_.languages, dataPath);
     if (!languages) {
         return std::unexpected(languages.error());
@@ -95,9 +97,10 @@ std::expected<OCREngine*, OCRError> TesseractRecognizer::engine() {
     }
     auto factory = reinterpret_cast<OCREngineFactory>(module_.resolve(ocrEngineFactorySymbol));
     if (factory == nullptr) {
-        return std::unexpected(OCRError(
-            OCRError::recognitionFailed,
-            QStringLiteral("The text recognition module cannot be loaded: %1").arg(module_.errorString())));
+        return std::unexpected(
+            OCRError(OCRError::recognitionFailed,
+                     QStringLiteral("The text recognition module cannot be loaded: %1")
+                         .arg(module_.errorString())));
     }
     QString error;
     engine_.reset(factory(QFile::encodeName(dataPath).constData(),

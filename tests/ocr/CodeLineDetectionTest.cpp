@@ -19,18 +19,18 @@ TEST(CodeLineDetectionTest, JudgesLinesByKeywordIndentAndSymbolShare) {
         std::optional<QString> language;
     };
     const Case cases[] = {
-        {"Wait for me", true, 0, {}},                         // keyword "for " in prose
-        {"x = y + 1;", true, 0, {}},                          // 3 symbols in 10 characters
-        {"a+b=c", false, 0, {}},                              // not above 5 characters
+        {"Wait for me", true, 0, {}}, // keyword "for " in prose
+        {"x = y + 1;", true, 0, {}},  // 3 symbols in 10 characters
+        {"a+b=c", false, 0, {}},      // not above 5 characters
         {"func main() -> Int {", true, 0, "swift"},
         {"package main; func main() {", true, 0, "go"},
         {"func main() {", true, 0, {}},
-        {"def run(x): {", true, 0, {}},                       // the brace fails rule 3
+        {"def run(x): {", true, 0, {}}, // the brace fails rule 3
         {"def run(x):", true, 0, "python"},
         {"print(std::endl)", true, 0, "cpp"},
-        {"take medicine for the cough", true, 0, "cpp"},      // "cin" inside a word
-        {"RETURN value", true, 0, {}},                        // keywords compare lower-cased
-        {"total: INT", true, 0, {}},                          // ": Int" lower-cased
+        {"take medicine for the cough", true, 0, "cpp"}, // "cin" inside a word
+        {"RETURN value", true, 0, {}},                   // keywords compare lower-cased
+        {"total: INT", true, 0, {}},                     // ": Int" lower-cased
         {"    indented prose", true, 1, {}},
         {"\t\tindented prose", true, 2, {}},
         {"   three spaces", false, 0, {}},
@@ -39,7 +39,11 @@ TEST(CodeLineDetectionTest, JudgesLinesByKeywordIndentAndSymbolShare) {
         {"Plain sentence here", false, 0, {}},
         // Grapheme clusters count as one character each: five family emoji and ":" make six
         // characters, so one symbol is a share above 0.1 and the line is long enough.
-        {"👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧:", true, 0, {}},
+        {"👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧"
+         ":",
+         true,
+         0,
+         {}},
         // Five characters when counted as clusters, many more as code points: not code.
         {"e\u0301e\u0301e\u0301e\u0301:", false, 0, {}},
         {"const f = () => 1", true, 0, "javascript"},

@@ -47,7 +47,7 @@ TEST(OCRLineConversionTest, ACharacterRangeIsBoxedByTheSymbolsThatCoverIt) {
         {1, 3, QRectF(0.15, 0.5, 0.15, 0.2)}, // "b c" across the space
         {2, 1, std::nullopt},                 // the space alone has no symbol
         {0, 0, std::nullopt},
-        {5, 3, std::nullopt},                 // past the end
+        {5, 3, std::nullopt}, // past the end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
@@ -64,7 +64,8 @@ TEST(OCRLineConversionTest, ACharacterRangeIsBoxedByTheSymbolsThatCoverIt) {
 
 TEST(OCRLineConversionTest, ErrorsAreEqualByCaseAndRecognitionFailuresByText) {
     EXPECT_EQ(OCRError(OCRError::timeout), OCRError(OCRError::timeout));
-    EXPECT_NE(OCRError(OCRError::recognitionFailed, "a"), OCRError(OCRError::recognitionFailed, "b"));
+    EXPECT_NE(OCRError(OCRError::recognitionFailed, "a"),
+              OCRError(OCRError::recognitionFailed, "b"));
     EXPECT_EQ(OCRError(OCRError::invalidImage, "ignored"), OCRError(OCRError::invalidImage));
 }
 

@@ -24,7 +24,8 @@ struct ScriptedRecognizer final : OCRRecognizerProtocol {
     std::vector<OCRResult> answer;
     bool answerAtOnce = true;
 
-    QFuture<Outcome> recognize(const QImage&, std::shared_ptr<std::atomic_bool> cancelled) override {
+    QFuture<Outcome> recognize(const QImage&,
+                               std::shared_ptr<std::atomic_bool> cancelled) override {
         Pass pass{.cancelled = std::move(cancelled)};
         pass.promise->start();
         if (answerAtOnce) {
@@ -114,12 +115,14 @@ TEST_F(OCRServiceTest, RegionsMustLieInsideTheUnitSquareAndOnlyMeetingLinesAreKe
         QRectF region;
         bool accepted;
     };
-    for (const Case& c : {Case{QRectF(0.5, 0, 0.6, 1), false}, Case{QRectF(0, 0, 1, 1), true},
-                          Case{QRectF(0.2, 0.2, 0, 0.5), false}, Case{QRectF(-0.1, 0, 0.5, 0.5), false},
-                          Case{QRectF(nan, 0, 0.5, 0.5), false}}) {
+    for (const Case& c :
+         {Case{QRectF(0.5, 0, 0.6, 1), false}, Case{QRectF(0, 0, 1, 1), true},
+          Case{QRectF(0.2, 0.2, 0, 0.5), false}, Case{QRectF(-0.1, 0, 0.5, 0.5), false},
+          Case{QRectF(nan, 0, 0.5, 0.5), false}}) {
         const auto future = service.performOCRWithTimeout(filledImage(Qt::white), c.region);
         ASSERT_TRUE(waitFor(future));
-        EXPECT_EQ(future.result().has_value(), c.accepted) << c.region.x() << "," << c.region.width();
+        EXPECT_EQ(future.result().has_value(), c.accepted)
+            << c.region.x() << "," << c.region.width();
         if (!c.accepted) {
             EXPECT_EQ(future.result().error(), OCRError::regionOutOfBounds);
         }
@@ -182,7 +185,8 @@ TEST_F(OCRServiceTest, TheCacheServesTheSamePixelsForFiveMinutesPerService) {
 
 TEST_F(OCRServiceTest, FailuresAndEmptyPassesAreCachedOrNotAsTheyShould) {
     recognizer->answer = {};
-    EXPECT_EQ(scan(filledImage(Qt::white)), OCRServiceProtocol::Lines(std::vector<OCRResultWithConfidence>{}));
+    EXPECT_EQ(scan(filledImage(Qt::white)),
+              OCRServiceProtocol::Lines(std::vector<OCRResultWithConfidence>{}));
     scan(filledImage(Qt::white));
     EXPECT_EQ(recognizer->passes.size(), 1u) << "an empty result is cached";
 

@@ -37,7 +37,7 @@ const char* const bodyText[] = {
     "Questions about the budget should go to the finance department.",
 };
 
-const char* const sidebarItems[] = {"Dashboard", "Inbox messages", "Project files",
+const char* const sidebarItems[] = {"Dashboard",     "Inbox messages",   "Project files",
                                     "Team calendar", "Recent documents", "Settings panel"};
 
 } // namespace
@@ -57,8 +57,8 @@ DocumentPage renderDocumentPage() {
         y += 44;
     }
 
-    drawLine(painter, page, QStringLiteral("Quarterly Report Summary"), {420, 110}, dejaVu(32, true),
-             QColor(0x20, 0x21, 0x24), QStringLiteral("heading"));
+    drawLine(painter, page, QStringLiteral("Quarterly Report Summary"), {420, 110},
+             dejaVu(32, true), QColor(0x20, 0x21, 0x24), QStringLiteral("heading"));
     y = 190;
     for (const char* line : bodyText) {
         drawLine(painter, page, QString::fromLatin1(line), {420, y}, dejaVu(15), Qt::black,
@@ -83,9 +83,10 @@ DocumentPage renderDocumentPage() {
     drawLine(painter, page, QStringLiteral("Save changes"), {470, 910}, dejaVu(15, true), Qt::white,
              QStringLiteral("button"));
 
-    drawLine(painter, page,
-             QStringLiteral("Copyright 2026 Example Company. All rights reserved. Privacy terms apply."),
-             {420, 1040}, dejaVu(11), QColor(0x5f, 0x63, 0x68), QStringLiteral("footer"));
+    drawLine(
+        painter, page,
+        QStringLiteral("Copyright 2026 Example Company. All rights reserved. Privacy terms apply."),
+        {420, 1040}, dejaVu(11), QColor(0x5f, 0x63, 0x68), QStringLiteral("footer"));
     return page;
 }
 

@@ -25,8 +25,8 @@ const QStringList englishOnly = {QStringLiteral("en-US")};
 
 std::shared_ptr<TesseractRecognizer> recognizerFor(QStringList languages, QString dataPath = {},
                                                    QString modulePath = LUMADEX_OCR_MODULE) {
-    return std::make_shared<TesseractRecognizer>(
-        TesseractRecognizerSettings{std::move(modulePath), std::move(dataPath), std::move(languages)});
+    return std::make_shared<TesseractRecognizer>(TesseractRecognizerSettings{
+        std::move(modulePath), std::move(dataPath), std::move(languages)});
 }
 
 std::shared_ptr<TesseractRecognizer> englishRecognizer() {
@@ -51,7 +51,8 @@ std::string describe(const QRect& read, const QRect& drawn) {
     auto text = [](const QRect& r) {
         return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
-    return (QStringLiteral("read ") + text(read) + QStringLiteral(" drawn ") + text(drawn)).toStdString();
+    return (QStringLiteral("read ") + text(read) + QStringLiteral(" drawn ") + text(drawn))
+        .toStdString();
 }
 
 QStringList wordsOf(const QString& text) {
@@ -89,7 +90,8 @@ WordRecall wordRecall(const std::vector<test::DrawnLine>& drawn,
     return recall;
 }
 
-const test::DrawnLine* mostOverlapping(const std::vector<test::DrawnLine>& drawn, const QRect& box) {
+const test::DrawnLine* mostOverlapping(const std::vector<test::DrawnLine>& drawn,
+                                       const QRect& box) {
     const test::DrawnLine* best = nullptr;
     qint64 bestArea = 0;
     for (const test::DrawnLine& line : drawn) {
@@ -142,7 +144,8 @@ TEST(TesseractRecognitionTest, AScreenPageIsReadWordForWordWithBoxesWhereTheText
     ASSERT_NE(multiWord, lines->end());
     const OCRResult& first = *multiWord;
     ASSERT_TRUE(first.recognizedText);
-    const auto wordBox = first.recognizedText->boundingBox(0, int(wordsOf(first.text).front().size()));
+    const auto wordBox =
+        first.recognizedText->boundingBox(0, int(wordsOf(first.text).front().size()));
     ASSERT_TRUE(wordBox);
     EXPECT_NEAR(wordBox->x(), first.boundingBox.x(), 1e-9);
     EXPECT_LT(wordBox->width(), first.boundingBox.width());
@@ -207,7 +210,8 @@ TEST(TesseractRecognitionTest, MissingLanguagePacksAreLeftOutAndNamedOnce) {
     ASSERT_TRUE(lines) << lines.error().description.toStdString();
     ASSERT_EQ(lines->size(), 1u);
     EXPECT_EQ(lines->front().text, "Hello world");
-    for (const char* package : {"tesseract-ocr-chi-sim", "tesseract-ocr-chi-tra", "tesseract-ocr-jpn"}) {
+    for (const char* package :
+         {"tesseract-ocr-chi-sim", "tesseract-ocr-chi-tra", "tesseract-ocr-jpn"}) {
         EXPECT_NE(stderrText.find(package), std::string::npos) << stderrText;
     }
     EXPECT_EQ(stderrText.find("tesseract-ocr-eng"), std::string::npos) << stderrText;
@@ -245,18 +249,16 @@ TEST(TesseractRecognitionTest, TheEngineIsReleasedWhenIdle) {
     auto recognizer = std::make_shared<TesseractRecognizer>(TesseractRecognizerSettings{
         LUMADEX_OCR_MODULE, {}, englishOnly, std::chrono::milliseconds(50)});
     EXPECT_FALSE(recognizer->holdsEngine()) << "nothing is loaded before the first scan";
-    ASSERT_TRUE(recognize(*recognizer, test::renderTextLine(QStringLiteral("Idle"), 15, Qt::black,
-                                                            Qt::white)
-                                           .image));
+    ASSERT_TRUE(recognize(
+        *recognizer, test::renderTextLine(QStringLiteral("Idle"), 15, Qt::black, Qt::white).image));
     EXPECT_TRUE(recognizer->holdsEngine());
     for (int i = 0; i < 500 && recognizer->holdsEngine(); ++i) {
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
     EXPECT_FALSE(recognizer->holdsEngine());
-    EXPECT_TRUE(recognize(*recognizer, test::renderTextLine(QStringLiteral("Again"), 15, Qt::black,
-                                                            Qt::white)
-                                           .image))
+    EXPECT_TRUE(recognize(
+        *recognizer, test::renderTextLine(QStringLiteral("Again"), 15, Qt::black, Qt::white).image))
         << "a later scan loads it again";
 }
 

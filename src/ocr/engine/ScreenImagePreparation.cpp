@@ -49,7 +49,8 @@ cv::Mat backgroundWithEnclosedText(const cv::Mat& pixels, int background) {
     cv::Mat difference;
     cv::absdiff(pixels, cv::Scalar(background), difference);
     cv::Mat padded = cv::Mat::zeros(pixels.rows + 2, pixels.cols + 2, CV_8UC1);
-    cv::Mat(difference <= backgroundTolerance).copyTo(padded(cv::Rect(1, 1, pixels.cols, pixels.rows)));
+    cv::Mat(difference <= backgroundTolerance)
+        .copyTo(padded(cv::Rect(1, 1, pixels.cols, pixels.rows)));
     cv::floodFill(padded, cv::Point(0, 0), cv::Scalar(128));
     return padded(cv::Rect(1, 1, pixels.cols, pixels.rows)) != 128;
 }
@@ -76,8 +77,8 @@ void invertDarkBackgrounds(cv::Mat& grey) {
     cv::Mat labels;
     cv::Mat stats;
     cv::Mat centroids;
-    const int regions = cv::connectedComponentsWithStats(tileMedians < darkBackground, labels,
-                                                         stats, centroids, 4);
+    const int regions =
+        cv::connectedComponentsWithStats(tileMedians < darkBackground, labels, stats, centroids, 4);
     const cv::Mat original = grey.clone();
     for (int region = 1; region < regions; ++region) {
         const int width = stats.at<int>(region, cv::CC_STAT_WIDTH);
@@ -85,17 +86,17 @@ void invertDarkBackgrounds(cv::Mat& grey) {
         if (width < smallestRegionInTiles || height < smallestRegionInTiles) {
             continue;
         }
-        const cv::Rect around =
-            cv::Rect((stats.at<int>(region, cv::CC_STAT_LEFT) - 1) * tileSize,
-                     (stats.at<int>(region, cv::CC_STAT_TOP) - 1) * tileSize,
-                     (width + 2) * tileSize, (height + 2) * tileSize) &
-            cv::Rect(0, 0, grey.cols, grey.rows);
+        const cv::Rect around = cv::Rect((stats.at<int>(region, cv::CC_STAT_LEFT) - 1) * tileSize,
+                                         (stats.at<int>(region, cv::CC_STAT_TOP) - 1) * tileSize,
+                                         (width + 2) * tileSize, (height + 2) * tileSize) &
+                                cv::Rect(0, 0, grey.cols, grey.rows);
         const int background = medianOf(tileMedians, labels == region);
         const cv::Mat area = backgroundWithEnclosedText(original(around), background);
         // Inverted, the background turns light grey; stretched to white, the area reads as
         // plain text on the page instead of a box that layout analysis takes for a picture.
         cv::Mat inverted;
-        cv::Mat(255 - original(around)).convertTo(inverted, -1, 255.0 / std::max(1, 255 - background));
+        cv::Mat(255 - original(around))
+            .convertTo(inverted, -1, 255.0 / std::max(1, 255 - background));
         inverted.copyTo(grey(around), area);
     }
 }

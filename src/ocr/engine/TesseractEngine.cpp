@@ -70,8 +70,8 @@ std::vector<OCREngineLine> readLines(tesseract::TessBaseAPI& api, const Placemen
         const QString symbol = takeText(it->GetUTF8Text(tesseract::RIL_SYMBOL));
         it->BoundingBox(tesseract::RIL_SYMBOL, &l, &t, &r, &b);
         const PixelBox box = placement.map(l, t, r, b);
-        line.symbols.push_back({static_cast<int>(line.text.size()),
-                                static_cast<int>(symbol.size()), box});
+        line.symbols.push_back(
+            {static_cast<int>(line.text.size()), static_cast<int>(symbol.size()), box});
         line.text += symbol;
 
     } while (it->Next(tesseract::RIL_SYMBOL));
@@ -149,8 +149,9 @@ private:
         monitor.cancel = &isCancelled;
         monitor.cancel_this = const_cast<std::atomic_bool*>(&cancelled);
         if (api_.Recognize(&monitor) != 0 || cancelled) {
-            return std::unexpected(cancelled ? QStringLiteral("Recognition was cancelled")
-                                             : QStringLiteral("Tesseract could not read the image"));
+            return std::unexpected(cancelled
+                                       ? QStringLiteral("Recognition was cancelled")
+                                       : QStringLiteral("Tesseract could not read the image"));
         }
         return readLines(api_, placement);
     }
@@ -158,15 +159,16 @@ private:
     // Reads one line again from a crop twice the size and keeps the better reading.
     void rereadEnlarged(const cv::Mat& grey, OCREngineLine& line,
                         const std::atomic_bool& cancelled) {
-        const cv::Rect area = cv::Rect(line.box.left - cropMargin, line.box.top - cropMargin,
-                                       line.box.width() + 2 * cropMargin,
-                                       line.box.height() + 2 * cropMargin) &
-                              cv::Rect(0, 0, grey.cols, grey.rows);
+        const cv::Rect area =
+            cv::Rect(line.box.left - cropMargin, line.box.top - cropMargin,
+                     line.box.width() + 2 * cropMargin, line.box.height() + 2 * cropMargin) &
+            cv::Rect(0, 0, grey.cols, grey.rows);
         if (area.empty()) {
             return;
         }
-        const auto again = recognizeArea(screenimage::enlargedCrop(grey, area),
-                                         tesseract::PSM_SINGLE_LINE, {area.x, area.y, 2}, cancelled);
+        const auto again =
+            recognizeArea(screenimage::enlargedCrop(grey, area), tesseract::PSM_SINGLE_LINE,
+                          {area.x, area.y, 2}, cancelled);
         if (again && again->size() == 1 && !again->front().text.isEmpty() &&
             again->front().confidence > line.confidence) {
             // The page pass boxed the line from its ink; the reading's box comes from the
