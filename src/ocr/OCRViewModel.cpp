@@ -1,6 +1,7 @@
 #include "ocr/OCRViewModel.h"
 
 #include "model/AppSettingsServiceProtocol.h"
+#include "ocr/OCRService.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -9,12 +10,27 @@
 
 namespace lumadex {
 
-QString message(OCRError error) {
-    switch (error) {
+QString message(const OCRError& error) {
+    switch (error.kind) {
     case OCRError::notAvailable:
         return QCoreApplication::translate("OCRViewModel", "Text recognition is not available");
     case OCRError::recognitionFailed:
-        return QCoreApplication::translate("OCRViewModel", "Text recognition failed");
+        return error.description.isEmpty()
+                   ? QCoreApplication::translate("OCRViewModel", "Text recognition failed")
+                   : QCoreApplication::translate("OCRViewModel", "Recognition failed: %1")
+                         .arg(error.description);
+    case OCRError::imageConversionFailed:
+        return QCoreApplication::translate("OCRViewModel", "Failed to process image");
+    case OCRError::timeout:
+        return QCoreApplication::translate("OCRViewModel",
+                                           "OCR timed out. Try with a smaller image.");
+    case OCRError::invalidImage:
+        return QCoreApplication::translate("OCRViewModel", "Invalid image");
+    case OCRError::noTextFound:
+        return QCoreApplication::translate("OCRViewModel", "No text detected in image");
+    case OCRError::regionOutOfBounds:
+        return QCoreApplication::translate("OCRViewModel",
+                                           "Selected region is outside image bounds");
     }
     return {};
 }
@@ -32,8 +48,7 @@ void copyToClipboard(const QString& text) {
 
 OCRViewModel::OCRViewModel(std::shared_ptr<OCRServiceProtocol> ocrService,
                            AppSettingsServiceProtocol* settingsService, QObject* parent)
-    : QObject(parent),
-      ocrService_(ocrService ? std::move(ocrService) : std::make_shared<UnavailableOCRService>()),
+    : QObject(parent), ocrService_(ocrService ? std::move(ocrService) : OCRService::makeDefault()),
       settingsService_(settingsService) {
     if (settingsService_ != nullptr) {
         selectedTargetLanguageIdentifier_ =
@@ -97,7 +112,7 @@ void OCRViewModel::finishScan(
     setIsScanning(false);
 }
 
-void OCRViewModel::handleOCRError(OCRError error) {
+void OCRViewModel::handleOCRError(const OCRError& error) {
     setErrorMessage(message(error));
     setResults({});
     setHighlightedRegions({});

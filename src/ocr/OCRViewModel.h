@@ -2,6 +2,8 @@
 
 #include "ocr/OCRServiceProtocol.h"
 
+#include <QString>
+
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -11,6 +13,9 @@
 namespace lumadex {
 
 class AppSettingsServiceProtocol;
+
+// The message the editor shows for a recognition failure.
+QString message(const OCRError& error);
 
 // The highlight of one recognised line on the canvas.
 struct OCRRegion {
@@ -54,8 +59,8 @@ class OCRViewModel : public QObject {
                    setTranslationRequestGeneration NOTIFY translationRequestGenerationChanged)
 
 public:
-    // Without a service no text is recognised (UnavailableOCRService). The target language is
-    // read once from the settings, when given.
+    // Without a service it makes its own (OCRService::makeDefault: none when the recognition
+    // module is not installed). The target language is read once from the settings, when given.
     explicit OCRViewModel(std::shared_ptr<OCRServiceProtocol> ocrService = nullptr,
                           AppSettingsServiceProtocol* settingsService = nullptr,
                           QObject* parent = nullptr);
@@ -123,7 +128,7 @@ signals:
 
 private:
     void finishScan(std::expected<std::vector<OCRResultWithConfidence>, OCRError> outcome);
-    void handleOCRError(OCRError error);
+    void handleOCRError(const OCRError& error);
     void dropTranslations();
 
     bool isScanning_ = false;

@@ -1,0 +1,99 @@
+// Text recognition of a rendered 1920 x 1080 screen page: recognizeText with the four languages
+// against the `tesseract` command run as a process on the same image with the same languages
+// (goal: no slower), and a cached recognizeText of the same image (goal: 1 ms or less).
+#include "RenderedDocumentPage.h"
+#include "ocr/OCRLanguagePacks.h"
+#include "ocr/OCRService.h"
+#include "ocr/TesseractRecognizer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPromise>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace lumadex;
+
+const QImage& page() {
+    static const QImage image = test::renderDocumentPage().image;
+    return image;
+}
+
+std::shared_ptr<TesseractRecognizer> recognizer() {
+    static const auto shared = std::make_shared<TesseractRecognizer>(
+        TesseractRecognizerSettings{LUMADEX_OCR_MODULE, {}, ocrRecognitionLanguages});
+    return shared;
+}
+
+// The pass is measured however long it takes: the time-out never ends it here.
+QFuture<void> never(std::chrono::milliseconds) {
+    QPromise<void> promise;
+    promise.start();
+    return promise.future();
+}
+
+OCRServiceProtocol::Lines wait(const QFuture<OCRServiceProtocol::Lines>& future) {
+    while (!future.isFinished()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return future.result();
+}
+
+void recognizeTextFresh(benchmark::State& state) {
+    OCRService warmUp({recognizer(), {}, never});
+    wait(warmUp.recognizeText(page())); // the engine loads once, as in the program
+    for (auto _ : state) {
+        OCRService service({recognizer(), {}, never}); // an empty cache: a real pass each time
+        QElapsedTimer timer;
+        timer.start();
+        const auto lines = wait(service.recognizeText(page()));
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        if (!lines) {
+            state.SkipWithError("recognition failed");
+        }
+    }
+}
+
+void tesseractCommand(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("page.png"));
+    page().save(image);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess::execute(QStringLiteral("tesseract"),
+                          {image, dir.filePath(QStringLiteral("out")), QStringLiteral("-l"),
+                           QStringLiteral("eng+chi_sim+chi_tra+jpn")});
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+}
+
+void recognizeTextCached(benchmark::State& state) {
+    OCRService service({recognizer(), {}, never});
+    wait(service.recognizeText(page()));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(wait(service.recognizeText(page())));
+    }
+}
+
+} // namespace
+
+BENCHMARK(recognizeTextFresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(tesseractCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(recognizeTextCached)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    static int appArgc = 1;
+    static char name[] = "bench_ocr";
+    static char* appArgv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(appArgc, appArgv); // fonts for the document page
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,146 @@
+#include "ocr/OCRService.h"
+
+#include "ocr/CodeLineDetection.h"
+#include "ocr/TesseractRecognizer.h"
+
+#include <QFileInfo>
+#include <QPromise>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace lumadex {
+
+namespace {
+
+QFuture<void> sleepOnTimer(QObject* context, std::chrono::milliseconds duration) {
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QTimer::singleShot(duration, context, [promise] { promise->finish(); });
+    return promise->future();
+}
+
+// The race between one pass and the time-out: whichever ends first settles the outcome.
+struct PassRace {
+    QPromise<OCRServiceProtocol::RawLines> promise;
+    std::shared_ptr<std::atomic_bool> cancelled = std::make_shared<std::atomic_bool>(false);
+    bool settled = false;
+
+    void settle(OCRServiceProtocol::RawLines outcome) {
+        if (std::exchange(settled, true)) {
+            return;
+        }
+        promise.addResult(std::move(outcome));
+        promise.finish();
+    }
+};
+
+template <typename T> QFuture<T> readyFuture(T value) {
+    QPromise<T> promise;
+    promise.start();
+    promise.addResult(std::move(value));
+    promise.finish();
+    return promise.future();
+}
+
+} // namespace
+
+OCRService::OCRService(OCRServiceDependencies dependencies, QObject* parent)
+    : QObject(parent), recognizer_(dependencies.recognizer ? std::move(dependencies.recognizer)
+                                                           : TesseractRecognizer::shared()),
+      sleep_(
+          dependencies.sleep
+              ? std::move(dependencies.sleep)
+              : [this](
+                    std::chrono::milliseconds duration) { return sleepOnTimer(this, duration); }),
+      cache_(dependencies.now ? std::move(dependencies.now) : &QDateTime::currentDateTimeUtc) {}
+
+std::shared_ptr<OCRServiceProtocol> OCRService::makeDefault() {
+    if (QFileInfo(TesseractRecognizer::defaultModulePath()).isFile()) {
+        return std::make_shared<OCRService>();
+    }
+    return std::make_shared<UnavailableOCRService>();
+}
+
+bool OCRService::isValidRegion(const QRectF& region) {
+    // Written so that a coordinate that is not a number fails.
+    return region.x() >= 0 && region.y() >= 0 && region.x() + region.width() <= 1 &&
+           region.y() + region.height() <= 1 && region.width() > 0 && region.height() > 0;
+}
+
+std::vector<OCRResultWithConfidence> OCRService::convertResults(const std::vector<OCRResult>& raw) {
+    const std::vector<CodeBlock> codeBlocks = codelines::detectCodeBlocks(raw);
+    std::vector<OCRResultWithConfidence> lines;
+    lines.reserve(raw.size());
+    for (const OCRResult& result : raw) {
+        const bool isCode = std::ranges::any_of(
+            codeBlocks, [&](const CodeBlock& block) { return block.bounds == result.boundingBox; });
+        lines.push_back({QUuid::createUuid(), result.text, result.boundingBox,
+                         std::clamp(static_cast<double>(result.confidence), 0.0, 1.0), isCode});
+    }
+    return lines;
+}
+
+QFuture<OCRService::RawLines> OCRService::performOCRWithTimeout(const QImage& image,
+                                                                std::optional<QRectF> region) {
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+        return readyFuture<RawLines>(std::unexpected(OCRError::invalidImage));
+    }
+    if (region && !isValidRegion(*region)) {
+        return readyFuture<RawLines>(std::unexpected(OCRError::regionOutOfBounds));
+    }
+    auto race = std::make_shared<PassRace>();
+    race->promise.start();
+    recognizer_->recognize(image, race->cancelled)
+        .then(this, [race, region](OCRRecognizerProtocol::Outcome outcome) {
+            if (outcome && region) {
+                std::erase_if(*outcome, [&](const OCRResult& line) {
+                    return !line.boundingBox.intersects(*region);
+                });
+            }
+            race->settle(std::move(outcome));
+        });
+    sleep_(timeoutDuration).then(this, [race] {
+        if (!race->settled) {
+            // The pass stops at its next progress check; whatever it returns is dropped.
+            *race->cancelled = true;
+            race->settle(std::unexpected(OCRError::timeout));
+        }
+    });
+    return race->promise.future();
+}
+
+QFuture<OCRService::Lines> OCRService::recognizeText(const QImage& image) {
+    const std::optional<QString> key = computeImageHash(image);
+    if (key) {
+        if (auto cached = cache_.cachedResults(*key)) {
+            return readyFuture<Lines>(std::move(*cached));
+        }
+    }
+    const QSizeF size = image.deviceIndependentSize();
+    return performOCRWithTimeout(image, std::nullopt)
+        .then(this, [this, key, size](RawLines raw) -> Lines {
+            if (!raw) {
+                return std::unexpected(raw.error());
+            }
+            std::vector<OCRResultWithConfidence> lines = convertResults(*raw);
+            if (key) {
+                cache_.storeInCache(lines, *key, size);
+            }
+            return lines;
+        });
+}
+
+void OCRService::recognizeText(const QImage& image, Completion done) {
+    recognizeText(image).then(this,
+                              [done = std::move(done)](Lines lines) { done(std::move(lines)); });
+}
+
+void OCRService::performOCRWithTimeout(const QImage& image, std::optional<QRectF> region,
+                                       RawCompletion done) {
+    performOCRWithTimeout(image, region).then(this, [done = std::move(done)](RawLines lines) {
+        done(std::move(lines));
+    });
+}
+
+} // namespace lumadex
