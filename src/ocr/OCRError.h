@@ -27,4 +27,7 @@ struct OCRError {
     bool operator==(const OCRError&) const = default;
 };
 
+// The text a user sees for the failure.
+QString message(const OCRError& error);
+
 } // namespace lumadex

@@ -14,9 +14,6 @@ namespace lumadex {
 
 class AppSettingsServiceProtocol;
 
-// The message the editor shows for a recognition failure.
-QString message(const OCRError& error);
-
 // The highlight of one recognised line on the canvas.
 struct OCRRegion {
     QUuid id;
