@@ -28,10 +28,7 @@ ImageWatermarkSettings::ImageWatermarkSettings(WatermarkViewModel& viewModel, QW
     : QWidget(parent), viewModel_(viewModel), zone_(new QLabel(this)),
       clear_(new QPushButton(tr("Clear Image"), this)) {
     setObjectName("watermark.imageSettings");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addWidget(watermarkPanelStyle::caption(tr("Image"), this));
+    auto* layout = watermarkPanelStyle::captionedColumn(this, tr("Image"));
 
     zone_->setObjectName("watermark.dropZone");
     zone_->setFixedHeight(80);

@@ -83,10 +83,7 @@ void WatermarkPanelView::rebuild() {
 
     auto* typePicker = new QWidget(body_);
     typePicker->setObjectName("watermark.typePicker");
-    auto* typeLayout = new QVBoxLayout(typePicker);
-    typeLayout->setContentsMargins(0, 0, 0, 0);
-    typeLayout->setSpacing(8);
-    typeLayout->addWidget(watermarkPanelStyle::caption(tr("Type"), typePicker));
+    auto* typeLayout = watermarkPanelStyle::captionedColumn(typePicker, tr("Type"));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     for (WatermarkType type : allWatermarkTypes) {

@@ -22,10 +22,7 @@ constexpr int sliderSteps = 1000; // a continuous slider, to a thousandth of its
 
 WatermarkPositionPicker::WatermarkPositionPicker(QWidget* parent) : QWidget(parent) {
     setObjectName("watermark.positionPicker");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addWidget(watermarkPanelStyle::caption(tr("Position"), this));
+    auto* layout = watermarkPanelStyle::captionedColumn(this, tr("Position"));
     auto* grid = new QGridLayout;
     grid->setSpacing(4);
     for (int i = 0; i < 9; ++i) {
@@ -87,10 +84,7 @@ QString WatermarkPercentSlider::valueText() const {
 
 WatermarkOffsetSettings::WatermarkOffsetSettings(QWidget* parent) : QWidget(parent) {
     setObjectName("watermark.offsets");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addWidget(watermarkPanelStyle::caption(tr("Offset"), this));
+    watermarkPanelStyle::captionedColumn(this, tr("Offset"));
     x_ = addField("X", "watermark.offsetX", &WatermarkOffsetSettings::offsetXChosen);
     y_ = addField("Y", "watermark.offsetY", &WatermarkOffsetSettings::offsetYChosen);
 }
