@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
-#include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentRun>
 #include <sys/stat.h>
@@ -64,19 +63,15 @@ std::expected<QByteArray, QString> verifyBytes(const QByteArray& bytes) {
     if (bytes.size() > maxBytes) {
         return std::unexpected(tr("The picture is larger than 10 MB."));
     }
-    if (looksLikeSvg(bytes)) {
-        if (!svgRefersOnlyToItself(bytes)) {
-            return std::unexpected(tr("The SVG picture refers to other files."));
-        }
-        const QSvgRenderer renderer(bytes);
-        if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
-            return std::unexpected(tr("The file is not a picture."));
-        }
-        return bytes;
+    const bool svg = looksLikeSvg(bytes);
+    if (svg && !svgRefersOnlyToItself(bytes)) {
+        return std::unexpected(tr("The SVG picture refers to other files."));
     }
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer);
+    // An SVG goes to Qt's SVG image plugin by name (it is not found by content sniffing alone);
+    // the program itself does not link the SVG module.
+    QImageReader reader(&buffer, svg ? QByteArrayLiteral("svg") : QByteArray());
     const QSize size = reader.size();
     if (!reader.canRead() || (size.isValid() && size.isEmpty()) || reader.read().isNull()) {
         return std::unexpected(tr("The file is not a picture."));
