@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QPromise>
 #include <QTemporaryDir>
@@ -85,15 +84,3 @@ void recognizeTextCached(benchmark::State& state) {
 BENCHMARK(recognizeTextFresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(tesseractCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(recognizeTextCached)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    static int appArgc = 1;
-    static char name[] = "bench_ocr";
-    static char* appArgv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(appArgc, appArgv); // fonts for the document page
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

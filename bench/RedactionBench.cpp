@@ -9,7 +9,6 @@
 #include "redaction/SensitiveInfoDetector.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <random>
@@ -81,15 +80,3 @@ void matchPlaceAndJoin(benchmark::State& state) {
 BENCHMARK(matchPlaceAndJoin)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    static int appArgc = 1;
-    static char name[] = "bench_redaction";
-    static char* appArgv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(appArgc, appArgv); // fonts for the document page
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
