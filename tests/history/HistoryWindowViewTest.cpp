@@ -5,6 +5,7 @@
 #include "history/HistoryViewModel.h"
 #include "history/ScreenshotHistoryService.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QListView>
 #include <QPixmap>
@@ -38,10 +39,17 @@ TEST(HistoryWindowView, ShowsCountGridThumbnailsAndEmptyState) {
     EXPECT_TRUE(model->index(0, 0).data().toString().endsWith(QStringLiteral("1440 × 900")));
 
     // The first request shows the placeholder and decodes the thumbnail off the GUI thread.
+    // Rows load in any order, so wait for the first row's own thumbnail.
     QSignalSpy loaded(model, &QAbstractItemModel::dataChanged);
-    const QSize placeholder = model->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().size();
-    ASSERT_TRUE(loaded.count() > 0 || loaded.wait(5000));
-    EXPECT_EQ(model->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().size(), QSize(400, 250));
+    const auto firstThumbnailSize = [&] {
+        return model->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().size();
+    };
+    const QSize placeholder = firstThumbnailSize();
+    QDeadlineTimer deadline(5000);
+    while (firstThumbnailSize() != QSize(400, 250) && !deadline.hasExpired()) {
+        loaded.wait(100);
+    }
+    EXPECT_EQ(firstThumbnailSize(), QSize(400, 250));
     EXPECT_NE(placeholder, QSize(400, 250));
 
     view.grid()->setCurrentIndex(model->index(1, 0));
