@@ -1,7 +1,7 @@
 #include "app/EditorWindowCoordinator.h"
 
 #include "app/SharedScreenshotHistory.h"
-#include "editor/core/EditorView.h"
+#include "editor/window/EditorView.h"
 #include "editor/core/EditorViewModel.h"
 #include "history/PinnedScreenshotCoordinator.h"
 #include "history/ScreenshotHistoryService.h"

@@ -32,9 +32,10 @@ const std::vector<Layer> layers = {
     {"redaction",                   4, true,  false}, // finds sensitive text through ocr
     {"editor/annotation-views",     5, true,  false}, // placed annotations with their handles
     {"batch",                       5, true,  false}, // many images, each with style and watermark
-    {"editor/canvas",               6, true,  false}, // hosts the annotation views
-    {"editor/core",                 7, true,  false}, // the editor's face and root view
+    {"editor/core",                 7, true,  false}, // the editor's face: its view model and parts
+    {"editor/canvas",               8, true,  false}, // hosts the annotation views over the edit
     {"history",                     8, true,  false}, // records the editor's edits; pins
+    {"editor/window",               9, true,  false}, // the editor window around the canvas
     {"settings",                   10, true,  false}, // panes for hot keys, patterns, ...
     {"capture",                    11, true,  false}, // the capture road; starts the others
     {"recording",                  12, true,  false}, // the recorder, behind capture's protocol

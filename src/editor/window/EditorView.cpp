@@ -1,4 +1,4 @@
-#include "editor/core/EditorView.h"
+#include "editor/window/EditorView.h"
 
 #include "editor/annotation-editing/AnnotationKeyboardHandler.h"
 #include "editor/core/EditorViewModel.h"

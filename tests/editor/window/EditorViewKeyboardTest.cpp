@@ -5,7 +5,7 @@
 #include "editor/annotation-editing/AnnotationKeyboardHandler.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
 #include "editor/annotation-editing/ShortcutHintManager.h"
-#include "editor/core/EditorView.h"
+#include "editor/window/EditorView.h"
 #include "editor/core/EditorViewModel.h"
 #include "platform/UserDefaults.h"
 
