@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPromise>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 
@@ -111,24 +112,38 @@ QFuture<OCRService::RawLines> OCRService::performOCRWithTimeout(const QImage& im
 }
 
 QFuture<OCRService::Lines> OCRService::recognizeText(const QImage& image) {
-    const std::optional<QString> key = computeImageHash(image);
-    if (key) {
-        if (auto cached = cache_.cachedResults(*key)) {
-            return readyFuture<Lines>(std::move(*cached));
+    auto promise = std::make_shared<QPromise<Lines>>();
+    promise->start();
+    const auto finish = [promise](Lines lines) {
+        promise->addResult(std::move(lines));
+        promise->finish();
+    };
+    // Hashing a full screenshot's pixels takes tens of milliseconds: a pool thread does it, and
+    // the cache is looked up back on the GUI thread.
+    QtConcurrent::run([digest = digest_, image] {
+        return digest->digest(image);
+    }).then(this, [this, image, finish](std::optional<QString> key) {
+        if (key) {
+            if (auto cached = cache_.cachedResults(*key)) {
+                finish(std::move(*cached));
+                return;
+            }
         }
-    }
-    const QSizeF size = image.deviceIndependentSize();
-    return performOCRWithTimeout(image, std::nullopt)
-        .then(this, [this, key, size](RawLines raw) -> Lines {
-            if (!raw) {
-                return std::unexpected(raw.error());
-            }
-            std::vector<OCRResultWithConfidence> lines = convertResults(*raw);
-            if (key) {
-                cache_.storeInCache(lines, *key, size);
-            }
-            return lines;
-        });
+        const QSizeF size = image.deviceIndependentSize();
+        performOCRWithTimeout(image, std::nullopt)
+            .then(this, [this, key, size, finish](RawLines raw) {
+                if (!raw) {
+                    finish(std::unexpected(raw.error()));
+                    return;
+                }
+                std::vector<OCRResultWithConfidence> lines = convertResults(*raw);
+                if (key) {
+                    cache_.storeInCache(lines, *key, size);
+                }
+                finish(std::move(lines));
+            });
+    });
+    return promise->future();
 }
 
 void OCRService::recognizeText(const QImage& image, Completion done) {

@@ -43,7 +43,7 @@ public:
     void performOCRWithTimeout(const QImage& image, std::optional<QRectF> region,
                                RawCompletion done) override;
 
-    std::optional<QString> computeImageHash(const QImage& image) { return digest_.digest(image); }
+    std::optional<QString> computeImageHash(const QImage& image) { return digest_->digest(image); }
     OCRResultCache& cache() { return cache_; }
 
     // A region must lie inside the unit square and not be empty.
@@ -55,7 +55,8 @@ private:
     std::shared_ptr<OCRRecognizerProtocol> recognizer_;
     std::function<QFuture<void>(std::chrono::milliseconds)> sleep_;
     OCRResultCache cache_;
-    OCRImageDigest digest_;
+    // Shared with the pool thread that hashes, which may outlive the service.
+    std::shared_ptr<OCRImageDigest> digest_ = std::make_shared<OCRImageDigest>();
 };
 
 } // namespace lumadex

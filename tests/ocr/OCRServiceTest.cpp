@@ -5,6 +5,7 @@
 #include "OCRTestSupport.h"
 #include "QtPrinters.h"
 
+#include <QDeadlineTimer>
 #include <QPromise>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -80,12 +81,21 @@ struct OCRServiceTest : ::testing::Test {
         EXPECT_TRUE(waitFor(future));
         return future.result();
     }
+    // A pass starts once the image has been hashed on a pool thread.
+    bool waitForPasses(std::size_t count) {
+        for (QDeadlineTimer deadline(5000);
+             recognizer->passes.size() < count && !deadline.hasExpired();) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(1);
+        }
+        return recognizer->passes.size() == count;
+    }
 };
 
 TEST_F(OCRServiceTest, ATimedOutPassIsCancelledAndItsLinesDropped) {
     recognizer->answerAtOnce = false;
     const auto future = service.recognizeText(filledImage(Qt::white));
-    ASSERT_EQ(recognizer->passes.size(), 1u);
+    ASSERT_TRUE(waitForPasses(1));
     sleep.endAll();
     ASSERT_TRUE(waitFor(future));
     EXPECT_EQ(future.result(), OCRServiceProtocol::Lines(std::unexpected(OCRError::timeout)));
@@ -192,6 +202,7 @@ TEST_F(OCRServiceTest, FailuresAndEmptyPassesAreCachedOrNotAsTheyShould) {
 
     recognizer->answerAtOnce = false;
     const auto failing = service.recognizeText(filledImage(Qt::blue));
+    ASSERT_TRUE(waitForPasses(2));
     ScriptedRecognizer::finish(recognizer->passes.back(),
                                std::unexpected(OCRError(OCRError::recognitionFailed, "broken")));
     ASSERT_TRUE(waitFor(failing));
@@ -217,8 +228,11 @@ TEST_F(OCRServiceTest, CompletionsRunOnTheGuiThreadAfterTheCallReturns) {
         EXPECT_EQ(QThread::currentThread(), qApp->thread());
         received = std::move(lines);
     });
-    for (int i = 0; i < 100 && !received; ++i) {
+    EXPECT_FALSE(received) << "the completion ran inside the call";
+    // The image is hashed on a pool thread first, so the completion arrives a little later.
+    for (QDeadlineTimer deadline(5000); !received && !deadline.hasExpired();) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
     }
     ASSERT_TRUE(received);
     EXPECT_EQ((*received)->front().text, "a");
