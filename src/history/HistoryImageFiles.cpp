@@ -9,19 +9,11 @@
 
 namespace lumadex {
 
-QString fileName(HistoryImageFile file) {
-    switch (file) {
-    case HistoryImageFile::original:
-        return QStringLiteral("original.png");
-    case HistoryImageFile::rendered:
-        return QStringLiteral("rendered.png");
-    case HistoryImageFile::thumbnail:
-        return QStringLiteral("thumbnail.png");
-    }
-    return {};
-}
-
 namespace historyimages {
+
+QString recordDirectory(const QString& historyDirectory, const QUuid& id) {
+    return historyDirectory + u'/' + id.toString(QUuid::WithoutBraces).toUpper();
+}
 
 std::expected<void, QString> writePNG(const QImage& image, const QString& path) {
     QByteArray bytes;

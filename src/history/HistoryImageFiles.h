@@ -1,17 +1,20 @@
 #pragma once
 
+#include "editor/core/ScreenshotHistoryServiceProtocol.h"
+
 #include <QImage>
 #include <QString>
+#include <QUuid>
 #include <expected>
 #include <optional>
 
 namespace lumadex {
 
-// The three images of a history record, the only file names a record folder is read by.
-enum class HistoryImageFile { original, rendered, thumbnail };
-QString fileName(HistoryImageFile file);
-
 namespace historyimages {
+
+// A record's folder in the history folder. Only the canonical text of a parsed UUID ever names
+// a folder.
+QString recordDirectory(const QString& historyDirectory, const QUuid& id);
 
 // The longest side of a thumbnail, in points.
 inline constexpr double thumbnailMaxDimension = 400;

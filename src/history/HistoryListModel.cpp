@@ -1,6 +1,6 @@
 #include "history/HistoryListModel.h"
 
-#include "history/ScreenshotHistoryService.h"
+#include "editor/core/ScreenshotHistoryServiceProtocol.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -13,7 +13,7 @@ namespace {
 constexpr QSize placeholderSize{240, 150};
 }
 
-HistoryListModel::HistoryListModel(ScreenshotHistoryService& store, QObject* parent)
+HistoryListModel::HistoryListModel(ScreenshotHistoryServiceProtocol& store, QObject* parent)
     : QAbstractListModel(parent), store_(store) {}
 
 void HistoryListModel::setRecords(const std::vector<ScreenshotHistoryRecord>& records) {
@@ -76,7 +76,8 @@ void HistoryListModel::requestThumbnail(const QUuid& id) const {
         return;
     }
     requested_.insert(id);
-    const QString path = store_.recordDirectory(id) + u'/' + fileName(HistoryImageFile::thumbnail);
+    const QString path = historyimages::recordDirectory(store_.historyDirectory(), id) + u'/' +
+                         fileName(HistoryImageFile::thumbnail);
     QPointer<HistoryListModel> self(const_cast<HistoryListModel*>(this));
     QThreadPool::globalInstance()->start([self, id, path] {
         const QImage image(path);

@@ -10,7 +10,7 @@
 
 namespace lumadex {
 
-class ScreenshotHistoryService;
+class ScreenshotHistoryServiceProtocol;
 
 // The grid's rows over the history list. A cell's thumbnail is decoded on a pool thread the
 // first time the view asks for it (that is, when the cell becomes visible) and posted back;
@@ -21,7 +21,7 @@ class HistoryListModel : public QAbstractListModel {
 public:
     enum Role { recordIdRole = Qt::UserRole + 1 };
 
-    HistoryListModel(ScreenshotHistoryService& store, QObject* parent = nullptr);
+    HistoryListModel(ScreenshotHistoryServiceProtocol& store, QObject* parent = nullptr);
 
     void setRecords(const std::vector<ScreenshotHistoryRecord>& records);
     const ScreenshotHistoryRecord* record(const QModelIndex& index) const;
@@ -36,7 +36,7 @@ private:
     void requestThumbnail(const QUuid& id) const;
     void thumbnailLoaded(const QUuid& id, const QImage& image);
 
-    ScreenshotHistoryService& store_;
+    ScreenshotHistoryServiceProtocol& store_;
     std::vector<ScreenshotHistoryRecord> records_;
     QHash<QUuid, QImage> thumbnails_;
     mutable QSet<QUuid> requested_;

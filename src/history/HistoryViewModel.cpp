@@ -1,11 +1,11 @@
 #include "history/HistoryViewModel.h"
 
+#include "editor/core/ScreenshotHistoryServiceProtocol.h"
 #include "history/HistoryImageFiles.h"
-#include "history/ScreenshotHistoryService.h"
 
 namespace lumadex {
 
-HistoryViewModel::HistoryViewModel(ScreenshotHistoryService& store, ReopenInEditor reopen,
+HistoryViewModel::HistoryViewModel(ScreenshotHistoryServiceProtocol& store, ReopenInEditor reopen,
                                    ChooseExportPath chooseExportPath, QObject* parent)
     : QObject(parent), store_(store), reopen_(std::move(reopen)),
       chooseExportPath_(std::move(chooseExportPath)) {
@@ -25,7 +25,7 @@ void HistoryViewModel::fail(const QString& message) {
 }
 
 void HistoryViewModel::loadHistory() {
-    items_ = store_.loadRecords();
+    items_ = store_.loadItems();
     emit itemsChanged();
 }
 

@@ -11,7 +11,7 @@
 
 namespace lumadex {
 
-class ScreenshotHistoryService;
+class ScreenshotHistoryServiceProtocol;
 
 // The state of the history window and its actions: the list, the selection, reopening an entry
 // in the editor, exporting, deleting and clearing. Failures land in errorMessage, with the
@@ -26,10 +26,10 @@ public:
     // Asks where to export, suggesting "Lumadex_export.png"; empty when cancelled.
     using ChooseExportPath = std::function<QString(const QString& suggestedName)>;
 
-    HistoryViewModel(ScreenshotHistoryService& store, ReopenInEditor reopen,
+    HistoryViewModel(ScreenshotHistoryServiceProtocol& store, ReopenInEditor reopen,
                      ChooseExportPath chooseExportPath, QObject* parent = nullptr);
 
-    ScreenshotHistoryService& store() const { return store_; }
+    ScreenshotHistoryServiceProtocol& store() const { return store_; }
     const std::vector<ScreenshotHistoryRecord>& items() const { return items_; }
     const std::optional<QUuid>& selectedItemId() const { return selectedItemId_; }
     void setSelectedItemId(std::optional<QUuid> id);
@@ -52,7 +52,7 @@ signals:
 private:
     void fail(const QString& message);
 
-    ScreenshotHistoryService& store_;
+    ScreenshotHistoryServiceProtocol& store_;
     ReopenInEditor reopen_;
     ChooseExportPath chooseExportPath_;
     std::vector<ScreenshotHistoryRecord> items_;

@@ -23,20 +23,20 @@ std::filesystem::path toPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-std::expected<void, HistoryStoreError> makeDirectory(const QString& path) {
+std::expected<void, ScreenshotHistoryError> makeDirectory(const QString& path) {
     std::error_code error;
     std::filesystem::create_directories(toPath(path), error);
     if (error) {
-        return std::unexpected(HistoryStoreError{QString::fromStdString(error.message())});
+        return std::unexpected(ScreenshotHistoryError{QString::fromStdString(error.message())});
     }
     return {};
 }
 
-HistoryStoreError storeError(QString reason) {
-    return HistoryStoreError{std::move(reason)};
+ScreenshotHistoryError storeError(QString reason) {
+    return ScreenshotHistoryError{std::move(reason)};
 }
 
-HistoryStoreError lockedError() {
+ScreenshotHistoryError lockedError() {
     return storeError(QCoreApplication::translate("ScreenshotHistoryService",
                                                   "The history is locked by another process"));
 }
@@ -73,11 +73,10 @@ QString ScreenshotHistoryService::manifestPath() const {
 }
 
 QString ScreenshotHistoryService::recordDirectory(const QUuid& id) const {
-    // Only the canonical text of a parsed UUID ever names a folder.
-    return historyDirectory_ + u'/' + id.toString(QUuid::WithoutBraces).toUpper();
+    return historyimages::recordDirectory(historyDirectory_, id);
 }
 
-std::vector<ScreenshotHistoryRecord> ScreenshotHistoryService::loadRecords() {
+std::vector<ScreenshotHistoryRecord> ScreenshotHistoryService::loadItems() {
     const historymanifest::FileSignature signature = historymanifest::signatureOf(manifestPath());
     if (cachedItems_ && signature == cachedSignature_) {
         return *cachedItems_;
@@ -94,7 +93,7 @@ std::vector<ScreenshotHistoryRecord> ScreenshotHistoryService::loadRecords() {
     return std::move(*records);
 }
 
-std::expected<std::vector<ScreenshotHistoryRecord>, HistoryStoreError>
+std::expected<std::vector<ScreenshotHistoryRecord>, ScreenshotHistoryError>
 ScreenshotHistoryService::lockAndList(WriteLock& lock) {
     if (!lock.acquire()) {
         return std::unexpected(lockedError());
@@ -116,7 +115,7 @@ ScreenshotHistoryService::lockAndList(WriteLock& lock) {
     return std::vector<ScreenshotHistoryRecord>{};
 }
 
-std::expected<void, HistoryStoreError>
+std::expected<void, ScreenshotHistoryError>
 ScreenshotHistoryService::saveManifest(const std::vector<ScreenshotHistoryRecord>& records) {
     if (auto written = historymanifest::write(manifestPath(), records); !written) {
         return std::unexpected(storeError(written.error()));
@@ -131,9 +130,9 @@ void ScreenshotHistoryService::removeRecordDirectory(const QUuid& id) const {
     std::filesystem::remove_all(toPath(recordDirectory(id)), ignored);
 }
 
-std::expected<ScreenshotHistoryRecord, HistoryStoreError>
-ScreenshotHistoryService::addRecord(const QRectF& captureRect, const QImage& original,
-                                    const QImage& rendered, const HistoryEditState& editState) {
+std::expected<ScreenshotHistoryRecord, ScreenshotHistoryError>
+ScreenshotHistoryService::addItem(const QRectF& captureRect, const QImage& original,
+                                  const QImage& rendered, const HistoryEditState& editState) {
     const ScreenshotHistoryRecord record = ScreenshotHistoryRecord::make(captureRect, editState);
     const QString folder = recordDirectory(record.id);
     if (auto made = makeDirectory(folder); !made) {
@@ -178,9 +177,9 @@ ScreenshotHistoryService::addRecord(const QRectF& captureRect, const QImage& ori
     return record;
 }
 
-std::expected<void, HistoryStoreError>
-ScreenshotHistoryService::updateRecord(const QUuid& id, const QImage& rendered,
-                                       const HistoryEditState& editState) {
+std::expected<void, ScreenshotHistoryError>
+ScreenshotHistoryService::updateItem(const QUuid& id, const QImage& rendered,
+                                     const HistoryEditState& editState) {
     if (!QDir(historyDirectory_).exists()) {
         return {};
     }
@@ -212,7 +211,7 @@ ScreenshotHistoryService::updateRecord(const QUuid& id, const QImage& rendered,
     return saveManifest(*list);
 }
 
-std::expected<void, HistoryStoreError> ScreenshotHistoryService::deleteItem(const QUuid& id) {
+std::expected<void, ScreenshotHistoryError> ScreenshotHistoryService::deleteItem(const QUuid& id) {
     if (auto made = makeDirectory(historyDirectory_); !made) {
         return std::unexpected(made.error());
     }
@@ -230,7 +229,7 @@ std::expected<void, HistoryStoreError> ScreenshotHistoryService::deleteItem(cons
     return saveManifest(*list);
 }
 
-std::expected<void, HistoryStoreError> ScreenshotHistoryService::clearHistory() {
+std::expected<void, ScreenshotHistoryError> ScreenshotHistoryService::clearHistory() {
     QDir directory(historyDirectory_);
     if (directory.exists()) {
         {
@@ -268,36 +267,6 @@ std::optional<QImage> ScreenshotHistoryService::loadImage(const QUuid& id,
         return std::nullopt;
     }
     return image;
-}
-
-std::vector<ScreenshotHistoryItem> ScreenshotHistoryService::loadItems() {
-    std::vector<ScreenshotHistoryItem> items;
-    for (const ScreenshotHistoryRecord& record : loadRecords()) {
-        items.push_back(ScreenshotHistoryItem{record.id});
-    }
-    return items;
-}
-
-std::expected<ScreenshotHistoryItem, ScreenshotHistoryError>
-ScreenshotHistoryService::addItem(const QRectF& captureRect, const QImage& original,
-                                  const QImage& rendered, const HistoryEditState& editState) {
-    auto added = addRecord(captureRect, original, rendered, editState);
-    if (!added) {
-        report("Failed to add a record", added.error().reason);
-        return std::unexpected(ScreenshotHistoryError::storeUnavailable);
-    }
-    return ScreenshotHistoryItem{added->id};
-}
-
-std::expected<void, ScreenshotHistoryError>
-ScreenshotHistoryService::updateItem(const QUuid& id, const QImage& rendered,
-                                     const HistoryEditState& editState) {
-    auto updated = updateRecord(id, rendered, editState);
-    if (!updated) {
-        report("Failed to update a record", updated.error().reason);
-        return std::unexpected(ScreenshotHistoryError::storeUnavailable);
-    }
-    return {};
 }
 
 } // namespace lumadex

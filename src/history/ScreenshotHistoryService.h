@@ -15,11 +15,6 @@ namespace lumadex {
 
 class AppSettingsServiceProtocol;
 
-// Why a history operation failed, with the system's reason ("No space left on device").
-struct HistoryStoreError {
-    QString reason;
-};
-
 // The file store of the screenshot history: one folder per record with its three images, and
 // a JSON manifest listing the records newest first, trimmed to the retention limit when a
 // record is added. Every change writes its files before the manifest, and the manifest whole
@@ -33,41 +28,28 @@ public:
     explicit ScreenshotHistoryService(AppSettingsServiceProtocol& settings,
                                       QString historyDirectory = {});
 
-    const QString& historyDirectory() const { return historyDirectory_; }
+    const QString& historyDirectory() const override { return historyDirectory_; }
     QString recordDirectory(const QUuid& id) const;
 
-    // The records, newest first; empty when the manifest is missing or cannot be read.
-    std::vector<ScreenshotHistoryRecord> loadRecords();
-    std::expected<ScreenshotHistoryRecord, HistoryStoreError>
-    addRecord(const QRectF& captureRect, const QImage& original, const QImage& rendered,
-              const HistoryEditState& editState);
-    // Rewrites the rendered image and thumbnail and the record's edit; an id that is not listed
-    // changes nothing.
-    std::expected<void, HistoryStoreError> updateRecord(const QUuid& id, const QImage& rendered,
-                                                        const HistoryEditState& editState);
-    std::expected<void, HistoryStoreError> deleteItem(const QUuid& id);
-    // Removes every record, listed or not, and the manifest.
-    std::expected<void, HistoryStoreError> clearHistory();
-    // One of the record's three images; nothing when absent or unreadable.
-    std::optional<QImage> loadImage(const QUuid& id, HistoryImageFile file) const;
-
-    // ScreenshotHistoryServiceProtocol: the editor's view of the same operations. Its error
-    // carries no text, so the reason goes to stderr.
-    std::vector<ScreenshotHistoryItem> loadItems() override;
-    std::expected<ScreenshotHistoryItem, ScreenshotHistoryError>
+    std::vector<ScreenshotHistoryRecord> loadItems() override;
+    std::expected<ScreenshotHistoryRecord, ScreenshotHistoryError>
     addItem(const QRectF& captureRect, const QImage& original, const QImage& rendered,
             const HistoryEditState& editState) override;
     std::expected<void, ScreenshotHistoryError>
     updateItem(const QUuid& id, const QImage& rendered, const HistoryEditState& editState) override;
+    std::expected<void, ScreenshotHistoryError> deleteItem(const QUuid& id) override;
+    // Removes every record, listed or not, and the manifest.
+    std::expected<void, ScreenshotHistoryError> clearHistory() override;
+    std::optional<QImage> loadImage(const QUuid& id, HistoryImageFile file) const override;
 
 private:
     class WriteLock;
     QString manifestPath() const;
     // Takes the lock, then the list on disk: the cache when the manifest did not change since it
     // was read or written, else the manifest again; an unreadable one is set aside first.
-    std::expected<std::vector<ScreenshotHistoryRecord>, HistoryStoreError>
+    std::expected<std::vector<ScreenshotHistoryRecord>, ScreenshotHistoryError>
     lockAndList(WriteLock& lock);
-    std::expected<void, HistoryStoreError>
+    std::expected<void, ScreenshotHistoryError>
     saveManifest(const std::vector<ScreenshotHistoryRecord>& records);
     void removeRecordDirectory(const QUuid& id) const;
 

@@ -1,8 +1,8 @@
 // The editor window coordinator: one window at most, built anew, centred at its default size,
 // the policy switch around it, and the close sequence saving to history once.
 #include "app/EditorWindowCoordinator.h"
+#include "HistoryStoreDouble.h"
 #include "editor/core/EditorViewModel.h"
-#include "editor/core/ScreenshotHistoryServiceProtocol.h"
 #include "model/CapturedImage.h"
 
 #include <QApplication>
@@ -12,17 +12,13 @@
 namespace lumadex {
 namespace {
 
-struct CountingHistory final : ScreenshotHistoryServiceProtocol {
+struct CountingHistory final : test::HistoryStoreDouble {
     int adds = 0;
-    std::vector<ScreenshotHistoryItem> loadItems() override { return {}; }
-    std::expected<ScreenshotHistoryItem, ScreenshotHistoryError>
-    addItem(const QRectF&, const QImage&, const QImage&, const HistoryEditState&) override {
+    std::expected<ScreenshotHistoryRecord, ScreenshotHistoryError>
+    addItem(const QRectF& captureRect, const QImage& original, const QImage& rendered,
+            const HistoryEditState& edit) override {
         ++adds;
-        return ScreenshotHistoryItem{QUuid::createUuid()};
-    }
-    std::expected<void, ScreenshotHistoryError> updateItem(const QUuid&, const QImage&,
-                                                           const HistoryEditState&) override {
-        return {};
+        return HistoryStoreDouble::addItem(captureRect, original, rendered, edit);
     }
 };
 

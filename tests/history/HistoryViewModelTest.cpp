@@ -15,9 +15,9 @@ class HistoryViewModelTest : public ::testing::Test {
 protected:
     HistoryViewModelTest() {
         for (QColor color : {Qt::red, Qt::green}) {
-            records.push_back(*store.addRecord(QRectF(5, 6, 70, 80), filledImage(70, 80, color),
-                                               filledImage(90, 100, color.darker()),
-                                               test::editWithScale(2)));
+            records.push_back(*store.addItem(QRectF(5, 6, 70, 80), filledImage(70, 80, color),
+                                             filledImage(90, 100, color.darker()),
+                                             test::editWithScale(2)));
         }
     }
     HistoryViewModel makeViewModel() {
@@ -83,7 +83,7 @@ TEST_F(HistoryViewModelTest, DeleteClearsOnlyAMatchingSelectionAndClearEmptiesAl
     EXPECT_FALSE(model.selectedItemId());
     EXPECT_TRUE(model.items().empty());
 
-    store.addRecord({}, filledImage(8, 8, Qt::red), filledImage(8, 8, Qt::red), {});
+    store.addItem({}, filledImage(8, 8, Qt::red), filledImage(8, 8, Qt::red), {});
     model.loadHistory();
     EXPECT_EQ(model.items().size(), 1u);
     model.setSelectedItemId(QUuid::createUuid());

@@ -23,8 +23,8 @@ TEST(HistoryWindowView, ShowsCountGridThumbnailsAndEmptyState) {
     test::RetentionSettings settings{100};
     ScreenshotHistoryService store(settings, temp.filePath(QStringLiteral("History")));
     for (int i = 0; i < 3; ++i) {
-        store.addRecord(QRectF(0, 0, 1440, 900), filledImage(1440 / 8, 900 / 8, Qt::red),
-                        filledImage(800, 500, Qt::blue), {});
+        store.addItem(QRectF(0, 0, 1440, 900), filledImage(1440 / 8, 900 / 8, Qt::red),
+                      filledImage(800, 500, Qt::blue), {});
     }
     HistoryViewModel viewModel(store, {}, {});
     HistoryWindowView view(viewModel);

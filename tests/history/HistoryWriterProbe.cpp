@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
     const int count = std::atoi(argv[2]);
     for (int i = 0; i < count; ++i) {
         const QColor color = QColor::fromHsv((i * 37) % 360, 200, 200);
-        if (!store.addRecord({}, lumadex::test::filledImage(64, 64, color),
-                             lumadex::test::filledImage(64, 64, color),
-                             lumadex::test::editWithScale(i))) {
+        if (!store.addItem({}, lumadex::test::filledImage(64, 64, color),
+                           lumadex::test::filledImage(64, 64, color),
+                           lumadex::test::editWithScale(i))) {
             return 1;
         }
         // Tells the test that the writer is in its loop.

@@ -20,8 +20,8 @@ protected:
     QString folder() const { return temp.filePath(QStringLiteral("data/Lumadex/History")); }
     ScreenshotHistoryService makeStore() { return ScreenshotHistoryService(settings, folder()); }
     ScreenshotHistoryRecord add(ScreenshotHistoryService& store, double scale = 1) {
-        auto added = store.addRecord(QRectF(0, 0, 64, 64), filledImage(64, 64, Qt::red),
-                                     filledImage(64, 64, Qt::blue), editWithScale(scale));
+        auto added = store.addItem(QRectF(0, 0, 64, 64), filledImage(64, 64, Qt::red),
+                                   filledImage(64, 64, Qt::blue), editWithScale(scale));
         EXPECT_TRUE(added) << (added ? "" : added.error().reason.toStdString());
         return added.value_or(ScreenshotHistoryRecord{});
     }
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(HistoryStore, FirstAddCreatesFolderImagesAndSortedManifest) {
     ScreenshotHistoryService store = makeStore();
-    EXPECT_TRUE(store.loadRecords().empty());
+    EXPECT_TRUE(store.loadItems().empty());
     EXPECT_FALSE(QDir(folder()).exists()) << "reading creates nothing";
 
     const ScreenshotHistoryRecord record = add(store);
@@ -56,7 +56,7 @@ TEST_F(HistoryStore, FirstAddCreatesFolderImagesAndSortedManifest) {
     // Keys sorted at every level: the file text is the sorted dump itself.
     EXPECT_EQ(manifestBytes().toStdString(), parsed.dump(2));
     // Read back, the dates keep whole milliseconds.
-    EXPECT_EQ(ScreenshotHistoryService(settings, folder()).loadRecords(),
+    EXPECT_EQ(ScreenshotHistoryService(settings, folder()).loadItems(),
               std::vector{*ScreenshotHistoryRecord::fromJson(record.toJson())});
 }
 
@@ -72,15 +72,15 @@ TEST_F(HistoryStore, RetentionTrimsOnlyWhenAdding) {
         ScreenshotHistoryService store(settings, fresh.filePath(QStringLiteral("History")));
         std::vector<ScreenshotHistoryRecord> added;
         for (int i = 0; i < c.recordsBefore; ++i) {
-            added.push_back(*store.addRecord({}, filledImage(8, 8, Qt::red),
-                                             filledImage(8, 8, Qt::red), editWithScale(i)));
+            added.push_back(*store.addItem({}, filledImage(8, 8, Qt::red),
+                                           filledImage(8, 8, Qt::red), editWithScale(i)));
         }
         settings.settings.historyRetentionLimit = c.limitAtAdd;
-        EXPECT_EQ(int(store.loadRecords().size()), c.recordsBefore) << "lowering removes nothing";
-        const auto newest = store.addRecord({}, filledImage(8, 8, Qt::red),
-                                            filledImage(8, 8, Qt::red), editWithScale(99));
+        EXPECT_EQ(int(store.loadItems().size()), c.recordsBefore) << "lowering removes nothing";
+        const auto newest = store.addItem({}, filledImage(8, 8, Qt::red),
+                                          filledImage(8, 8, Qt::red), editWithScale(99));
         ASSERT_TRUE(newest);
-        const auto list = store.loadRecords();
+        const auto list = store.loadItems();
         ASSERT_EQ(int(list.size()), c.limitAtAdd);
         EXPECT_EQ(list.front().id, newest->id);
         for (int i = 0; i < c.recordsBefore; ++i) {
@@ -105,16 +105,16 @@ TEST_F(HistoryStore, EqualDatesKeepFileOrderAndUpdateKeepsPlaceAndOriginal) {
     ScreenshotHistoryService store = makeStore();
     auto ids = [&store] {
         std::vector<QUuid> ids;
-        for (const auto& record : store.loadRecords()) {
+        for (const auto& record : store.loadItems()) {
             ids.push_back(record.id);
         }
         return ids;
     };
     EXPECT_EQ(ids(), (std::vector{third.id, first.id, second.id}));
 
-    ASSERT_TRUE(store.updateRecord(first.id, filledImage(1000, 500, Qt::green), editWithScale(7)));
+    ASSERT_TRUE(store.updateItem(first.id, filledImage(1000, 500, Qt::green), editWithScale(7)));
     EXPECT_EQ(ids(), (std::vector{third.id, first.id, second.id}));
-    const auto updated = store.loadRecords()[1];
+    const auto updated = store.loadItems()[1];
     EXPECT_EQ(updated.frameScale, 7);
     EXPECT_EQ(updated.captureDate, Date{800'000'000});
     EXPECT_GT(updated.lastModifiedDate.secondsSinceReferenceDate,
@@ -125,7 +125,7 @@ TEST_F(HistoryStore, EqualDatesKeepFileOrderAndUpdateKeepsPlaceAndOriginal) {
     EXPECT_EQ(store.loadImage(first.id, HistoryImageFile::thumbnail)->size(), QSize(400, 200));
 
     const QByteArray before = manifestBytes();
-    EXPECT_TRUE(store.updateRecord(QUuid::createUuid(), filledImage(8, 8, Qt::red), {}));
+    EXPECT_TRUE(store.updateItem(QUuid::createUuid(), filledImage(8, 8, Qt::red), {}));
     EXPECT_EQ(manifestBytes(), before) << "an unknown id writes nothing";
 }
 
@@ -150,7 +150,7 @@ TEST_F(HistoryStore, DeleteAndClear) {
     const auto kept = add(store);
     const auto removed = add(store);
     ASSERT_TRUE(store.deleteItem(removed.id));
-    EXPECT_EQ(store.loadRecords(), std::vector{kept});
+    EXPECT_EQ(store.loadItems(), std::vector{kept});
     EXPECT_FALSE(QDir(store.recordDirectory(removed.id)).exists());
     EXPECT_TRUE(store.deleteItem(QUuid::createUuid())) << "an unknown id is no error";
 
@@ -158,7 +158,7 @@ TEST_F(HistoryStore, DeleteAndClear) {
     ASSERT_TRUE(store.clearHistory());
     EXPECT_FALSE(QDir(folder()).exists());
     EXPECT_TRUE(QDir(temp.filePath(QStringLiteral("data/Lumadex"))).exists());
-    EXPECT_TRUE(store.loadRecords().empty());
+    EXPECT_TRUE(store.loadItems().empty());
     EXPECT_TRUE(makeStore().clearHistory()) << "clearing nothing is no error";
 }
 
@@ -184,7 +184,7 @@ TEST_F(HistoryStore, UnreadableManifestIsKeptAsideAndNoFolderIsLost) {
         test::TempDir fresh;
         const QString history = fresh.filePath(QStringLiteral("History"));
         ScreenshotHistoryService(settings, history)
-            .addRecord({}, filledImage(8, 8, Qt::red), filledImage(8, 8, Qt::red), {});
+            .addItem({}, filledImage(8, 8, Qt::red), filledImage(8, 8, Qt::red), {});
         QFile manifest(history + QStringLiteral("/manifest.json"));
         ASSERT_TRUE(manifest.open(QIODevice::ReadWrite));
         const QByteArray damaged = damage(manifest.readAll());
@@ -193,11 +193,11 @@ TEST_F(HistoryStore, UnreadableManifestIsKeptAsideAndNoFolderIsLost) {
         manifest.close();
 
         ScreenshotHistoryService store(settings, history);
-        EXPECT_TRUE(store.loadRecords().empty()) << name;
+        EXPECT_TRUE(store.loadItems().empty()) << name;
         const auto added =
-            store.addRecord({}, filledImage(8, 8, Qt::red), filledImage(8, 8, Qt::red), {});
+            store.addItem({}, filledImage(8, 8, Qt::red), filledImage(8, 8, Qt::red), {});
         ASSERT_TRUE(added) << name;
-        EXPECT_EQ(store.loadRecords().size(), 1u) << name;
+        EXPECT_EQ(store.loadItems().size(), 1u) << name;
         const QStringList aside =
             QDir(history).entryList({QStringLiteral("manifest.json.unreadable-*")}, QDir::Files);
         ASSERT_EQ(aside.size(), 1) << name;
@@ -213,11 +213,11 @@ TEST_F(HistoryStore, TwoStoresKeepEachOthersRecords) {
     ScreenshotHistoryService first = makeStore();
     ScreenshotHistoryService second = makeStore();
     const auto a = add(first);
-    EXPECT_EQ(second.loadRecords().size(), 1u);
+    EXPECT_EQ(second.loadItems().size(), 1u);
     const auto b = add(second);
     const auto c = add(first);
-    ASSERT_TRUE(second.updateRecord(a.id, filledImage(8, 8, Qt::green), editWithScale(5)));
-    const auto list = makeStore().loadRecords();
+    ASSERT_TRUE(second.updateItem(a.id, filledImage(8, 8, Qt::green), editWithScale(5)));
+    const auto list = makeStore().loadItems();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].id, c.id);
     EXPECT_EQ(list[1].id, b.id);
@@ -237,8 +237,8 @@ TEST_F(HistoryStore, FailedManifestWriteKeepsThePreviousOneAndTellsWhy) {
     rlimit limited = saved;
     limited.rlim_cur = rlim_t(before.size() + 200); // the small images fit, two records do not
     setrlimit(RLIMIT_FSIZE, &limited);
-    const auto added = store.addRecord({}, filledImage(8, 8, Qt::red), filledImage(8, 8, Qt::red),
-                                       editWithScale(2));
+    const auto added =
+        store.addItem({}, filledImage(8, 8, Qt::red), filledImage(8, 8, Qt::red), editWithScale(2));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, SIG_DFL);
 
@@ -247,7 +247,7 @@ TEST_F(HistoryStore, FailedManifestWriteKeepsThePreviousOneAndTellsWhy) {
         << added.error().reason.toStdString();
     EXPECT_EQ(manifestBytes(), before);
     EXPECT_EQ(recordFolders(), foldersBefore) << "the half-written folder is removed";
-    EXPECT_EQ(store.loadRecords().size(), 1u);
+    EXPECT_EQ(store.loadItems().size(), 1u);
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 #include "editor/core/ScreenshotHistoryServiceProtocol.h"
 
-#include <QCoreApplication>
-
 namespace lumadex {
 
-QString message(ScreenshotHistoryError error) {
-    switch (error) {
-    case ScreenshotHistoryError::storeUnavailable:
-        return QCoreApplication::translate("ScreenshotHistoryService",
-                                           "The screenshot history cannot be written");
+QString message(const ScreenshotHistoryError& error) {
+    return error.reason;
+}
+
+QString fileName(HistoryImageFile file) {
+    switch (file) {
+    case HistoryImageFile::original:
+        return QStringLiteral("original.png");
+    case HistoryImageFile::rendered:
+        return QStringLiteral("rendered.png");
+    case HistoryImageFile::thumbnail:
+        return QStringLiteral("thumbnail.png");
     }
     return {};
 }

@@ -3,19 +3,18 @@
 // What the suites of the editor's deliveries share: a history that records what it is given, a
 // screenshot with a point size apart from its pixels, and waiting for a future on the GUI thread.
 #include "EditorFixture.h"
-#include "editor/core/ScreenshotHistoryServiceProtocol.h"
+#include "HistoryStoreDouble.h"
 
 #include <QFuture>
 
 namespace lumadex::test {
 
-struct RecordingHistory final : ScreenshotHistoryServiceProtocol {
-    std::vector<ScreenshotHistoryItem> loadItems() override { return {}; }
-    std::expected<ScreenshotHistoryItem, ScreenshotHistoryError>
-    addItem(const QRectF&, const QImage&, const QImage& rendered,
-            const HistoryEditState&) override {
+struct RecordingHistory final : HistoryStoreDouble {
+    std::expected<ScreenshotHistoryRecord, ScreenshotHistoryError>
+    addItem(const QRectF& captureRect, const QImage& original, const QImage& rendered,
+            const HistoryEditState& edit) override {
         renderedImages.push_back(rendered);
-        return ScreenshotHistoryItem{QUuid::createUuid()};
+        return HistoryStoreDouble::addItem(captureRect, original, rendered, edit);
     }
     std::expected<void, ScreenshotHistoryError> updateItem(const QUuid&, const QImage& rendered,
                                                            const HistoryEditState&) override {

@@ -2,9 +2,9 @@
 // recognition and redaction hand-offs, the history saves and the clean-up.
 #include "EditorFixture.h"
 
+#include "HistoryStoreDouble.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
 #include "editor/core/HistoryManager.h"
-#include "editor/core/ScreenshotHistoryServiceProtocol.h"
 #include "redaction/RedactionServiceProtocol.h"
 
 namespace lumadex::test {
@@ -179,7 +179,7 @@ TEST_F(EditorLifecycleTest, TheDefaultDetectorReportsThatTextRecognitionIsNotAva
 }
 
 // A history store that keeps what it was asked to do and can be made to fail.
-struct RecordingHistory final : ScreenshotHistoryServiceProtocol {
+struct RecordingHistory final : test::HistoryStoreDouble {
     bool failing = false;
     struct Added {
         QRectF captureRect;
@@ -190,15 +190,14 @@ struct RecordingHistory final : ScreenshotHistoryServiceProtocol {
     std::vector<Added> added;
     std::vector<std::pair<QUuid, QImage>> updated;
 
-    std::vector<ScreenshotHistoryItem> loadItems() override { return {}; }
-    std::expected<ScreenshotHistoryItem, ScreenshotHistoryError>
+    std::expected<ScreenshotHistoryRecord, ScreenshotHistoryError>
     addItem(const QRectF& rect, const QImage& original, const QImage& rendered,
             const HistoryEditState& state) override {
         if (failing) {
-            return std::unexpected(ScreenshotHistoryError::storeUnavailable);
+            return std::unexpected(ScreenshotHistoryError{"No space left on device"});
         }
         added.push_back({rect, original, rendered, state});
-        return ScreenshotHistoryItem{QUuid::createUuid()};
+        return HistoryStoreDouble::addItem(rect, original, rendered, state);
     }
     std::expected<void, ScreenshotHistoryError> updateItem(const QUuid& id, const QImage& rendered,
                                                            const HistoryEditState&) override {
@@ -239,7 +238,11 @@ TEST_F(EditorLifecycleTest, AFailedSaveChangesNothingAndNothingIsSavedWithoutASc
 
     history.failing = true;
     auto editor = loadedEditor({.history = &history});
+    testing::internal::CaptureStderr();
     editor->saveToHistory(screenshotImage());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[EditorViewModel] Failed to save history: No space left on device\n")
+        << "the store's reason is reported";
     EXPECT_FALSE(editor->historyItemId());
     history.failing = false;
     editor->saveToHistory(screenshotImage());
