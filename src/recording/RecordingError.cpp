@@ -62,4 +62,10 @@ QString permissionNotGrantedMessage() {
                                        "Screen recording permission not granted");
 }
 
+QString keptMovieMessage(const QString& reason, const QString& moviePath) {
+    return QCoreApplication::translate("ScreenRecordingService",
+                                       "%1. What was recorded until then is kept in %2")
+        .arg(reason, moviePath);
+}
+
 } // namespace lumadex

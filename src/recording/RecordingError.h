@@ -43,4 +43,7 @@ CaptureError wrappedRecordingError(RecordingErrorCode code);
 // The one text only ever published, never thrown: a start without screen access.
 QString permissionNotGrantedMessage();
 
+// The failure's reason, followed by where the part recorded before it was kept.
+QString keptMovieMessage(const QString& reason, const QString& moviePath);
+
 } // namespace lumadex

@@ -83,10 +83,12 @@ QFuture<ScreenRecordingService::StopResult> ScreenRecordingService::stopRecordin
 
 ScreenRecordingService::StopResult ScreenRecordingService::failStop(const RecordingFailure& failure,
                                                                     bool keepMovie) {
+    const QString keptPath = keepMovie ? outputPath_ : QString();
     teardown(!keepMovie, true);
     const UnderlyingError* error = failure.underlying();
-    publish(RecordingState::failed(error ? error->localizedDescription()
-                                         : failure.localizedDescription()));
+    const QString reason = error ? error->localizedDescription() : failure.localizedDescription();
+    publish(
+        RecordingState::failed(keptPath.isEmpty() ? reason : keptMovieMessage(reason, keptPath)));
     return std::unexpected(failure);
 }
 
@@ -100,8 +102,10 @@ void ScreenRecordingService::handleWriterFailure(quint64 generation) {
     // complete fragment.
     const bool anyFrame = streamOutput_ && streamOutput_->writtenFrames() > 0;
     const QString reason = writer_->error();
+    const QString keptPath = anyFrame ? outputPath_ : QString();
     teardown(!anyFrame, true);
-    publish(RecordingState::failed(reason));
+    publish(
+        RecordingState::failed(keptPath.isEmpty() ? reason : keptMovieMessage(reason, keptPath)));
 }
 
 void ScreenRecordingService::pauseRecording() {

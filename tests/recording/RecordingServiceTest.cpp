@@ -209,11 +209,14 @@ TEST_F(RecordingServiceTest, AWriterFailureEndsTheRecordingAndKeepsWhatWasWritte
         stream->push(hostTimeNow());
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(service->state(), RecordingState::failed("No space left on device"));
     ASSERT_EQ(movies().size(), 1);
-    EXPECT_EQ(QFileInfo(QDir(temp.filePath("LumadexRecordings")).filePath(movies().front())).size(),
-              2)
-        << "the two frames written stay";
+    const QString kept = QDir(temp.filePath("LumadexRecordings")).filePath(movies().front());
+    EXPECT_EQ(service->state(),
+              RecordingState::failed("No space left on device. What was recorded until then is "
+                                     "kept in " +
+                                     kept))
+        << "the user learns where the movie is";
+    EXPECT_EQ(QFileInfo(kept).size(), 2) << "the two frames written stay";
     EXPECT_FALSE(await(service->stopRecording())) << "nothing runs any more";
 }
 

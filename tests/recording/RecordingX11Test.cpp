@@ -322,9 +322,10 @@ TEST_F(RecordingX11Test, AFileSizeLimitKeepsTheWrittenPartAndSaysWhy) {
     RecordingProcess recorder(temp.path(), {"30"}, 24 * 1024);
     const QString started = recorder.line();
     ASSERT_TRUE(started.startsWith("recording ")) << started.toStdString();
-    EXPECT_EQ(recorder.line(30000), "failed File too large");
-    recorder.process.waitForFinished();
     const QString movie = started.mid(QStringLiteral("recording ").size());
+    EXPECT_EQ(recorder.line(30000),
+              "failed File too large. What was recorded until then is kept in " + movie);
+    recorder.process.waitForFinished();
     ASSERT_TRUE(QFile::exists(movie));
     EXPECT_GE(duration(probe(movie)), 1.9) << "the fragments written still play";
 }
