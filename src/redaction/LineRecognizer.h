@@ -34,8 +34,8 @@ public:
     virtual void performOCRWithTimeout(const QImage& image, Completion done) = 0;
 };
 
-// The lines of an OCR service's whole-image recognition; it knows no character boxes, so every
-// match is placed by its share of the line.
+// The lines of an OCR service's raw whole-image pass, with the boxes of their characters where
+// the recogniser reports them; a line without them places a match by its share of the line.
 class OCRServiceLineRecognizer final : public LineRecognizerProtocol {
 public:
     explicit OCRServiceLineRecognizer(std::shared_ptr<OCRServiceProtocol> ocrService);
