@@ -15,15 +15,25 @@ QString recordDirectory(const QString& historyDirectory, const QUuid& id) {
     return historyDirectory + u'/' + id.toString(QUuid::WithoutBraces).toUpper();
 }
 
-std::expected<void, QString> writePNG(const QImage& image, const QString& path) {
+std::expected<QByteArray, QString> encodePNG(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, "PNG")) {
+    // Qt's PNG quality 80 is zlib's fastest level: a few times quicker than the default on a
+    // screenshot, for files about a fifth larger.
+    if (image.isNull() || !image.save(&buffer, "PNG", 80)) {
         return std::unexpected(QCoreApplication::translate("ScreenshotHistoryService",
                                                            "Failed to convert image to PNG"));
     }
-    return writeWholeFile(path, bytes);
+    return bytes;
+}
+
+std::expected<void, QString> writePNG(const QImage& image, const QString& path) {
+    const auto bytes = encodePNG(image);
+    if (!bytes) {
+        return std::unexpected(bytes.error());
+    }
+    return writeWholeFile(path, *bytes);
 }
 
 QImage makeThumbnail(const QImage& image) {

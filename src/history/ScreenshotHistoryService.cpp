@@ -1,11 +1,13 @@
 #include "history/ScreenshotHistoryService.h"
 
+#include "history/WholeFileWrite.h"
 #include "model/AppSettingsServiceProtocol.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentMap>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -18,6 +20,7 @@ const QString manifestName = QStringLiteral("manifest.json");
 const QString lockName = QStringLiteral("manifest.lock");
 // How long a write waits for another process's write to finish.
 constexpr int lockTimeoutMilliseconds = 10'000;
+constexpr int staleLockMilliseconds = 5'000;
 
 std::filesystem::path toPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -51,7 +54,11 @@ void report(const char* what, const QString& reason) {
 class ScreenshotHistoryService::WriteLock {
 public:
     explicit WriteLock(const QString& directory) : file_(directory + u'/' + lockName) {
-        file_.setStaleLockTime(30'000);
+        // A writer killed while creating the lock leaves an empty lock file that names no
+        // process; it counts as stale after this time. It must be shorter than the wait in
+        // acquire(), or every write would fail until then; a live writer holds the lock only
+        // for one manifest write, far less.
+        file_.setStaleLockTime(staleLockMilliseconds);
     }
     bool acquire() { return file_.tryLock(lockTimeoutMilliseconds); }
 
@@ -70,6 +77,29 @@ ScreenshotHistoryService::ScreenshotHistoryService(AppSettingsServiceProtocol& s
 
 QString ScreenshotHistoryService::manifestPath() const {
     return historyDirectory_ + u'/' + manifestName;
+}
+
+std::expected<void, ScreenshotHistoryError> ScreenshotHistoryService::writeImages(
+    const QString& folder, const std::vector<std::pair<HistoryImageFile, QImage>>& images) {
+    // A large screenshot takes most of the time in PNG encoding: the images are encoded side
+    // by side on pool threads, then written one after the other in the given order.
+    QList<QImage> pictures;
+    for (const auto& entry : images) {
+        pictures.append(entry.second);
+    }
+    const QList<std::expected<QByteArray, QString>> encoded = QtConcurrent::blockingMapped(
+        pictures, [](const QImage& image) { return historyimages::encodePNG(image); });
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const auto& bytes = encoded[qsizetype(i)];
+        if (!bytes) {
+            return std::unexpected(storeError(bytes.error()));
+        }
+        if (auto written = writeWholeFile(folder + u'/' + fileName(images[i].first), *bytes);
+            !written) {
+            return std::unexpected(storeError(written.error()));
+        }
+    }
+    return {};
 }
 
 QString ScreenshotHistoryService::recordDirectory(const QUuid& id) const {
@@ -139,17 +169,14 @@ ScreenshotHistoryService::addItem(const QRectF& captureRect, const QImage& origi
         return std::unexpected(made.error());
     }
     // The images first: a folder the manifest does not list yet is harmless if we stop here.
-    const std::pair<HistoryImageFile, QImage> images[] = {
+    const std::vector<std::pair<HistoryImageFile, QImage>> images = {
         {HistoryImageFile::original, original},
         {HistoryImageFile::rendered, rendered},
         {HistoryImageFile::thumbnail, historyimages::makeThumbnail(rendered)},
     };
-    for (const auto& [file, image] : images) {
-        if (auto written = historyimages::writePNG(image, folder + u'/' + fileName(file));
-            !written) {
-            removeRecordDirectory(record.id);
-            return std::unexpected(storeError(written.error()));
-        }
+    if (auto written = writeImages(folder, images); !written) {
+        removeRecordDirectory(record.id);
+        return std::unexpected(written.error());
     }
 
     WriteLock lock(historyDirectory_);
@@ -196,16 +223,11 @@ ScreenshotHistoryService::updateItem(const QUuid& id, const QImage& rendered,
     const QString folder = recordDirectory(id);
     if (QDir(folder).exists()) {
         // Each file is replaced whole, so a failure leaves the previous image readable.
-        if (auto written = historyimages::writePNG(
-                rendered, folder + u'/' + fileName(HistoryImageFile::rendered));
+        if (auto written = writeImages(
+                folder, {{HistoryImageFile::rendered, rendered},
+                         {HistoryImageFile::thumbnail, historyimages::makeThumbnail(rendered)}});
             !written) {
-            return std::unexpected(storeError(written.error()));
-        }
-        if (auto written =
-                historyimages::writePNG(historyimages::makeThumbnail(rendered),
-                                        folder + u'/' + fileName(HistoryImageFile::thumbnail));
-            !written) {
-            return std::unexpected(storeError(written.error()));
+            return std::unexpected(written.error());
         }
     }
     return saveManifest(*list);

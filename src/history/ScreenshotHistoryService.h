@@ -52,6 +52,11 @@ private:
     std::expected<void, ScreenshotHistoryError>
     saveManifest(const std::vector<ScreenshotHistoryRecord>& records);
     void removeRecordDirectory(const QUuid& id) const;
+    // Encodes the images as PNG and writes each into the folder under its file name, in order;
+    // stops at the first failure.
+    static std::expected<void, ScreenshotHistoryError>
+    writeImages(const QString& folder,
+                const std::vector<std::pair<HistoryImageFile, QImage>>& images);
 
     AppSettingsServiceProtocol& settings_;
     QString historyDirectory_;
