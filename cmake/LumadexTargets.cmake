@@ -9,12 +9,12 @@ function(lumadex_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# lumadex_test(<name> LABEL <label> SOURCES ... [LIBS ...] [X11] [ENV ...])
+# lumadex_test(<name> LABEL <label> SOURCES ... [LIBS ...] [X11] [SUFFIX s] [ENV ...])
 # A GoogleTest executable whose cases are registered with CTest under <label>. Suites that need
 # no real display run on Qt's offscreen platform; X11 suites use the display the test script
-# provides.
+# provides. SUFFIX tells apart the CTest names of a second registration of the same cases.
 function(lumadex_test name)
-    cmake_parse_arguments(ARG "X11" "LABEL" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "X11" "LABEL;SUFFIX" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock lumadex_testsupport)
     set(env ${ARG_ENV})
@@ -26,5 +26,15 @@ function(lumadex_test name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300)
+        TEST_SUFFIX "${ARG_SUFFIX}"
+        PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT 300)
+    # The environment is set by a file of our own, read after the discovered tests: handed
+    # through the discovery's PROPERTIES, a list lost every value after the first (they became
+    # property names), so a suite's ENV never reached it.
+    set(environment_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+    file(WRITE "${environment_file}"
+        "if(${name}_TESTS)\n"
+        "    set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${env}\")\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${environment_file}")
 endfunction()
