@@ -19,8 +19,7 @@ namespace lumadex {
 // dropped: skipped if it has not started, its result thrown away if it has. Until the new
 // picture arrives the last finished one stays on screen. Results reach the GUI thread through a
 // queued call on `context`, so none arrives after the context is gone.
-template <typename Key>
-class AsyncLayerRenderer {
+template <typename Key> class AsyncLayerRenderer {
 public:
     using Render = std::function<std::optional<QImage>()>;
 

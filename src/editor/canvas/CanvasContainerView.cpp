@@ -10,9 +10,8 @@ namespace lumadex {
 CanvasContainerView::CanvasContainerView(std::shared_ptr<EditorViewModel> viewModel,
                                          std::shared_ptr<FrameViewRenderer> frameRenderer,
                                          QWidget* parent)
-    : QWidget(parent),
-      canvas_(new CanvasView(std::move(viewModel), QSizeF(size()), std::move(frameRenderer),
-                             this)) {
+    : QWidget(parent), canvas_(new CanvasView(std::move(viewModel), QSizeF(size()),
+                                              std::move(frameRenderer), this)) {
     setObjectName(QStringLiteral("editor.canvasContainer"));
     canvas_->setGeometry(rect());
 }

@@ -66,8 +66,8 @@ std::optional<CanvasToImageMapping> canvasToImageMapping(const CanvasInputs& inp
     }
     const double k = canvasUnitsPerPoint(inputs.canvasSize, inputs.displayedSize);
     const QRectF r = screenshotRect(renderGeometry(inputs));
-    const CanvasToImageMapping mapping{
-        *inputs.imageSize, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k)};
+    const CanvasToImageMapping mapping{*inputs.imageSize,
+                                       QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k)};
     if (!mapping.isValid()) {
         return std::nullopt;
     }

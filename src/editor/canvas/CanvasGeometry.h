@@ -39,10 +39,10 @@ double canvasUnitsPerPoint(QSizeF canvasSize, QSizeF displayedSize);
 
 // What the canvas geometry is computed from.
 struct CanvasInputs {
-    QSizeF canvasSize;                 // canvasState.canvasSize
-    QSizeF displayedSize;              // the fitted size
-    std::optional<QSizeF> imageSize;   // the screenshot's size in points; none without one
-    double padding = 0;                // the backdrop's padding as stored
+    QSizeF canvasSize;               // canvasState.canvasSize
+    QSizeF displayedSize;            // the fitted size
+    std::optional<QSizeF> imageSize; // the screenshot's size in points; none without one
+    double padding = 0;              // the backdrop's padding as stored
     FrameStyle frameStyle = FrameStyle::none;
     double frameScale = 1;
 };

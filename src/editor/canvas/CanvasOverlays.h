@@ -26,8 +26,7 @@ public:
 
     explicit CanvasTransparencyGrid(QGraphicsItem* parent = nullptr);
     QRectF boundingRect() const override { return QRectF(QPointF(), size_); }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void setSize(QSizeF size);
 
 private:
@@ -39,8 +38,7 @@ class SelectionRectPreview final : public QGraphicsItem {
 public:
     explicit SelectionRectPreview(QGraphicsItem* parent = nullptr);
     QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void setRect(const QRectF& rect);
 
 private:
@@ -52,8 +50,7 @@ class MultiSelectionBoundingBox final : public QGraphicsItem {
 public:
     explicit MultiSelectionBoundingBox(QGraphicsItem* parent = nullptr);
     QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void setBounds(const QRectF& bounds);
 
 private:
@@ -65,8 +62,7 @@ class EraserPreview final : public QGraphicsItem {
 public:
     explicit EraserPreview(QGraphicsItem* parent = nullptr);
     QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void setCircle(QPointF position, double radius);
 
 private:

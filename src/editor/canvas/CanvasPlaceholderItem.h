@@ -21,8 +21,7 @@ public:
     explicit CanvasPlaceholderItem(QGraphicsItem* parent = nullptr);
 
     QRectF boundingRect() const override { return {0, 0, kWidth, kHeight}; }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     void setKind(Kind kind);
     Kind kind() const { return kind_; }

@@ -246,7 +246,8 @@ void CanvasView::handleExitCommand() {
 
 void CanvasView::updateTransform() {
     const QSizeF size = fitting_.stableScaledCanvasSize();
-    const ImageTransform t = canvasgeometry::displayedTransform(viewModel_->canvasState().transform);
+    const ImageTransform t =
+        canvasgeometry::displayedTransform(viewModel_->canvasState().transform);
     content_->setTransformOriginPoint(size.width() / 2, size.height() / 2);
     content_->setScale(t.scale);
     content_->setRotation(t.rotation);

@@ -45,14 +45,13 @@ BackdropLayerItem::BackdropLayerItem(QGraphicsItem* parent)
 void BackdropLayerItem::show(const BackdropSettings& backdrop, QSizeF logicalCanvasSize,
                              double devicePixelRatio) {
     const QSize pixels = devicePixels(size_, devicePixelRatio);
-    const double scale =
-        std::min(pixels.width() / std::max(logicalCanvasSize.width(), 1.0),
-                 pixels.height() / std::max(logicalCanvasSize.height(), 1.0));
+    const double scale = std::min(pixels.width() / std::max(logicalCanvasSize.width(), 1.0),
+                                  pixels.height() / std::max(logicalCanvasSize.height(), 1.0));
     renderer_.request({backdrop, pixels, scale}, [this, backdrop, pixels, scale] {
         std::optional<QImage> picture =
             backdrop::renderBackdrop(backdrop, QSizeF(pixels), scale, filterQueue_);
         if (picture && !backdrop::applyBackdropEffectsInPlace(*picture, backdrop.effects, scale,
-                                                               filterQueue_)) {
+                                                              filterQueue_)) {
             return std::optional<QImage>();
         }
         return picture;

@@ -12,8 +12,7 @@ namespace lumadex {
 
 // What a backdrop or light-overlay picture depends on: the settings, the picture's size in
 // device pixels and the pixels per canvas unit it is drawn at.
-template <typename Settings>
-struct RenderedLayerKey {
+template <typename Settings> struct RenderedLayerKey {
     Settings settings;
     QSize pixels;
     double scale = 1;
@@ -30,8 +29,7 @@ public:
     explicit RenderedLayerItem(QGraphicsItem* parent = nullptr);
 
     QRectF boundingRect() const override { return QRectF(QPointF(), size_); }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     void setSize(QSizeF size);
     // The picture on screen (null before the first render finishes).

@@ -14,7 +14,8 @@ namespace {
 // stacked styles and the spread of the shadow.
 QRectF framedBounds(const ScreenshotFraming& f) {
     const double chrome = f.frameScale * f.displayScale;
-    const double title = f.frameStyle == FrameStyle::none ? 0 : titleBarHeight(f.frameStyle) * chrome;
+    const double title =
+        f.frameStyle == FrameStyle::none ? 0 : titleBarHeight(f.frameStyle) * chrome;
     const double cards = framing::stackOffset(f.frameStyle) * chrome;
     const DropShadow shadow = framing::shadowFor(f.mockup, f.displayScale);
     const double spread = f.mockup.shadowEnabled
@@ -44,7 +45,7 @@ void ScreenshotLayerItem::show(const ScreenshotFraming& f, double pixelsPerPoint
     const double finest = f.screenshot.width() / r.width();
     const double k = std::max(std::min(pixelsPerPoint, finest), 0.01);
     const Key key{f.screenshot.cacheKey(), r, f.mockup, f.frameStyle, f.frameScale,
-                  f.displayScale, k};
+                  f.displayScale,          k};
     if (key_ == key) {
         return;
     }

@@ -33,8 +33,7 @@ public:
                         QGraphicsItem* parent = nullptr);
 
     QRectF boundingRect() const override { return bounds_; }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // Shows the framing; `pixelsPerPoint` is the zoom times the device pixel ratio.
     void show(const ScreenshotFraming& framing, double pixelsPerPoint);

@@ -19,8 +19,7 @@ public:
     explicit WatermarkOverlayItem(QGraphicsItem* parent = nullptr);
 
     QRectF boundingRect() const override { return QRectF(QPointF(), displayedSize_); }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // Shows the watermark for an image of `imageSize` displayed at `displayedSize` (the item's
     // own size), or nothing when `settings` is none (the watermark is off).

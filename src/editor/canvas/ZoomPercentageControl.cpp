@@ -54,7 +54,8 @@ QString ZoomPercentageControl::editText() const {
 }
 
 void ZoomPercentageControl::startEditing() {
-    const double scale = canvasgeometry::displayedTransform(viewModel_.canvasState().transform).scale;
+    const double scale =
+        canvasgeometry::displayedTransform(viewModel_.canvasState().transform).scale;
     field_->setText(zoompercentage::editText(scale));
     isEditing_ = true;
     refresh();
@@ -109,7 +110,8 @@ bool ZoomPercentageControl::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ZoomPercentageControl::refresh() {
-    const double scale = canvasgeometry::displayedTransform(viewModel_.canvasState().transform).scale;
+    const double scale =
+        canvasgeometry::displayedTransform(viewModel_.canvasState().transform).scale;
     display_->setText(zoompercentage::displayText(scale));
     display_->setVisible(!isEditing_);
     field_->setVisible(isEditing_);

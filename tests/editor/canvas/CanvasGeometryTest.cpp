@@ -21,16 +21,18 @@ TEST(CanvasGeometryTest, FitsTheCanvasIntoTheAreaLeavingThePaddingAndNeverEnlarg
         QSizeF canvas, container, expected;
     } const cases[] = {
         {{1920, 1080}, {1000, 800}, {920, 517.5}},
-        {{400, 300}, {1000, 800}, {400, 300}},  // never enlarged
-        {{0, 0}, {1000, 800}, {400, 300}},      // no canvas size: the fallback
+        {{400, 300}, {1000, 800}, {400, 300}}, // never enlarged
+        {{0, 0}, {1000, 800}, {400, 300}},     // no canvas size: the fallback
         {{-10, 300}, {1000, 800}, {400, 300}},
-        {{1000, 500}, {80, 600}, {10, 5}},      // an area of 80 points: floored at 0.01
-        {{1000, 500}, {50, 50}, {10, 5}},       // smaller still: never a negative size
+        {{1000, 500}, {80, 600}, {10, 5}}, // an area of 80 points: floored at 0.01
+        {{1000, 500}, {50, 50}, {10, 5}},  // smaller still: never a negative size
     };
     for (const Case& c : cases) {
         const QSizeF fitted = fittedSize(c.canvas, c.container);
-        EXPECT_NEAR(fitted.width(), c.expected.width(), 1e-9) << c.canvas.width() << " in " << c.container.width() << "x" << c.container.height();
-        EXPECT_NEAR(fitted.height(), c.expected.height(), 1e-9) << c.canvas.width() << " in " << c.container.width() << "x" << c.container.height();
+        EXPECT_NEAR(fitted.width(), c.expected.width(), 1e-9)
+            << c.canvas.width() << " in " << c.container.width() << "x" << c.container.height();
+        EXPECT_NEAR(fitted.height(), c.expected.height(), 1e-9)
+            << c.canvas.width() << " in " << c.container.width() << "x" << c.container.height();
     }
 }
 
@@ -148,7 +150,7 @@ TEST(CanvasGeometryTest, ShadowFollowsIntensityAndLightSourceTimesTheDisplayScal
 TEST(CanvasGeometryTest, ClipRadiusIsTheCornerRadiusLessFourCappedAtFortyFour) {
     struct Case {
         double corner, scale, radius;
-    } const cases[] = {{2, 1, 0},   {4, 1, 0},    {12, 1, 8},  {48, 1, 44},
+    } const cases[] = {{2, 1, 0},   {4, 1, 0},     {12, 1, 8}, {48, 1, 44},
                        {60, 1, 44}, {60, 0.5, 22}, {-3, 1, 0}, {nan, 1, 0}};
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(screenshotClipRadius(c.corner, c.scale), c.radius) << c.corner;

@@ -196,7 +196,8 @@ TEST_F(CanvasPixelsTest, TheScreenshotPictureIsCachedAtDisplayedSizeTimesZoomAnd
     changeBackdrop([](BackdropSettings& b) { b.opacity = 0.5; });
     EXPECT_EQ(layer.picture().cacheKey(), picture.cacheKey()) << "not made again for the backdrop";
     changeTransform({{0, 0}, 5, 0});
-    EXPECT_DOUBLE_EQ(layer.pictureScale(), finest) << "never finer than the screenshot's own pixels";
+    EXPECT_DOUBLE_EQ(layer.pictureScale(), finest)
+        << "never finer than the screenshot's own pixels";
 }
 
 TEST_F(CanvasPixelsTest, TheCanvasAndTheExportAgreeForAStyledEdit) {
@@ -248,8 +249,7 @@ TEST_F(CanvasPixelsTest, TheCanvasAndTheExportAgreeForAStyledEdit) {
         return std::pair{first, last};
     };
     for (const bool row : {true, false}) {
-        const auto [canvasFirst, canvasLast] =
-            edges([&](QPointF p) { return at(canvas, p); }, row);
+        const auto [canvasFirst, canvasLast] = edges([&](QPointF p) { return at(canvas, p); }, row);
         const auto [exportFirst, exportLast] = edges(exportedAt, row);
         EXPECT_NEAR(canvasFirst, exportFirst, 2) << row;
         EXPECT_NEAR(canvasLast, exportLast, 2) << row;

@@ -2,6 +2,7 @@
 
 #include "CanvasViewFixture.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
+#include "editor/canvas/CanvasContainerView.h"
 #include "editor/colors/ColorPickerViewModel.h"
 #include "ocr/OCRViewModel.h"
 
@@ -42,14 +43,13 @@ TEST_F(CanvasViewTest, ResizingDuringAMoveOrResizeRefitsOnlyOnRelease) {
     for (auto setGesture : {&AnnotationViewModel::setDraggingAnnotation,
                             &AnnotationViewModel::setResizingViaControlPoint}) {
         const QSizeF before = view->stableScaledCanvasSize();
-        const QSizeF area = view->containerSize() == QSizeF(1000, 800) ? QSizeF(1400, 1000)
-                                                                        : QSizeF(1000, 800);
+        const QSizeF area =
+            view->containerSize() == QSizeF(1000, 800) ? QSizeF(1400, 1000) : QSizeF(1000, 800);
         (annotations.*setGesture)(true);
         view->setContainerSize(area);
         EXPECT_EQ(view->stableScaledCanvasSize(), before);
         (annotations.*setGesture)(false);
-        EXPECT_EQ(view->stableScaledCanvasSize(),
-                  canvasgeometry::fittedSize({1920, 1080}, area));
+        EXPECT_EQ(view->stableScaledCanvasSize(), canvasgeometry::fittedSize({1920, 1080}, area));
     }
 }
 
@@ -132,6 +132,22 @@ TEST_F(CanvasViewTest, LayerPlacesStackInOrderAndCanvasUnitPlacesFollowTheDispla
     EXPECT_DOUBLE_EQ(view->layerItem(CanvasLayer::selectionRect)->scale(), 0.5);
     EXPECT_DOUBLE_EQ(view->layerItem(CanvasLayer::annotations)->scale(), 1);
     EXPECT_TRUE(view->layerItem(CanvasLayer::crop)->childItems().isEmpty());
+}
+
+TEST_F(CanvasViewTest, TheContainerHostsTheCanvasAtItsOwnSizeAndTellsItEveryNewSize) {
+    viewModel->setScreenshot(solidImage({1920, 1080}, Qt::red));
+    CanvasContainerView container(viewModel);
+    container.resize(1000, 800);
+    container.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&container));
+    CanvasView& canvas = container.canvas();
+    EXPECT_EQ(canvas.size(), QSize(1000, 800));
+    EXPECT_EQ(canvas.stableScaledCanvasSize(), QSizeF(920, 517.5));
+    container.resize(600, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas.containerSize(), QSizeF(600, 500));
+    EXPECT_EQ(canvas.stableScaledCanvasSize(),
+              canvasgeometry::fittedSize({1920, 1080}, {600, 500}));
 }
 
 } // namespace

@@ -21,13 +21,29 @@ TEST(ZoomPercentageTest, ParsesASignedWholePercentageAndClampsIt) {
         const char* text;
         std::optional<double> scale;
     } const cases[] = {
-        {"150", 1.5},   {"+250", 2.5},  {"0", 0.1},       {"5", 0.1},
-        {"-20", 0.1},   {"750", 5.0},   {"100000", 5.0},  {"010", 0.1},
-        {"", {}},       {" 7", {}},     {"7 ", {}},       {"7%", {}},
-        {"12.5", {}},   {"1e2", {}},    {"-", {}},        {"+", {}},
-        {"+-5", {}},    {"++5", {}},    {"--5", {}},      {"٣", {}}, // a non-ASCII digit
-        {"99999999999999999999", {}},                                // beyond 64 bits
-        {"9223372036854775807", 5.0}, {"-9223372036854775808", 0.1},
+        {"150", 1.5},
+        {"+250", 2.5},
+        {"0", 0.1},
+        {"5", 0.1},
+        {"-20", 0.1},
+        {"750", 5.0},
+        {"100000", 5.0},
+        {"010", 0.1},
+        {"", {}},
+        {" 7", {}},
+        {"7 ", {}},
+        {"7%", {}},
+        {"12.5", {}},
+        {"1e2", {}},
+        {"-", {}},
+        {"+", {}},
+        {"+-5", {}},
+        {"++5", {}},
+        {"--5", {}},
+        {"٣", {}},                    // a non-ASCII digit
+        {"99999999999999999999", {}}, // beyond 64 bits
+        {"9223372036854775807", 5.0},
+        {"-9223372036854775808", 0.1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(zoompercentage::parse(QString::fromUtf8(c.text)), c.scale) << c.text;
@@ -38,7 +54,8 @@ TEST(ZoomPercentageTest, ShowsTheScaleTruncatedToAWholePercentage) {
     struct Case {
         double scale;
         const char* text;
-    } const cases[] = {{1.239, "123%"}, {0.29, "28%"}, {1.0, "100%"}, {5.0, "500%"},
+    } const cases[] = {{1.239, "123%"}, {0.29, "28%"},
+                       {1.0, "100%"},   {5.0, "500%"},
                        {-0.015, "-1%"}, {std::numeric_limits<double>::quiet_NaN(), "100%"}};
     for (const Case& c : cases) {
         EXPECT_EQ(zoompercentage::displayText(c.scale), QString::fromLatin1(c.text)) << c.scale;
