@@ -8,69 +8,27 @@
 //   BM_PaddingStepGuiWork
 //   BM_BackdropLayerRender/solid
 //   BM_BackdropLayerRender/heavy
+#include "BenchStyles.h"
 #include "editor/canvas/CanvasView.h"
 #include "editor/canvas/RenderedLayerItem.h"
 #include "editor/core/EditorViewModel.h"
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 using namespace lumadex;
 
 namespace {
 
 QImage capture() {
-    QImage img(2880, 1800, QImage::Format_ARGB32_Premultiplied);
-    std::mt19937 random(5);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const bool textLine = (y / 24) % 3 == 1;
-        for (int x = 0; x < img.width(); ++x) {
-            row[x] = textLine && random() % 3 == 0
-                         ? qRgba(30, 30, 30, 255)
-                         : qRgba(240 - x / 24 % 200, 240 - y / 16 % 200, 250, 255);
-        }
-    }
-    img.setDevicePixelRatio(2);
-    return img;
-}
-
-QByteArray backdropPicture() {
-    QImage img(1600, 1000, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 1600, 1000);
-    g.setColorAt(0, QColor(255, 120, 60));
-    g.setColorAt(1, QColor(40, 60, 200));
-    p.fillRect(img.rect(), g);
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "JPEG", 85);
-    return bytes;
-}
-
-// The heavy style of bench_composite: a blurred picture, effects, a dot pattern, a vignette.
-BackdropSettings heavyBackdrop() {
-    BackdropSettings backdrop;
-    backdrop.type = BackdropType::image;
-    ImageBackdropSettings image;
-    image.imageData = backdropPicture();
-    image.blur = 4;
-    backdrop.imageSettings = image;
-    backdrop.effects = BackdropEffects{3, 40, 140};
-    backdrop.pattern = PatternSettings{PatternType::dots, 0.6, 0.5, CodableColor{1, 1, 1, 0.4}};
-    backdrop.overlay = OverlaySettings{OverlayType::vignette, 40, OverlayPosition::overlay};
-    backdrop.padding = 48;
-    return backdrop;
+    QImage image = bench::styledScreenshot(QSize(2880, 1800)).pixels;
+    image.setDevicePixelRatio(2);
+    return image;
 }
 
 struct Canvas {
@@ -118,12 +76,12 @@ void BM_PaddingStepGuiWork(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PaddingStepGuiWork)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaddingStepGuiWork)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // The off-thread render of the backdrop layer at the displayed size times the ratio.
 void BM_BackdropLayerRender(benchmark::State& state) {
     const bool heavy = state.range(0) != 0;
-    Canvas canvas(heavy ? heavyBackdrop() : BackdropSettings{});
+    Canvas canvas(heavy ? bench::heavyBackdrop() : BackdropSettings{});
     BackdropSettings backdrop = canvas.viewModel->backdrop();
     BackdropLayerItem& layer = canvas.view->backdropLayer();
     int step = 0;
@@ -135,7 +93,11 @@ void BM_BackdropLayerRender(benchmark::State& state) {
     }
     state.SetLabel(heavy ? "heavy" : "solid");
 }
-BENCHMARK(BM_BackdropLayerRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackdropLayerRender)
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,9 +14,10 @@
 namespace lumadex {
 
 // Renders one canvas layer's picture off the GUI thread, keyed by what the picture depends on.
-// A request with the key of the picture on screen (or of the render under way) does nothing; a
-// new key starts a render on the layer's own serial queue, and any render asked for before it is
-// dropped: skipped if it has not started, its result thrown away if it has. Until the new
+// A request with the key of the render under way does nothing; one with the key of the picture
+// on screen drops the render under way; any other key starts a render on the layer's own serial
+// queue, and any render asked for before it is dropped: skipped if it has not started, its
+// result thrown away if it has. Until the new
 // picture arrives the last finished one stays on screen. Results reach the GUI thread through a
 // queued call on `context`, so none arrives after the context is gone.
 template <typename Key> class AsyncLayerRenderer {
@@ -40,6 +41,9 @@ public:
         }
         requestedKey_ = key;
         const int generation = state_->advance();
+        if (pictureKey_ == key) {
+            return; // back to the picture on screen: nothing to render
+        }
         std::shared_ptr<State> state = state_;
         QPointer<QObject> context = context_;
         queue_.start([this, state, context, generation, render = std::move(render), key] {
@@ -74,6 +78,7 @@ public:
 
     const QImage& picture() const { return picture_; }
     const std::optional<Key>& pictureKey() const { return pictureKey_; }
+    const std::optional<Key>& requestedKey() const { return requestedKey_; }
     bool isPending() const { return requestedKey_ != pictureKey_; }
     // Blocks until the queue is idle (tests and benchmarks); the result is still delivered by
     // the queued call.

@@ -319,6 +319,7 @@ void CanvasView::publishMapping() {
 
 void CanvasView::waitForLayers() {
     backdrop_->waitForRender();
+    screenshot_->waitForRender();
     lightOverlay_->waitForRender();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

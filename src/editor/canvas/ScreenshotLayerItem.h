@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/canvas/AsyncLayerRenderer.h"
 #include "model/MockupSettings.h"
 #include "render/FrameView.h"
 
@@ -24,7 +25,9 @@ struct ScreenshotFraming {
 // Layer 2 with a screenshot: its shadow, its window chrome or rounded clip and the image, drawn
 // by the export's own framing code into a cached picture. The picture is made at the displayed
 // size times the zoom and the device pixel ratio, never finer than the screenshot's own pixels,
-// and made again only when one of those changes, so a repaint is a plain copy.
+// and made again only when one of those changes, so a repaint is a plain copy. The window chrome
+// is drawn on the GUI thread (the frame renderer's contract), the rest on the layer's own
+// thread; until a new picture arrives the last one is shown in the new place.
 class ScreenshotLayerItem final : public QGraphicsObject {
     Q_OBJECT
 
@@ -38,9 +41,10 @@ public:
     // Shows the framing; `pixelsPerPoint` is the zoom times the device pixel ratio.
     void show(const ScreenshotFraming& framing, double pixelsPerPoint);
 
-    const QImage& picture() const { return picture_; }
+    const QImage& picture() const { return renderer_.picture(); }
     // Device pixels per displayed point of the cached picture.
-    double pictureScale() const { return pictureScale_; }
+    double pictureScale() const;
+    void waitForRender() { renderer_.waitForRender(); }
 
 private:
     struct Key {
@@ -51,14 +55,13 @@ private:
         double frameScale = 1;
         double displayScale = 1;
         double pixelsPerPoint = 1;
+        QRectF bounds; // the area the picture covers
         bool operator==(const Key&) const = default;
     };
 
     std::shared_ptr<FrameViewRenderer> frameRenderer_;
-    std::optional<Key> key_;
     QRectF bounds_;
-    QImage picture_;
-    double pictureScale_ = 1;
+    AsyncLayerRenderer<Key> renderer_;
 };
 
 } // namespace lumadex

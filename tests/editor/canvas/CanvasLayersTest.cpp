@@ -99,6 +99,18 @@ TEST(AsyncLayerRendererTest, AStaleRenderIsDroppedAndTheLastPictureStaysUntilThe
     EXPECT_EQ(renderer.pictureKey(), 3);
     EXPECT_EQ(deliveries, 2) << "the stale green picture never reached the screen";
     EXPECT_FALSE(renderer.isPending());
+
+    Gate second;
+    renderer.request(4, [&] {
+        second.wait();
+        return std::optional(filled(Qt::green));
+    });
+    renderer.request(3, {}); // back to the picture on screen before 4 finished
+    second.open();
+    renderer.waitForRender();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(renderer.picture().pixelColor(0, 0), QColor(Qt::blue)) << "4 arrived too late";
+    EXPECT_EQ(deliveries, 2);
 }
 
 // Places every watermark at one fixed rectangle of the image.

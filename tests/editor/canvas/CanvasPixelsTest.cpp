@@ -189,13 +189,15 @@ TEST_F(CanvasPixelsTest, FrameChromeIsDrawnAtTheFrameScaleTimesTheDisplayScale) 
 
 TEST_F(CanvasPixelsTest, TheScreenshotPictureIsCachedAtDisplayedSizeTimesZoomAndRatio) {
     showRedScreenshot();
-    const ScreenshotLayerItem& layer = view->screenshotLayer();
+    ScreenshotLayerItem& layer = view->screenshotLayer();
+    view->waitForLayers();
     const double finest = 800 / view->screenshotRect().width(); // 1.83 device pixels per point
     EXPECT_DOUBLE_EQ(layer.pictureScale(), std::min(ratio(), finest));
     const QImage picture = layer.picture();
     changeBackdrop([](BackdropSettings& b) { b.opacity = 0.5; });
     EXPECT_EQ(layer.picture().cacheKey(), picture.cacheKey()) << "not made again for the backdrop";
     changeTransform({{0, 0}, 5, 0});
+    view->waitForLayers();
     EXPECT_DOUBLE_EQ(layer.pictureScale(), finest)
         << "never finer than the screenshot's own pixels";
 }
