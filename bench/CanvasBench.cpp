@@ -3,11 +3,14 @@
 // of one padding-slider step, and the off-thread backdrop layer render at the displayed size for
 // a solid colour and for the heavy style of bench_composite.
 //
-// Measured on the shared 8-core development machine (release build, offscreen platform):
-//   BM_CanvasRepaintCached            see the report of the canvas issue
-//   BM_PaddingStepGuiWork
-//   BM_BackdropLayerRender/solid
-//   BM_BackdropLayerRender/heavy
+// Measured 14 Dec 2026 on the shared 8-core machine under a load average of about 20 (release
+// build, offscreen platform, medians of 3; CPU time, the wall times were inflated by the load):
+//   BM_CanvasRepaintCached          1.5 to 5.5 ms on the GUI thread      (goal 8 ms)
+//   BM_PaddingStepGuiWork           0.4 to 0.5 ms on the GUI thread      (goal 4 ms)
+//   BM_BackdropLayerRender/solid    55 to 72 ms of process CPU time      (goal 20 ms)
+//   BM_BackdropLayerRender/heavy    175 to 200 ms of process CPU time    (goal 150 ms)
+// The backdrop figures are the renderer's own backdrop drawing at 2624 x 1640 pixels: a new
+// bitmap cleared, then filled (and for the heavy style blurred, patterned and grained).
 #include "BenchStyles.h"
 #include "editor/canvas/CanvasView.h"
 #include "editor/canvas/RenderedLayerItem.h"
