@@ -10,13 +10,13 @@
 // look.
 
 #include "BenchMemory.h"
+#include "BenchStyles.h"
 #include "render/AnnotationPainter.h"
 #include "render/BackdropEffects.h"
 #include "render/BackdropPainter.h"
 #include "render/BlurEffectRenderer.h"
 #include "render/ImageRendererService.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -43,51 +43,11 @@ QGuiApplication& app() {
 }
 
 Picture screenshot(QSize pixels) {
-    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
-    std::mt19937 random(5);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const bool textLine = (y / 24) % 3 == 1;
-        for (int x = 0; x < img.width(); ++x) {
-            row[x] = textLine && random() % 3 == 0
-                         ? qRgba(30, 30, 30, 255)
-                         : qRgba(240 - x / 24 % 200, 240 - y / 16 % 200, 250, 255);
-        }
-    }
-    return Picture{img, QSizeF(pixels) / 2};
-}
-
-QByteArray backdropPicture() {
-    QImage img(1600, 1000, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 1600, 1000);
-    g.setColorAt(0, QColor(255, 120, 60));
-    g.setColorAt(1, QColor(40, 60, 200));
-    p.fillRect(img.rect(), g);
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "JPEG", 85);
-    return bytes;
+    return bench::styledScreenshot(pixels);
 }
 
 BackdropSettings minimalBackdrop() {
     return BackdropSettings{};
-}
-
-BackdropSettings heavyBackdrop() {
-    BackdropSettings backdrop;
-    backdrop.type = BackdropType::image;
-    ImageBackdropSettings image;
-    image.imageData = backdropPicture();
-    image.blur = 4;
-    backdrop.imageSettings = image;
-    backdrop.effects = BackdropEffects{3, 40, 140};
-    backdrop.pattern = PatternSettings{PatternType::dots, 0.6, 0.5, CodableColor{1, 1, 1, 0.4}};
-    backdrop.overlay = OverlaySettings{OverlayType::vignette, 40, OverlayPosition::overlay};
-    backdrop.padding = 48;
-    return backdrop;
 }
 
 std::vector<AnyAnnotation> heavyAnnotations(QSizeF canvas) {
@@ -212,7 +172,7 @@ Style styleFor(bool heavy, QSizeF canvas) {
         style.backdrop = minimalBackdrop();
         return style;
     }
-    style.backdrop = heavyBackdrop();
+    style.backdrop = bench::heavyBackdrop();
     style.frame = FrameStyle::macOS;
     style.annotations = heavyAnnotations(canvas);
     style.rotation = 7;

@@ -9,40 +9,37 @@ function(lumadex_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# lumadex_test_environment(<out> [NAME=value])
-# The property pair that adds one variable to a discovered test's environment. Discovered tests
-# receive their properties as one flat list in which a second ENVIRONMENT entry would be read as
-# a property name and silently dropped, so each test takes the platform through ENVIRONMENT and
-# at most one further variable through ENVIRONMENT_MODIFICATION.
-function(lumadex_test_environment out)
-    list(LENGTH ARGN count)
-    if(count GREATER 1)
-        message(FATAL_ERROR "A test takes at most one ENV variable, got: ${ARGN}")
-    endif()
-    set(pair "")
-    if(count EQUAL 1)
-        string(REGEX REPLACE "^([^=]+)=" "\\1=set:" modification "${ARGN}")
-        set(pair ENVIRONMENT_MODIFICATION "${modification}")
-    endif()
-    set(${out} ${pair} PARENT_SCOPE)
-endfunction()
-
-# lumadex_test(<name> LABEL <label> SOURCES ... [LIBS ...] [X11] [ENV ...])
+# lumadex_test(<name> LABEL <label> SOURCES ... [LIBS ...] [X11] [SUFFIX s] [ENV ...])
 # A GoogleTest executable whose cases are registered with CTest under <label>. Suites that need
 # no real display run on Qt's offscreen platform; X11 suites use the display the test script
-# provides.
+# provides. SUFFIX tells apart the CTest names of a second registration of the same cases.
 function(lumadex_test name)
-    cmake_parse_arguments(ARG "X11" "LABEL" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "X11" "LABEL;SUFFIX" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock lumadex_testsupport)
+    set(env ${ARG_ENV})
     if(NOT ARG_X11)
-        set(platform "QT_QPA_PLATFORM=offscreen")
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
     else()
-        set(platform "QT_QPA_PLATFORM=xcb")
+        list(APPEND env "QT_QPA_PLATFORM=xcb")
     endif()
-    lumadex_test_environment(extra ${ARG_ENV})
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${platform}" ${extra} TIMEOUT 300)
+        TEST_SUFFIX "${ARG_SUFFIX}"
+        PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT 300)
+    lumadex_test_environment(${name} "${env}")
+endfunction()
+
+# lumadex_test_environment(<test program> <NAME=value list>)
+# Sets the environment of every test discovered in the program. It is set by a file of our own,
+# read after the discovered tests: handed through the discovery's PROPERTIES, a list lost every
+# value after the first (they became property names), so a suite's ENV never reached it.
+function(lumadex_test_environment name env)
+    set(environment_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+    file(WRITE "${environment_file}"
+        "if(${name}_TESTS)\n"
+        "    set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${env}\")\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${environment_file}")
 endfunction()

@@ -1,0 +1,116 @@
+// The editor canvas with a 2880 x 1800 capture (1440 x 900 points) in a 1400 x 900 canvas area on
+// a screen of device pixel ratio 2: a full repaint with every layer cached, the GUI-thread work
+// of one padding-slider step, and the off-thread backdrop layer render at the displayed size for
+// a solid colour and for the heavy style of bench_composite.
+//
+// Measured 14 Dec 2026 on the shared 8-core machine under a load average of about 20 (release
+// build, offscreen platform, medians of 3; CPU time, the wall times were inflated by the load):
+//   BM_CanvasRepaintCached          1.5 to 5.5 ms on the GUI thread      (goal 8 ms)
+//   BM_PaddingStepGuiWork           0.4 to 0.5 ms on the GUI thread      (goal 4 ms)
+//   BM_BackdropLayerRender/solid    55 to 72 ms of process CPU time      (goal 20 ms)
+//   BM_BackdropLayerRender/heavy    175 to 200 ms of process CPU time    (goal 150 ms)
+// The backdrop figures are the renderer's own backdrop drawing at 2624 x 1640 pixels: a new
+// bitmap cleared, then filled (and for the heavy style blurred, patterned and grained).
+#include "BenchStyles.h"
+#include "editor/canvas/CanvasView.h"
+#include "editor/canvas/RenderedLayerItem.h"
+#include "editor/core/EditorViewModel.h"
+#include "platform/UserDefaults.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace lumadex;
+
+namespace {
+
+QImage capture() {
+    QImage image = bench::styledScreenshot(QSize(2880, 1800)).pixels;
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
+struct Canvas {
+    QTemporaryDir dir;
+    UserDefaults defaults{dir.filePath(QStringLiteral("defaults.ini"))};
+    std::shared_ptr<EditorViewModel> viewModel =
+        std::make_shared<EditorViewModel>(EditorServices{.userDefaults = &defaults});
+    std::unique_ptr<CanvasView> view;
+
+    explicit Canvas(const BackdropSettings& backdrop) {
+        viewModel->setScreenshot(capture());
+        viewModel->setBackdrop(backdrop);
+        view = std::make_unique<CanvasView>(viewModel, QSizeF(1400, 900));
+        view->resize(1400, 900);
+        view->show();
+        QApplication::processEvents();
+        view->waitForLayers();
+    }
+};
+
+void BM_CanvasRepaintCached(benchmark::State& state) {
+    Canvas canvas(BackdropSettings{});
+    QImage target(QSize(1400, 900) * 2, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        canvas.view->render(&painter);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_CanvasRepaintCached)->Unit(benchmark::kMillisecond);
+
+// What the GUI thread does when the padding slider moves one step: every layer brought up to
+// date, the screenshot placed again; the backdrop render itself runs on its own thread.
+void BM_PaddingStepGuiWork(benchmark::State& state) {
+    Canvas canvas(BackdropSettings{});
+    BackdropSettings backdrop = canvas.viewModel->backdrop();
+    int step = 0;
+    for (auto _ : state) {
+        backdrop.padding = 30 + step++ % 20;
+        canvas.viewModel->setBackdrop(backdrop);
+        state.PauseTiming();
+        canvas.view->waitForLayers();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PaddingStepGuiWork)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// The off-thread render of the backdrop layer at the displayed size times the ratio.
+void BM_BackdropLayerRender(benchmark::State& state) {
+    const bool heavy = state.range(0) != 0;
+    Canvas canvas(heavy ? bench::heavyBackdrop() : BackdropSettings{});
+    BackdropSettings backdrop = canvas.viewModel->backdrop();
+    BackdropLayerItem& layer = canvas.view->backdropLayer();
+    int step = 0;
+    for (auto _ : state) {
+        // A colour the screenshot never changes: only the backdrop renders again.
+        backdrop.solidColor = CodableColor{0.2, 0.2, 0.3 + (step++ % 2) * 0.1, 1};
+        layer.show(backdrop, canvas.viewModel->canvasState().canvasSize, 2);
+        layer.waitForRender();
+    }
+    state.SetLabel(heavy ? "heavy" : "solid");
+}
+BENCHMARK(BM_BackdropLayerRender)
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2");
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
