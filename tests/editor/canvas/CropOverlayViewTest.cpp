@@ -2,7 +2,7 @@
 // platform and driven by real mouse and key events on the view's viewport. The screenshot is
 // 1920 × 1080 points drawn at half size, so one display point is two image points.
 #include "editor/canvas/CropOverlayView.h"
-#include "EditorFixture.h"
+#include "EditorExportFixture.h"
 #include "GeometryPrinters.h"
 #include "editor/canvas/CropButtonBar.h"
 #include "editor/canvas/EditorCropLayer.h"
@@ -179,6 +179,30 @@ TEST_F(CropOverlayViewTest, ReturnCutsExactlyTheChosenRegion) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(layer->overlay(), nullptr);
     EXPECT_TRUE(place->childItems().isEmpty());
+}
+
+TEST_F(CropOverlayViewTest, TheExportOfACropWritesExactlyTheChosenRegion) {
+    // A plain style: no padding, no rounded corners, no shadow around the screenshot.
+    BackdropSettings backdrop = editor->backdrop();
+    backdrop.padding = 0;
+    editor->setBackdrop(backdrop);
+    MockupSettings mockup = editor->mockup();
+    mockup.cornerRadius = 0;
+    mockup.shadowEnabled = false;
+    editor->setMockup(mockup);
+    // The rectangle made with the handles: bottomRight in by (100, 50) display points.
+    drag(QPointF(1010, 590), QPointF(910, 540));
+    drag(QPointF(50, 50), QPointF(60, 70));
+    const QRectF chosen(20, 40, 1700, 940);
+    ASSERT_EQ(editor->cropRect(), chosen);
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_FALSE(editor->isCropMode());
+
+    const QString path = dir.filePath(QStringLiteral("cropped.png"));
+    ASSERT_TRUE(waitFor(editor->exportImage(ExportFormat::png, path)).has_value());
+    const QImage written(path);
+    EXPECT_EQ(written.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              shot.copy(chosen.toRect()));
 }
 
 TEST_F(CropOverlayViewTest, EscapeAndCancelLeaveTheScreenshotAlone) {
