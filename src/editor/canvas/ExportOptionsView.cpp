@@ -107,6 +107,45 @@ QVBoxLayout* resultColumn(QWidget* page) {
     return column;
 }
 
+struct ResultHeading {
+    QString symbol;
+    QColor color;
+    QString headline;
+};
+
+struct ResultButton {
+    QString text;
+    QString objectName;
+};
+
+// The success and failure layouts: a large symbol, the headline, a detail line, and a standard
+// and a prominent button.
+struct ResultPage {
+    QWidget* page;
+    QLabel* detail;
+    QPushButton* secondary;
+    QPushButton* primary;
+};
+
+ResultPage resultPage(QWidget* parent, const ResultHeading& heading, const ResultButton& secondary,
+                      const ResultButton& primary) {
+    auto* page = new QWidget(parent);
+    QVBoxLayout* column = resultColumn(page);
+    column->addWidget(symbolLabel(heading.symbol, heading.color, page));
+    column->addWidget(textLabel(heading.headline, page, true));
+    ResultPage result{page, textLabel({}, page, false), sheetButton(secondary.text, page),
+                      sheetButton(primary.text, page, true)};
+    result.secondary->setObjectName(secondary.objectName);
+    result.primary->setObjectName(primary.objectName);
+    column->addWidget(result.detail);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(result.secondary);
+    row->addWidget(result.primary);
+    column->addLayout(row);
+    return result;
+}
+
 } // namespace
 
 ExportOptionsView::ExportOptionsView(EditorViewModel& editor, QWidget* window,
@@ -246,47 +285,29 @@ QWidget* ExportOptionsView::buildExporting() {
 }
 
 QWidget* ExportOptionsView::buildSuccess() {
-    auto* page = new QWidget(this);
-    QVBoxLayout* column = resultColumn(page);
-    column->addWidget(symbolLabel(QStringLiteral("checkmark.circle.fill"), Qt::darkGreen, page));
-    column->addWidget(textLabel(tr("Export Successful!"), page, true));
-    fileName_ = textLabel({}, page, false);
-    column->addWidget(fileName_);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    auto* show = sheetButton(tr("Show in Folder"), page);
-    show->setObjectName(QStringLiteral("editor.exportOptions.showInFolder"));
-    auto* done = sheetButton(tr("Done"), page, true);
-    done->setObjectName(QStringLiteral("editor.exportOptions.done"));
-    connect(show, &QPushButton::clicked, this, [this] { services_.reveal(exportState_.filePath); });
-    connect(done, &QPushButton::clicked, this, &ExportOptionsView::closeSheet);
-    row->addWidget(show);
-    row->addWidget(done);
-    column->addLayout(row);
-    return page;
+    const ResultPage result = resultPage(
+        this, {QStringLiteral("checkmark.circle.fill"), Qt::darkGreen, tr("Export Successful!")},
+        {tr("Show in Folder"), QStringLiteral("editor.exportOptions.showInFolder")},
+        {tr("Done"), QStringLiteral("editor.exportOptions.done")});
+    fileName_ = result.detail;
+    connect(result.secondary, &QPushButton::clicked, this,
+            [this] { services_.reveal(exportState_.filePath); });
+    connect(result.primary, &QPushButton::clicked, this, &ExportOptionsView::closeSheet);
+    return result.page;
 }
 
 QWidget* ExportOptionsView::buildFailure() {
-    auto* page = new QWidget(this);
-    QVBoxLayout* column = resultColumn(page);
-    column->addWidget(symbolLabel(QStringLiteral("xmark.circle.fill"), Qt::red, page));
-    column->addWidget(textLabel(tr("Export Failed"), page, true));
-    failureMessage_ = textLabel({}, page, false);
+    const ResultPage result =
+        resultPage(this, {QStringLiteral("xmark.circle.fill"), Qt::red, tr("Export Failed")},
+                   {tr("Retry"), QStringLiteral("editor.exportOptions.retry")},
+                   {tr("Close"), QStringLiteral("editor.exportOptions.closeResult")});
+    failureMessage_ = result.detail;
     failureMessage_->setObjectName(QStringLiteral("editor.exportOptions.failureMessage"));
     failureMessage_->setWordWrap(true);
-    column->addWidget(failureMessage_);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    auto* retry = sheetButton(tr("Retry"), page);
-    retry->setObjectName(QStringLiteral("editor.exportOptions.retry"));
-    auto* close = sheetButton(tr("Close"), page, true);
-    close->setObjectName(QStringLiteral("editor.exportOptions.closeResult"));
-    connect(retry, &QPushButton::clicked, this, [this] { setExportState(ExportState::idle()); });
-    connect(close, &QPushButton::clicked, this, &ExportOptionsView::closeSheet);
-    row->addWidget(retry);
-    row->addWidget(close);
-    column->addLayout(row);
-    return page;
+    connect(result.secondary, &QPushButton::clicked, this,
+            [this] { setExportState(ExportState::idle()); });
+    connect(result.primary, &QPushButton::clicked, this, &ExportOptionsView::closeSheet);
+    return result.page;
 }
 
 void ExportOptionsView::keyPressEvent(QKeyEvent* event) {

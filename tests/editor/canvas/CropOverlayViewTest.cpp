@@ -228,5 +228,27 @@ TEST_F(CropOverlayViewTest, TheCropButtonCutsAndTheLabelFollowsTheRectangle) {
     EXPECT_EQ(editor->screenshot().size(), QSize(1280, 720));
 }
 
+class SmallImageCropTest : public EditorFixture {};
+
+TEST_F(SmallImageCropTest, TheEditorKeepsTheMinimumSizeInsideAnImageSmallerThanIt) {
+    auto editor = makeEditor();
+    editor->loadCapture(screenshotImage(QSize(30, 40)), QRectF(0, 0, 30, 40),
+                        QDateTime::currentDateTime());
+    nextTurn();
+    QGraphicsScene scene;
+    auto* place = new QGraphicsRectItem;
+    scene.addItem(place);
+    EditorCropLayer layer(*editor, place);
+    layer.setAreaSize(QSizeF(200, 200));
+    layer.setImageDisplayRect(QRectF(10, 10, 30, 40));
+    editor->enterCropMode();
+    ASSERT_NE(layer.overlay(), nullptr);
+
+    // The overlay asks for 50 × 50 at (−20, −10); the editor keeps it to the image.
+    layer.overlay()->handleDragChanged(CropHandle::bottomRight, QPointF(-25, -30));
+    EXPECT_EQ(editor->cropRect(), QRectF(0, 0, 30, 40));
+    EXPECT_EQ(layer.overlay()->cropDisplayRect(), QRectF(10, 10, 30, 40));
+}
+
 } // namespace
 } // namespace lumadex::test

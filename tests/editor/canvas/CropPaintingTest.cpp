@@ -20,17 +20,23 @@ QImage rendered(QGraphicsScene& scene, QSize size, QColor background) {
     return image;
 }
 
+// The dimming alone over white.
+QImage dimmed(const QRectF& imageRect, const QRectF& cropRect, QSize size) {
+    QGraphicsScene scene;
+    auto* dimming = new CropDimmingOverlay;
+    scene.addItem(dimming);
+    dimming->setRects(imageRect, cropRect);
+    return rendered(scene, size, Qt::white);
+}
+
 int grey(const QImage& image, int x, int y) {
     return qRed(image.pixel(x, y));
 }
 
 TEST(CropDimming, DarkensOnlyTheImageOutsideTheCrop) {
-    QGraphicsScene scene;
-    auto* dimming = new CropDimmingOverlay;
-    scene.addItem(dimming);
     // The crop reaches past the image on the right: only the overlap is cleared.
-    dimming->setRects(QRectF(20, 20, 200, 100), QRectF(120, 40, 200, 40));
-    const QImage image = rendered(scene, QSize(340, 140), Qt::white);
+    const QImage image =
+        dimmed(QRectF(20, 20, 200, 100), QRectF(120, 40, 200, 40), QSize(340, 140));
 
     EXPECT_NEAR(grey(image, 60, 60), qRound(255 * 0.58), 2); // image outside the crop
     EXPECT_NEAR(grey(image, 170, 100), qRound(255 * 0.58), 2);
@@ -41,11 +47,7 @@ TEST(CropDimming, DarkensOnlyTheImageOutsideTheCrop) {
 }
 
 TEST(CropDimming, AnEmptyImageRectangleDrawsNothing) {
-    QGraphicsScene scene;
-    auto* dimming = new CropDimmingOverlay;
-    scene.addItem(dimming);
-    dimming->setRects(QRectF(20, 20, 0, 100), QRectF(0, 0, 50, 50));
-    const QImage image = rendered(scene, QSize(100, 140), Qt::white);
+    const QImage image = dimmed(QRectF(20, 20, 0, 100), QRectF(0, 0, 50, 50), QSize(100, 140));
     for (int x = 0; x < 100; x += 3) {
         ASSERT_EQ(grey(image, x, 60), 255) << x;
     }
