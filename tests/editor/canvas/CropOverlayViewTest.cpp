@@ -163,6 +163,10 @@ TEST_F(CropOverlayViewTest, LockButtonAndResetKeepTheRatioOfWhatTheyShow) {
     EXPECT_FALSE(editor->cropLockAspectRatio());
     EXPECT_EQ(editor->cropLockedRatio(), std::nullopt);
     EXPECT_EQ(button("crop.ratioLock")->text(), QStringLiteral("Free Ratio"));
+
+    // Clicking the buttons leaves Return with the overlay.
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_FALSE(editor->isCropMode());
 }
 
 TEST_F(CropOverlayViewTest, ReturnCutsExactlyTheChosenRegion) {
