@@ -41,7 +41,8 @@ TEST_F(BatchImageLoadingTest, TheFirstOfAnEmptyQueueIsSelectedAndTwoItemsMakeBat
     EXPECT_FALSE(queue.isBatchMode());
 
     queue.setSelectedIndex(0);
-    finish(queue.addImages({image(QStringLiteral("b.png"), 22), image(QStringLiteral("c.png"), 33)}));
+    finish(
+        queue.addImages({image(QStringLiteral("b.png"), 22), image(QStringLiteral("c.png"), 33)}));
     ASSERT_EQ(queue.items().size(), 3u);
     EXPECT_EQ(queue.items()[2].image.width(), 33) << "appended in the order given";
     EXPECT_TRUE(queue.isBatchMode());

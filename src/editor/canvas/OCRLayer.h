@@ -34,8 +34,7 @@ public:
     QRectF boundingRect() const override;
     // Where the clear button lies in the badge.
     QRectF clearButtonRect() const;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -60,8 +59,7 @@ public:
     void setPlacement(QSizeF displayedCanvasSize, double displayedBackdropPadding);
 
     QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     OCROverlayView* overlay() const { return overlay_; }
     ClearOCRBadge* badge() const { return badge_; }

@@ -27,13 +27,11 @@ class OCROverlayView : public QGraphicsObject {
     Q_OBJECT
 
 public:
-    explicit OCROverlayView(OCROverlayConfiguration configuration,
-                            QGraphicsItem* parent = nullptr);
+    explicit OCROverlayView(OCROverlayConfiguration configuration, QGraphicsItem* parent = nullptr);
 
     const OCROverlayConfiguration& configuration() const { return configuration_; }
     QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
     OCROverlayConfiguration configuration_;

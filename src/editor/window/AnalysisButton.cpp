@@ -2,6 +2,7 @@
 
 #include "platform/SymbolIcon.h"
 
+#include <QHideEvent>
 #include <QPainter>
 
 namespace lumadex {
@@ -42,12 +43,12 @@ void AnalysisButton::setBusy(bool busy) {
 void AnalysisButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor color = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                         QPalette::WindowText);
+    const QColor color =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
     if (!isBusy_) {
         const QPixmap symbol = symbolPixmap(symbol_, symbolPoints, color, devicePixelRatioF());
-        const QRectF target((side - symbolPoints) / 2.0, (side - symbolPoints) / 2.0,
-                            symbolPoints, symbolPoints);
+        const QRectF target((side - symbolPoints) / 2.0, (side - symbolPoints) / 2.0, symbolPoints,
+                            symbolPoints);
         painter.drawPixmap(target, symbol, QRectF(symbol.rect()));
         return;
     }
@@ -63,6 +64,21 @@ void AnalysisButton::paintEvent(QPaintEvent*) {
         painter.drawLine(QPointF(0, -spinnerRadius / 2), QPointF(0, -spinnerRadius));
         painter.restore();
     }
+}
+
+void AnalysisButton::showEvent(QShowEvent* event) {
+    // Shown again (a panel brought back): the button is live again.
+    isActive_ = true;
+    QAbstractButton::showEvent(event);
+}
+
+void AnalysisButton::hideEvent(QHideEvent* event) {
+    // Minimising the window is no leave.
+    if (!event->spontaneous()) {
+        isActive_ = false;
+        leaveScreen();
+    }
+    QAbstractButton::hideEvent(event);
 }
 
 } // namespace lumadex

@@ -2,8 +2,6 @@
 
 #include "editor/core/EditorViewModel.h"
 
-#include <QHideEvent>
-
 namespace lumadex {
 
 AutoRedactButton::AutoRedactButton(EditorViewModel& viewModel, QWidget* parent)
@@ -22,25 +20,11 @@ void AutoRedactButton::refresh() {
 }
 
 void AutoRedactButton::redact() {
-    if (!isActive_ || viewModel_.isScanning()) {
+    if (!isActive() || viewModel_.isScanning()) {
         return;
     }
     // The work and its outcome belong to the view model; nothing here waits on it.
     viewModel_.autoRedact();
-}
-
-void AutoRedactButton::showEvent(QShowEvent* event) {
-    // Shown again (a window or panel brought back): the button is live again.
-    isActive_ = true;
-    AnalysisButton::showEvent(event);
-}
-
-void AutoRedactButton::hideEvent(QHideEvent* event) {
-    // Minimising the window is no leave.
-    if (!event->spontaneous()) {
-        isActive_ = false;
-    }
-    AnalysisButton::hideEvent(event);
 }
 
 } // namespace lumadex

@@ -15,16 +15,11 @@ class AutoRedactButton : public AnalysisButton {
 public:
     explicit AutoRedactButton(EditorViewModel& viewModel, QWidget* parent = nullptr);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
     void refresh();
     void redact();
 
     EditorViewModel& viewModel_;
-    bool isActive_ = true;
 };
 
 } // namespace lumadex

@@ -11,8 +11,8 @@ namespace lumadex {
 
 // The file extensions an editor window takes from a drop, compared in lower case. Of the two
 // usual TIFF extensions only the four-letter one is among them.
-inline constexpr std::array<const char*, 8> acceptedImageExtensions{
-    "png", "jpg", "jpeg", "heic", "tiff", "bmp", "gif", "webp"};
+inline constexpr std::array<const char*, 8> acceptedImageExtensions{"png",  "jpg", "jpeg", "heic",
+                                                                    "tiff", "bmp", "gif",  "webp"};
 
 bool hasAcceptedImageExtension(const QString& fileName);
 

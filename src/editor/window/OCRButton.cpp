@@ -2,8 +2,6 @@
 
 #include "editor/core/EditorViewModel.h"
 
-#include <QHideEvent>
-
 namespace lumadex {
 
 OCRButton::OCRButton(EditorViewModel& viewModel, QWidget* parent)
@@ -23,7 +21,7 @@ void OCRButton::refresh() {
 }
 
 void OCRButton::recognize() {
-    if (!isActive_ || isLoading_ || viewModel_.ocrVM().isScanning()) {
+    if (!isActive() || isLoading_ || viewModel_.ocrVM().isScanning()) {
         return;
     }
     disconnect(ocrTask_);
@@ -48,17 +46,8 @@ void OCRButton::endRun() {
     refresh();
 }
 
-void OCRButton::showEvent(QShowEvent* event) {
-    isActive_ = true;
-    AnalysisButton::showEvent(event);
-}
-
-void OCRButton::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) {
-        isActive_ = false;
-        endRun();
-    }
-    AnalysisButton::hideEvent(event);
+void OCRButton::leaveScreen() {
+    endRun();
 }
 
 } // namespace lumadex

@@ -21,8 +21,7 @@ public:
     bool isLoading() const { return isLoading_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void leaveScreen() override;
 
 private:
     void refresh();
@@ -30,7 +29,6 @@ private:
     void endRun();
 
     EditorViewModel& viewModel_;
-    bool isActive_ = true;
     bool isLoading_ = false;
     // The running recognition: waits for the OCR view model to stop scanning.
     QMetaObject::Connection ocrTask_;

@@ -6,7 +6,8 @@ namespace lumadex {
 
 PanelMeasurements panelMeasurements(LayoutMode mode) {
     const std::vector<LayoutElement> visible = visibleElements(mode);
-    const bool showsLabels = std::ranges::find(visible, LayoutElement::panelLabels) != visible.end();
+    const bool showsLabels =
+        std::ranges::find(visible, LayoutElement::panelLabels) != visible.end();
     PanelMeasurements measurements{};
     switch (mode) {
     case LayoutMode::full:

@@ -95,9 +95,8 @@ void ResponsiveBottomToolbarView::buildMoreToolsMenu() {
     aspectRatioMenu_ = menu.addMenu(tr("Aspect Ratio"));
     for (const AspectRatio& preset : AspectRatio::standardPresets()) {
         // Preset names are shown as they are, never translated.
-        QAction* action = aspectRatioMenu_->addAction(preset.name, this, [this, preset] {
-            viewModel_.setAspectRatio(preset);
-        });
+        QAction* action = aspectRatioMenu_->addAction(
+            preset.name, this, [this, preset] { viewModel_.setAspectRatio(preset); });
         action->setCheckable(true);
     }
     menu.addSeparator();

@@ -104,9 +104,8 @@ void ResponsiveCollapsiblePanelView::setExpanded(bool value) {
     isExpanded_ = value;
     const QString chevron =
         value ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right");
-    chevron_->setPixmap(symbolPixmap(chevron, chevronPoints,
-                                     palette().color(QPalette::PlaceholderText),
-                                     devicePixelRatioF()));
+    chevron_->setPixmap(symbolPixmap(
+        chevron, chevronPoints, palette().color(QPalette::PlaceholderText), devicePixelRatioF()));
     chevron_->setProperty("symbol", chevron);
     applyMode();
 }

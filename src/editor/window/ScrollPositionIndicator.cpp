@@ -13,9 +13,9 @@ std::optional<ScrollIndicatorBars> scrollIndicatorBars(const ScrollIndicatorMetr
         return std::nullopt;
     }
     const double trackHeight = height - 2 * metrics.trackPadding;
-    const double thumbHeight =
-        std::max(metrics.minIndicatorHeight,
-                 std::min(trackHeight, trackHeight * metrics.visibleHeight / metrics.contentHeight));
+    const double thumbHeight = std::max(
+        metrics.minIndicatorHeight,
+        std::min(trackHeight, trackHeight * metrics.visibleHeight / metrics.contentHeight));
     const double scrollable = metrics.contentHeight - metrics.visibleHeight;
     const double offset = std::isnan(metrics.scrollOffset) ? 0 : metrics.scrollOffset;
     const double progress = std::min(std::max(offset, 0.0), scrollable) / scrollable;

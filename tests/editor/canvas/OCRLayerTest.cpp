@@ -1,7 +1,7 @@
 // The canvas's text-recognition layer in a scene shown in a view: when it is present, where it
 // lies inside the backdrop padding, what its overlay is given, and the "Clear OCR" badge.
-#include "EditorFixture.h"
 #include "editor/canvas/OCRLayer.h"
+#include "EditorFixture.h"
 #include "editor/canvas/OCROverlayView.h"
 
 #include <QGraphicsScene>
@@ -79,8 +79,7 @@ TEST_F(OCRLayerTest, RegionSelectionShowsTheBadgeWhoseButtonClearsTheLayerAway) 
     EXPECT_TRUE(layer->badge()->isVisible());
 
     // A real click on the badge's clear button, through the view.
-    const QRectF button =
-        layer->badge()->mapRectToScene(layer->badge()->clearButtonRect());
+    const QRectF button = layer->badge()->mapRectToScene(layer->badge()->clearButtonRect());
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
                       view.mapFromScene(button.center()));
     EXPECT_FALSE(ocr().isRegionSelectionMode());

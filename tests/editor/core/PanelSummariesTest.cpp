@@ -1,6 +1,6 @@
 // The right-hand panel's one-line summaries, read from a real editor view model.
-#include "EditorFixture.h"
 #include "editor/core/PanelSummaries.h"
+#include "EditorFixture.h"
 
 namespace lumadex::test {
 namespace {
