@@ -61,6 +61,8 @@ ResponsiveBottomToolbarView::ResponsiveBottomToolbarView(EditorViewModel& viewMo
     auto* row = new QHBoxLayout(this);
     row->setSpacing(itemSpacing);
     row->setContentsMargins(horizontalInset, verticalInset, horizontalInset, verticalInset);
+    // The row spans the width offered, its controls centred in it.
+    row->addStretch();
     row->addWidget(annotateButton_, 0, Qt::AlignVCenter);
     row->addWidget(divider(this), 0, Qt::AlignVCenter);
     row->addWidget(colorPickerButton_, 0, Qt::AlignVCenter);

@@ -90,6 +90,10 @@ ResponsiveCollapsiblePanelView::ResponsiveCollapsiblePanelView(
 }
 
 void ResponsiveCollapsiblePanelView::setExpanded(bool value) {
+    // The panel passes every change of the editor on; only a new state redraws the header.
+    if (value == isExpanded_ && chevron_->property("symbol").isValid()) {
+        return;
+    }
     if (value && content_ == nullptr) {
         // The body sits in a frame whose margins give the mode's space above and below it.
         content_ = new QWidget(this);
