@@ -1,6 +1,9 @@
 #include "batch/BatchProcessorViewModel.h"
 
+#include "batch/BatchImageLoader.h"
+
 #include <QKeyEvent>
+#include <QtConcurrent>
 
 namespace lumadex {
 
@@ -12,6 +15,8 @@ void BatchProcessorViewModel::setLastExportResult(std::optional<BatchExportResul
 void BatchProcessorViewModel::setShowExportOptions(bool value) { showExportOptions_ = value; emit showExportOptionsChanged(); }
 void BatchProcessorViewModel::setShowExportResult(bool value) { showExportResult_ = value; emit showExportResultChanged(); }
 void BatchProcessorViewModel::setIsExporting(bool value) { isExporting_ = value; emit isExportingChanged(); }
+void BatchProcessorViewModel::setSuccessMessage(std::optional<QString> value) { successMessage_ = std::move(value); emit successMessageChanged(); }
+void BatchProcessorViewModel::setErrorMessage(std::optional<QString> value) { errorMessage_ = std::move(value); emit errorMessageChanged(); }
 // clang-format on
 
 std::optional<BatchItem> BatchProcessorViewModel::selectedItem() const {
@@ -49,6 +54,33 @@ void BatchProcessorViewModel::applyWatermarkToAll(const WatermarkSettings& water
         item.watermarkSettings = watermark;
     }
     emit itemsChanged();
+}
+
+QFuture<void> BatchProcessorViewModel::addImages(const QStringList& paths) {
+    if (paths.isEmpty()) {
+        return QtFuture::makeReadyFuture();
+    }
+    return QtConcurrent::run([paths] { return loadBatchImages(paths); })
+        .then(this, [this](LoadedBatchImages loaded) {
+            const bool wasEmpty = items_.empty();
+            const auto added = static_cast<qsizetype>(loaded.items.size());
+            if (added > 0) {
+                std::vector<BatchItem> items = items_;
+                std::move(loaded.items.begin(), loaded.items.end(), std::back_inserter(items));
+                setItems(std::move(items));
+                if (wasEmpty) {
+                    setSelectedIndex(0);
+                }
+                if (items_.size() >= 2) {
+                    setIsBatchMode(true);
+                }
+                setSuccessMessage(tr("Added %1 image(s) to queue").arg(added));
+            }
+            if (!loaded.failures.isEmpty()) {
+                setErrorMessage(
+                    tr("Failed to add images: %1").arg(loaded.failures.join(QStringLiteral("; "))));
+            }
+        });
 }
 
 } // namespace lumadex

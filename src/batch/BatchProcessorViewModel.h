@@ -3,6 +3,7 @@
 #include "model/EditorStyleSettings.h"
 #include "model/WatermarkSettings.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QObject>
 #include <QStringList>
@@ -30,8 +31,8 @@ struct BatchExportResult {
     QStringList errors;
 };
 
-// The editor's batch queue. Loading, styling and exporting the queue come with the batch issue;
-// until then the queue stays empty and the editor is never in batch mode. GUI thread only.
+// The editor's batch queue: image files join it (dropped on the editor); styling the queue and
+// exporting it come with the batch issue. GUI thread only.
 class BatchProcessorViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isBatchMode READ isBatchMode WRITE setIsBatchMode NOTIFY isBatchModeChanged)
@@ -45,6 +46,10 @@ class BatchProcessorViewModel : public QObject {
     Q_PROPERTY(bool showExportResult READ showExportResult WRITE setShowExportResult NOTIFY
                    showExportResultChanged)
     Q_PROPERTY(bool isExporting READ isExporting WRITE setIsExporting NOTIFY isExportingChanged)
+    Q_PROPERTY(std::optional<QString> successMessage READ successMessage WRITE setSuccessMessage
+                   NOTIFY successMessageChanged)
+    Q_PROPERTY(std::optional<QString> errorMessage READ errorMessage WRITE setErrorMessage NOTIFY
+                   errorMessageChanged)
 
 public:
     using QObject::QObject;
@@ -56,6 +61,8 @@ public:
     bool showExportOptions() const { return showExportOptions_; }
     bool showExportResult() const { return showExportResult_; }
     bool isExporting() const { return isExporting_; }
+    const std::optional<QString>& successMessage() const { return successMessage_; }
+    const std::optional<QString>& errorMessage() const { return errorMessage_; }
 
     void setIsBatchMode(bool value);
     void setItems(std::vector<BatchItem> value);
@@ -64,6 +71,8 @@ public:
     void setShowExportOptions(bool value);
     void setShowExportResult(bool value);
     void setIsExporting(bool value);
+    void setSuccessMessage(std::optional<QString> value);
+    void setErrorMessage(std::optional<QString> value);
 
     // The item at selectedIndex, none when the index lies outside the queue.
     std::optional<BatchItem> selectedItem() const;
@@ -73,6 +82,12 @@ public:
     // Every queued item takes the style, or the watermark; one change of the items.
     void applyStyleToAll(const EditorStyleSettings& style);
     void applyWatermarkToAll(const WatermarkSettings& watermark);
+    // Decodes the files off the GUI thread, then appends those that decoded in one change; the
+    // first of them is selected when the queue was empty, and two or more queued items turn
+    // batch mode on. Reports "Added n image(s) to queue", and the files that failed through the
+    // error message. Nothing happens for no files. The future ends on the GUI thread once the
+    // queue holds the new items (cancelled when the view model goes first).
+    QFuture<void> addImages(const QStringList& paths);
 
 signals:
     void isBatchModeChanged();
@@ -82,6 +97,8 @@ signals:
     void showExportOptionsChanged();
     void showExportResultChanged();
     void isExportingChanged();
+    void successMessageChanged();
+    void errorMessageChanged();
 
 private:
     bool isBatchMode_ = false;
@@ -91,6 +108,8 @@ private:
     bool showExportOptions_ = false;
     bool showExportResult_ = false;
     bool isExporting_ = false;
+    std::optional<QString> successMessage_;
+    std::optional<QString> errorMessage_;
 };
 
 } // namespace lumadex
