@@ -2,8 +2,8 @@
 
 #include "app/HistoryWindowCoordinator.h"
 #include "app/SharedScreenshotHistory.h"
-#include "editor/window/EditorView.h"
 #include "editor/core/EditorViewModel.h"
+#include "editor/window/EditorView.h"
 #include "history/PinnedScreenshotCoordinator.h"
 #include "history/ScreenshotHistoryService.h"
 #include "model/ScreenshotHistoryRecord.h"

@@ -73,8 +73,8 @@ void CanvasAreaView::updatePanels() {
     if (colorPickerPanel_) {
         colorPickerPanel_->setVisible(showsColorPicker());
     }
-    const bool shown = (showsAnnotationPanel() && annotationPanel_) ||
-                       (showsColorPicker() && colorPickerPanel_);
+    const bool shown =
+        (showsAnnotationPanel() && annotationPanel_) || (showsColorPicker() && colorPickerPanel_);
     panelStack_->setVisible(shown);
     arrange();
 }
@@ -122,8 +122,7 @@ bool CanvasAreaView::eventFilter(QObject* watched, QEvent* event) {
 ScreenshotPreview::ScreenshotPreview(EditorViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
     setObjectName(QStringLiteral("editor.screenshotPreview"));
-    connect(&viewModel_, &EditorViewModel::screenshotChanged, this,
-            qOverload<>(&QWidget::update));
+    connect(&viewModel_, &EditorViewModel::screenshotChanged, this, qOverload<>(&QWidget::update));
     connect(&viewModel_, &EditorViewModel::isProcessingCaptureChanged, this,
             qOverload<>(&QWidget::update));
 }

@@ -76,23 +76,21 @@ EditorView::EditorView(std::shared_ptr<EditorViewModel> viewModel, EditorViewPar
     canvasArea_ = new CanvasAreaView(*viewModel_, parts_, this);
     buildLayout();
 
-    shortcutOverlay_ = new ShortcutOverlayView(viewModel_->shortcutHintManager(), [this] {
-        viewModel_->setShortcutOverlayVisible(false);
-    }, this);
+    shortcutOverlay_ = new ShortcutOverlayView(
+        viewModel_->shortcutHintManager(), [this] { viewModel_->setShortcutOverlayVisible(false); },
+        this);
     connect(viewModel_.get(), &EditorViewModel::isShortcutOverlayVisibleChanged, this,
             &EditorView::showShortcutOverlay);
     showShortcutOverlay(viewModel_->isShortcutOverlayVisible());
 
     connectMessages();
-    connect(&layout_, &WindowLayoutManager::currentModeChanged, this,
-            &EditorView::applyLayoutMode);
+    connect(&layout_, &WindowLayoutManager::currentModeChanged, this, &EditorView::applyLayoutMode);
     connect(&layout_, &WindowLayoutManager::shouldAutoCollapseThemePanelChanged, this,
             &EditorView::refreshPlaces);
     connect(viewModel_.get(), &EditorViewModel::isRightPanelExpandedChanged, this,
             &EditorView::refreshPlaces);
     BatchProcessorViewModel& batch = viewModel_->batchProcessorVM();
-    connect(&batch, &BatchProcessorViewModel::isBatchModeChanged, this,
-            &EditorView::refreshPlaces);
+    connect(&batch, &BatchProcessorViewModel::isBatchModeChanged, this, &EditorView::refreshPlaces);
     connect(&batch, &BatchProcessorViewModel::selectedIndexChanged, this, [this] {
         if (const std::optional<BatchItem> item = viewModel_->batchProcessorVM().selectedItem()) {
             viewModel_->loadBatchItem(*item);

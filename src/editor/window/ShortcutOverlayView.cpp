@@ -237,8 +237,8 @@ void ShortcutOverlayView::paintEvent(QPaintEvent*) {
 void ShortcutOverlayView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QSize size(std::min(width(), maximumCardWidth), std::min(height(), maximumCardHeight));
-    card_->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2),
-                             size));
+    card_->setGeometry(
+        QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
 
 } // namespace lumadex

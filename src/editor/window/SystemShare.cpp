@@ -1,7 +1,5 @@
 #include "editor/window/SystemShare.h"
 
-#include "editor/core/EditorViewModel.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -13,18 +11,20 @@ namespace lumadex {
 
 namespace {
 
-constexpr QFile::Permissions ownerOnly =
-    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
-    QFile::ExeUser;
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
 
 // The folder, made when missing; refused unless it is a real directory of ours that only we can
 // enter, so that nobody else can read the picture or plant a file under its name.
 bool preparePrivateFolder(const QString& path) {
     QDir().mkpath(path);
+    const QFileInfo found(path);
+    // Checked before the mode is set, which would otherwise follow a planted link.
+    if (!found.isDir() || found.isSymLink() || found.ownerId() != ::getuid()) {
+        return false;
+    }
     QFile::setPermissions(path, ownerOnly);
-    const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink() && info.ownerId() == ::getuid() &&
-           (info.permissions() & ~ownerOnly) == 0;
+    return (QFileInfo(path).permissions() & ~ownerOnly) == 0;
 }
 
 } // namespace
@@ -37,7 +37,7 @@ QString SystemShare::defaultFolder() {
            QStringLiteral("/lumadex/share");
 }
 
-void SystemShare::share(EditorViewModel& viewModel,
+void SystemShare::share(const std::function<QFuture<RenderResult>()>& render,
                         std::function<void(const ToastData&)> onFailure) {
     if (isPreparing_) {
         return;
@@ -46,7 +46,7 @@ void SystemShare::share(EditorViewModel& viewModel,
     const auto fail = [onFailure](const QString& reason) {
         onFailure(ToastData{ToastType::error, tr("Share failed: %1").arg(reason), 4.0});
     };
-    viewModel.renderImageForSharing().then(this, [this, fail](const RenderResult& rendered) {
+    render().then(this, [this, fail](const RenderResult& rendered) {
         if (!rendered) {
             fail(rendered.error().message());
         } else if (const auto written = write(rendered->pixels); !written) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/ToastData.h"
+#include "render/ImageRendererServiceProtocol.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -9,8 +11,6 @@
 #include <functional>
 
 namespace lumadex {
-
-class EditorViewModel;
 
 // "System Share…" as Linux offers it: the edit rendered for sharing is written as a PNG into a
 // private folder (mode 0700; the previous share's file goes at the next share) and handed to the
@@ -28,9 +28,10 @@ public:
     static QString defaultFolder();
 
     bool isPreparing() const { return isPreparing_; }
-    // Starts a share; ignored while one is prepared. A failure reaches `onFailure` as the toast
-    // "Share failed: …" (4 s).
-    void share(EditorViewModel& viewModel, std::function<void(const ToastData&)> onFailure);
+    // Starts a share of what `render` makes (the editor's picture for sharing); ignored while
+    // one is prepared. A failure reaches `onFailure` as the toast "Share failed: …" (4 s).
+    void share(const std::function<QFuture<RenderResult>()>& render,
+               std::function<void(const ToastData&)> onFailure);
 
 signals:
     void isPreparingChanged(bool preparing);

@@ -4,8 +4,8 @@
 #include "model/ToastData.h"
 
 #include <QObject>
-#include <QPropertyAnimation>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <memory>
 #include <optional>
 

@@ -43,12 +43,10 @@ TopToolbarView::TopToolbarView(EditorViewModel& viewModel, Services services, QW
     row_->addWidget(appName_);
     row_->addStretch(1);
 
-    undo_ = addSymbolButton(
-        QStringLiteral("arrow.uturn.backward"), QStringLiteral("editor.undo"),
-        tr("Undo (%1)").arg(linuxShortcutText(QStringLiteral("⌘Z"))));
-    redo_ = addSymbolButton(
-        QStringLiteral("arrow.uturn.forward"), QStringLiteral("editor.redo"),
-        tr("Redo (%1)").arg(linuxShortcutText(QStringLiteral("⌘⇧Z"))));
+    undo_ = addSymbolButton(QStringLiteral("arrow.uturn.backward"), QStringLiteral("editor.undo"),
+                            tr("Undo (%1)").arg(linuxShortcutText(QStringLiteral("⌘Z"))));
+    redo_ = addSymbolButton(QStringLiteral("arrow.uturn.forward"), QStringLiteral("editor.redo"),
+                            tr("Redo (%1)").arg(linuxShortcutText(QStringLiteral("⌘⇧Z"))));
     connect(undo_, &QToolButton::clicked, &viewModel_, &EditorViewModel::undo);
     connect(redo_, &QToolButton::clicked, &viewModel_, &EditorViewModel::redo);
     addDivider();
@@ -92,10 +90,8 @@ TopToolbarView::TopToolbarView(EditorViewModel& viewModel, Services services, QW
     connect(export_, &QPushButton::clicked, this, [this] {
         if (services_.parts.presentExportOptions) {
             ToastModifier* toast = &services_.toast;
-            services_.parts.presentExportOptions(viewModel_, export_,
-                                                 [toast](const ToastData& data) {
-                                                     toast->setToast(data);
-                                                 });
+            services_.parts.presentExportOptions(
+                viewModel_, export_, [toast](const ToastData& data) { toast->setToast(data); });
         }
     });
     row_->addWidget(export_);
@@ -107,9 +103,8 @@ TopToolbarView::TopToolbarView(EditorViewModel& viewModel, Services services, QW
 
     QToolButton* panel = addSymbolButton(QStringLiteral("sidebar.right"),
                                          QStringLiteral("editor.togglePanel"), tr("Toggle panel"));
-    connect(panel, &QToolButton::clicked, this, [this] {
-        viewModel_.setIsRightPanelExpanded(!viewModel_.isRightPanelExpanded());
-    });
+    connect(panel, &QToolButton::clicked, this,
+            [this] { viewModel_.setIsRightPanelExpanded(!viewModel_.isRightPanelExpanded()); });
 
     exportProgress_ = new ExportProgressOverlay(this);
 
@@ -191,7 +186,9 @@ void TopToolbarView::restoreOriginal() {
 
 void TopToolbarView::systemShare() {
     ToastModifier* toast = &services_.toast;
-    services_.share.share(viewModel_, [toast](const ToastData& data) { toast->setToast(data); });
+    EditorViewModel* viewModel = &viewModel_;
+    services_.share.share([viewModel] { return viewModel->renderImageForSharing(); },
+                          [toast](const ToastData& data) { toast->setToast(data); });
 }
 
 void TopToolbarView::applyLayoutMode() {
@@ -210,8 +207,8 @@ void TopToolbarView::refresh() {
     redo_->setEnabled(viewModel_.canRedo());
     enhanceShare_->setEnabled(hasScreenshot && !viewModel_.isEnhancingImage());
     const bool busy = services_.share.isPreparing() || viewModel_.isEnhancingImage();
-    enhanceShare_->setIcon(toolbarSymbol(
-        *this, busy ? QStringLiteral("arrow.clockwise") : QStringLiteral("wand.and.stars.inverse")));
+    enhanceShare_->setIcon(toolbarSymbol(*this, busy ? QStringLiteral("arrow.clockwise")
+                                                     : QStringLiteral("wand.and.stars.inverse")));
     enhanceShare_->setProperty("busy", busy);
     export_->setEnabled(hasScreenshot);
     exportProgress_->setVisible(viewModel_.isExporting());

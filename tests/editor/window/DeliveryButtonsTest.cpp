@@ -2,55 +2,23 @@
 
 #include "ManualDelayClock.h"
 #include "TempDir.h"
+#include "WindowTestSupport.h"
 #include "editor/core/EditorViewModel.h"
 #include "editor/window/DeliveryButtons.h"
 #include "editor/window/ToastModifier.h"
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
-#include <QPromise>
 #include <QTest>
-#include <deque>
 #include <gtest/gtest.h>
 
 namespace lumadex {
 namespace {
 
-// Copies and pins that finish when the test says so.
-template <typename T>
-struct PendingCopies {
-    std::deque<QPromise<T>> promises;
-    QFuture<T> start() {
-        promises.emplace_back();
-        promises.back().start();
-        return promises.back().future();
-    }
-    void finish(std::size_t index, T value) {
-        promises.at(index).addResult(std::move(value));
-        promises.at(index).finish();
-        QCoreApplication::processEvents();
-    }
-};
-
-struct PendingPins {
-    std::deque<QPromise<void>> promises;
-    QFuture<void> start() {
-        promises.emplace_back();
-        promises.back().start();
-        return promises.back().future();
-    }
-    void finish(std::size_t index) {
-        promises.at(index).finish();
-        QCoreApplication::processEvents();
-    }
-};
-
 class DeliveryButtonsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::red);
-        viewModel.loadCapture(image, QRectF(0, 0, 40, 30), QDateTime::currentDateTime());
+        test::loadPlainCapture(viewModel);
         host.resize(600, 200);
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
@@ -63,12 +31,12 @@ protected:
     QWidget host;
     test::ManualDelayClock clock;
     ToastModifier toast{&host, clock};
-    PendingCopies<ExportResult> copies;
-    PendingPins pins;
-    CopyToPNGButton* copy =
-        new CopyToPNGButton(viewModel, toast, clock, [this] { return copies.start(); }, &host);
-    PinToDesktopButton* pin =
-        new PinToDesktopButton(viewModel, toast, [this] { return pins.start(); }, &host);
+    test::PendingOperations<ExportResult> copies;
+    test::PendingOperations<void> pins;
+    CopyToPNGButton* copy = new CopyToPNGButton(
+        viewModel, toast, clock, [this] { return copies.start(); }, &host);
+    PinToDesktopButton* pin = new PinToDesktopButton(
+        viewModel, toast, [this] { return pins.start(); }, &host);
 };
 
 TEST_F(DeliveryButtonsTest, ASuccessfulCopyShowsItsProgressAndOneToast) {
@@ -77,12 +45,13 @@ TEST_F(DeliveryButtonsTest, ASuccessfulCopyShowsItsProgressAndOneToast) {
     EXPECT_EQ(copy->toolTip(), "Copy to clipboard (Ctrl+C)");
     EXPECT_TRUE(copy->shortcut().isEmpty()) << "Ctrl+C belongs to the menu bar";
     int toasts = 0;
-    QObject::connect(&toast, &ToastModifier::toastChanged, [&] { toasts += toast.toast() ? 1 : 0; });
+    QObject::connect(&toast, &ToastModifier::toastChanged,
+                     [&] { toasts += toast.toast() ? 1 : 0; });
 
     QTest::mouseClick(copy, Qt::LeftButton);
     EXPECT_EQ(label(), "Exporting...");
     EXPECT_FALSE(copy->isEnabled());
-    copies.finish(0, {});
+    copies.finish(0, ExportResult{});
     EXPECT_EQ(label(), "Copied!");
     ASSERT_TRUE(toast.toast().has_value());
     EXPECT_EQ(*toast.toast(), (ToastData{ToastType::success, "Copied to clipboard", 2.0}));
@@ -109,13 +78,13 @@ TEST_F(DeliveryButtonsTest, AFailedCopyShowsFailedFor3SecondsAndTheErrorFor4) {
 
 TEST_F(DeliveryButtonsTest, ASecondCopyRestartsAndTheFirstNeverResetsIt) {
     copy->performCopy();
-    copies.finish(0, {});
+    copies.finish(0, ExportResult{});
     clock.advance(1.5);
     copy->performCopy();
     EXPECT_EQ(label(), "Exporting...");
     clock.advance(1.0); // past the first copy's 2 s
     EXPECT_EQ(label(), "Exporting...") << "the first copy's reset was cancelled";
-    copies.finish(1, {});
+    copies.finish(1, ExportResult{});
     clock.advance(1.9);
     EXPECT_EQ(label(), "Copied!");
     clock.advance(0.1);
@@ -127,7 +96,7 @@ TEST_F(DeliveryButtonsTest, AHiddenButtonsTasksChangeNothing) {
     pin->performPin();
     copy->hide();
     pin->hide();
-    copies.finish(0, {});
+    copies.finish(0, ExportResult{});
     pins.finish(0);
     EXPECT_EQ(copy->copyState().kind, CopyState::Kind::copying);
     EXPECT_TRUE(pin->isPinning());
@@ -140,7 +109,7 @@ TEST_F(DeliveryButtonsTest, PinShowsItsSuccessOnlyWithoutAnErrorMessage) {
     EXPECT_EQ(pin->text(), "Pinning...");
     EXPECT_FALSE(pin->isEnabled());
     pin->performPin(); // ignored while pinning
-    EXPECT_EQ(pins.promises.size(), 1u);
+    EXPECT_EQ(pins.started(), 1u);
     pins.finish(0);
     EXPECT_EQ(pin->text(), "Pin");
     EXPECT_EQ(*toast.toast(), (ToastData{ToastType::success, "Screenshot pinned to desktop", 2.0}));

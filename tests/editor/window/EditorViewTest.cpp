@@ -2,6 +2,7 @@
 
 #include "ManualDelayClock.h"
 #include "TempDir.h"
+#include "WindowTestSupport.h"
 #include "editor/core/EditorViewModel.h"
 #include "editor/window/CanvasAreaGeometry.h"
 #include "editor/window/CanvasAreaView.h"
@@ -9,9 +10,7 @@
 #include "editor/window/ToastModifier.h"
 #include "platform/UserDefaults.h"
 
-#include <QPromise>
 #include <QTest>
-#include <deque>
 #include <gtest/gtest.h>
 
 namespace lumadex {
@@ -42,8 +41,7 @@ TEST(CanvasAreaGeometry, ThePanelFollowsTheDisplayedCanvasWidth) {
         {{1200, 800}, 400, {2000, 1000}, 660}, // the panels take height: s = 0.32
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(canvas_area::annotationPanelWidth(c.area, c.panels, c.canvas), c.expected,
-                    1e-9)
+        EXPECT_NEAR(canvas_area::annotationPanelWidth(c.area, c.panels, c.canvas), c.expected, 1e-9)
             << c.area.width() << "x" << c.area.height() << " canvas " << c.canvas.width();
     }
 }
@@ -67,11 +65,7 @@ protected:
                        .clock = &clock,
                        .shareFolder = dir.filePath(QStringLiteral("share")),
                        .openUrl = [](const QUrl&) { return true; },
-                       .copy = [this] {
-                           copies.emplace_back();
-                           copies.back().start();
-                           return copies.back().future();
-                       }};
+                       .copy = [this] { return copies.start(); }};
     }
     void build() {
         view = new EditorView(viewModel, parts, environment, &window);
@@ -80,16 +74,6 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    void loadScreenshot() {
-        QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::blue);
-        viewModel->loadCapture(image, QRectF(0, 0, 40, 30), QDateTime::currentDateTime());
-    }
-    void finishCopy(std::size_t index, ExportResult result) {
-        copies.at(index).addResult(std::move(result));
-        copies.at(index).finish();
-        QCoreApplication::processEvents();
-    }
     const std::optional<ToastData>& toast() const { return view->toast().toast(); }
 
     test::TempDir dir;
@@ -97,7 +81,7 @@ protected:
     std::shared_ptr<EditorViewModel> viewModel;
     WindowLayoutManager layout;
     test::ManualDelayClock clock;
-    std::deque<QPromise<ExportResult>> copies;
+    test::PendingOperations<ExportResult> copies;
     EditorViewParts parts;
     EditorViewEnvironment environment;
     std::function<void()> exitAnnotationMode;
@@ -176,19 +160,25 @@ TEST_F(EditorViewTest, MessagesOfTheEditorAndOcrShowOnceAndAreCleared) {
         std::function<bool()> cleared;
         ToastData shown;
     } cases[] = {
-        {"view model toast", [&] { viewModel->setToastMessage(QStringLiteral("Redacted 3 sensitive items")); },
+        {"view model toast",
+         [&] { viewModel->setToastMessage(QStringLiteral("Redacted 3 sensitive items")); },
          [&] { return !viewModel->toastMessage(); },
          {ToastType::success, "Redacted 3 sensitive items", 2.0}},
-        {"view model error", [&] { viewModel->setErrorMessage(QStringLiteral("Failed to pin screenshot: x")); },
+        {"view model error",
+         [&] { viewModel->setErrorMessage(QStringLiteral("Failed to pin screenshot: x")); },
          [&] { return !viewModel->errorMessage(); },
          {ToastType::error, "Failed to pin screenshot: x", 4.0}},
-        {"OCR success", [&] { viewModel->ocrVM().setSuccessMessage(QStringLiteral("Text copied")); },
+        {"OCR success",
+         [&] { viewModel->ocrVM().setSuccessMessage(QStringLiteral("Text copied")); },
          [&] { return !viewModel->ocrVM().successMessage(); },
          {ToastType::success, "Text copied", 2.0}},
-        {"OCR error", [&] { viewModel->ocrVM().setErrorMessage(QStringLiteral("No text found")); },
+        {"OCR error",
+         [&] { viewModel->ocrVM().setErrorMessage(QStringLiteral("No text found")); },
          [&] { return !viewModel->ocrVM().errorMessage(); },
          {ToastType::error, "No text found", 4.0}},
-        {"OCR scanning", [&] { viewModel->ocrVM().setIsScanning(true); }, [] { return true; },
+        {"OCR scanning",
+         [&] { viewModel->ocrVM().setIsScanning(true); },
+         [] { return true; },
          {ToastType::info, "Scanning text...", 3.0}},
     };
     for (const auto& c : cases) {
@@ -211,29 +201,30 @@ TEST_F(EditorViewTest, MessagesOfTheEditorAndOcrShowOnceAndAreCleared) {
 TEST_F(EditorViewTest, CopyFromTheMenuShowsOnlyTheLatestCopysToast) {
     build();
     view->performCopy();
-    EXPECT_TRUE(copies.empty()) << "no screenshot: nothing happens";
+    EXPECT_EQ(copies.started(), 0u) << "no screenshot: nothing happens";
 
-    loadScreenshot();
+    test::loadPlainCapture(*viewModel);
     view->performCopy();
     view->performCopy();
-    ASSERT_EQ(copies.size(), 2u);
-    finishCopy(0, std::unexpected(ExportError::clipboardFailed()));
+    ASSERT_EQ(copies.started(), 2u);
+    copies.finish(0, std::unexpected(ExportError::clipboardFailed()));
     EXPECT_FALSE(toast().has_value()) << "the first copy was cancelled";
-    finishCopy(1, {});
+    copies.finish(1, ExportResult{});
     EXPECT_EQ(toast(), (ToastData{ToastType::success, "Copied to clipboard", 2.0}));
 
     view->performCopy();
-    finishCopy(2, std::unexpected(ExportError::clipboardFailed()));
-    EXPECT_EQ(toast(), (ToastData{ToastType::error, "Copy failed: Failed to copy to clipboard", 4.0}));
+    copies.finish(2, std::unexpected(ExportError::clipboardFailed()));
+    EXPECT_EQ(toast(),
+              (ToastData{ToastType::error, "Copy failed: Failed to copy to clipboard", 4.0}));
 
     view->performCopy();
     window.hide();
     EXPECT_FALSE(view->isViewActive());
     view->toast().setToast(std::nullopt);
-    finishCopy(3, {});
+    copies.finish(3, ExportResult{});
     EXPECT_FALSE(toast().has_value()) << "the view left the screen";
     view->performCopy();
-    EXPECT_EQ(copies.size(), 4u) << "an inactive view copies nothing";
+    EXPECT_EQ(copies.started(), 4u) << "an inactive view copies nothing";
 }
 
 } // namespace

@@ -65,12 +65,12 @@ TEST(EditorWindowUnderWindowManager, EditCommandsClipboardAndMinimumSize) {
     viewModel->setIsAnnotationMode(true);
     viewModel->annotationVM().addAnnotation(test::rectangle(1));
     key("ctrl+z");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return viewModel->annotationVM().annotations().empty(); },
-                                5000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return viewModel->annotationVM().annotations().empty(); }, 5000))
         << "Ctrl+Z undid the annotation";
     key("ctrl+shift+z");
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return viewModel->annotationVM().annotations().size() == 1; }, 5000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return viewModel->annotationVM().annotations().size() == 1; }, 5000))
         << "Ctrl+Shift+Z redid it";
 
     // A focused text field takes Ctrl+Z for its own text.
@@ -92,8 +92,8 @@ TEST(EditorWindowUnderWindowManager, EditCommandsClipboardAndMinimumSize) {
             return toast && toast->message == "Copied to clipboard";
         },
         10000));
-    const QByteArray png = runTurning(
-        QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"});
+    const QByteArray png =
+        runTurning(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"});
     const QImage pasted = QImage::fromData(png, "PNG");
     ASSERT_FALSE(pasted.isNull()) << png.size() << " bytes";
     EXPECT_GE(pasted.width(), 64);

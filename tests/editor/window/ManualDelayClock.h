@@ -23,8 +23,9 @@ public:
         const double end = now_ + seconds;
         for (;;) {
             std::erase_if(entries_, [](const auto& entry) { return entry->cancelled; });
-            auto next = std::min_element(entries_.begin(), entries_.end(),
-                                         [](const auto& a, const auto& b) { return a->due < b->due; });
+            auto next =
+                std::min_element(entries_.begin(), entries_.end(),
+                                 [](const auto& a, const auto& b) { return a->due < b->due; });
             if (next == entries_.end() || (*next)->due > end + 1e-9) {
                 break;
             }

@@ -47,7 +47,7 @@ TEST_F(NotificationHandlerTest, UndoRedoAndCopyReachTheEditorOnlyWhileActive) {
         const char* step;
         std::function<void()> before;
         const char* notification;
-        bool undone;  // whether the annotation is gone afterwards
+        bool undone; // whether the annotation is gone afterwards
         int copies;
     } cases[] = {
         {"undo while active", [] {}, NotificationCenter::undoNotification, true, 0},

@@ -67,9 +67,9 @@ TEST_F(ShortcutOverlayViewTest, ListsTheShortcutsInFourSectionsWithLinuxKeyNames
     EXPECT_EQ(overlay().findChildren<ShortcutRow*>().size(), 24);
     EXPECT_EQ(sectionTitles(overlay()), (QStringList{"Tools", "Editing", "Selection", "View"}));
     const QStringList keys = texts(overlay(), QStringLiteral("keyCap"));
-    for (const char* expected : {"Ctrl+Z", "Ctrl+Shift+Z", "Delete", "Ctrl+C", "Ctrl+A", "Ctrl+]",
-                                 "Ctrl+[", "Alt+Click", "Shift+Click", "Shift+Drag",
-                                 "Shift+Resize", "V", "?"}) {
+    for (const char* expected :
+         {"Ctrl+Z", "Ctrl+Shift+Z", "Delete", "Ctrl+C", "Ctrl+A", "Ctrl+]", "Ctrl+[", "Alt+Click",
+          "Shift+Click", "Shift+Drag", "Shift+Resize", "V", "?"}) {
         EXPECT_TRUE(keys.contains(QString::fromUtf8(expected))) << expected;
     }
     for (const QString& cap : keys) {
@@ -123,7 +123,8 @@ TEST(ShortcutOverlayView, WithoutRowsHeaderAndFooterStillShow) {
     NoShortcuts hints;
     QWidget host;
     host.resize(400, 300);
-    ShortcutOverlayView overlay(hints, [] {}, &host);
+    ShortcutOverlayView overlay(
+        hints, [] {}, &host);
     host.show();
     overlay.present();
     EXPECT_TRUE(sectionTitles(overlay).isEmpty());

@@ -62,7 +62,8 @@ TEST_F(ToastModifierTest, ClearingEarlyRemovesAtOnceAndTheOldTimerChangesNothing
     clock.advance(1.0);
     modifier.show(ToastType::error, QStringLiteral("Copy failed: x"), 4.0);
     clock.advance(2.5);
-    EXPECT_TRUE(modifier.toast().has_value()) << "the first toast's time does not clear the new one";
+    EXPECT_TRUE(modifier.toast().has_value())
+        << "the first toast's time does not clear the new one";
 }
 
 TEST_F(ToastModifierTest, AReplacementGetsItsOwnFullDuration) {

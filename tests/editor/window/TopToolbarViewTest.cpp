@@ -2,6 +2,8 @@
 
 #include "ManualDelayClock.h"
 #include "TempDir.h"
+#include "WindowTestSupport.h"
+#include "editor/core/AIEnhancementSheet.h"
 #include "editor/core/EditorViewModel.h"
 #include "editor/window/DeliveryButtons.h"
 #include "editor/window/SystemShare.h"
@@ -29,25 +31,16 @@ class TopToolbarViewTest : public ::testing::Test {
 protected:
     void build() {
         services.showHistory = [this] { ++historyShown; };
-        toolbar = new TopToolbarView(viewModel,
-                                     {.layout = layout,
-                                      .toast = toast,
-                                      .clock = clock,
-                                      .share = share,
-                                      .parts = services},
-                                     &host);
+        toolbar = new TopToolbarView(
+            viewModel,
+            {.layout = layout, .toast = toast, .clock = clock, .share = share, .parts = services},
+            &host);
         host.resize(1200, 80);
         toolbar->resize(1200, 60);
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     }
-    void loadScreenshot() {
-        QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::blue);
-        viewModel.loadCapture(image, QRectF(0, 0, 40, 30), QDateTime::currentDateTime());
-    }
-    template <typename T = QToolButton>
-    T* item(const char* name) const {
+    template <typename T = QToolButton> T* item(const char* name) const {
         return toolbar->findChild<T*>(QString::fromLatin1(name));
     }
     QStringList menuTexts() const {
@@ -106,7 +99,7 @@ TEST_F(TopToolbarViewTest, WithoutAScreenshotTheMenuAndExportAreDisabled) {
     QTest::mouseClick(item("editor.togglePanel"), Qt::LeftButton);
     EXPECT_EQ(viewModel.isRightPanelExpanded(), expanded);
 
-    loadScreenshot();
+    test::loadPlainCapture(viewModel);
     EXPECT_TRUE(item("editor.enhanceShare")->isEnabled());
     EXPECT_TRUE(item<QPushButton>("editor.export")->isEnabled());
     viewModel.setIsEnhancingImage(true);
@@ -134,7 +127,7 @@ TEST_F(TopToolbarViewTest, TheLayoutModeSetsSpacingInsetsAndTheName) {
 
 TEST_F(TopToolbarViewTest, AutoBeautifyAndRestoreOriginalReportTheirToasts) {
     build();
-    loadScreenshot();
+    test::loadPlainCapture(viewModel);
     EXPECT_EQ(menuTexts(), (QStringList{"Auto Beautify", "AI Enhance…", "System Share…"}));
     menuAction(QStringLiteral("Auto Beautify"))->trigger();
     EXPECT_EQ(*toast.toast(), (ToastData{ToastType::success, "Auto beautify applied", 2.0}));
@@ -153,6 +146,40 @@ TEST_F(TopToolbarViewTest, AutoBeautifyAndRestoreOriginalReportTheirToasts) {
     EXPECT_FALSE(menuTexts().contains("Restore Original"));
 }
 
+TEST_F(TopToolbarViewTest, ExportOpensItsOptionsAndTheProgressPillFollowsIsExporting) {
+    QWidget* anchor = nullptr;
+    services.presentExportOptions = [&](EditorViewModel&, QWidget* button,
+                                        std::function<void(const ToastData&)> showToast) {
+        anchor = button;
+        showToast({ToastType::success, QStringLiteral("Exported"), 2.0});
+    };
+    build();
+    test::loadPlainCapture(viewModel);
+    QTest::mouseClick(item<QPushButton>("editor.export"), Qt::LeftButton);
+    EXPECT_EQ(anchor, item<QPushButton>("editor.export")) << "hangs below the button";
+    EXPECT_EQ(toast.toast()->message, "Exported") << "the outcome reaches the window's toast";
+
+    EXPECT_FALSE(toolbar->exportProgress()->isVisible());
+    viewModel.setIsExporting(true);
+    EXPECT_TRUE(toolbar->exportProgress()->isVisible());
+    EXPECT_EQ(toolbar->exportProgress()->geometry().center(), toolbar->rect().center());
+    EXPECT_TRUE(item<QPushButton>("editor.export")->isEnabled()) << "only a missing screenshot";
+    viewModel.setIsExporting(false);
+    EXPECT_FALSE(toolbar->exportProgress()->isVisible());
+}
+
+TEST_F(TopToolbarViewTest, AIEnhanceOpensTheEnhancementSheetOverTheWindow) {
+    build();
+    test::loadPlainCapture(viewModel);
+    menuAction(QStringLiteral("AI Enhance…"))->trigger();
+    auto* sheet = host.findChild<AIEnhancementSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    sheet->apply();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toast.toast().has_value(); }, 10000));
+    EXPECT_EQ(*toast.toast(), (ToastData{ToastType::success, "Image enhanced", 2.0}));
+}
+
 TEST_F(TopToolbarViewTest, AFailingShareShowsItsError) {
     build();
     toolbar->systemShare(); // the render fails without a screenshot
@@ -164,15 +191,12 @@ TEST_F(TopToolbarViewTest, AFailingShareShowsItsError) {
 
 TEST_F(TopToolbarViewTest, AShareWritesAPrivatePngAndHandsItToTheDesktop) {
     build();
-    loadScreenshot();
+    test::loadPlainCapture(viewModel);
     toolbar->systemShare();
-    EXPECT_TRUE(share.isPreparing());
-    EXPECT_TRUE(item("editor.enhanceShare")->property("busy").toBool()) << "the label spins";
-    EXPECT_TRUE(item("editor.enhanceShare")->isEnabled());
-    toolbar->systemShare(); // ignored while one is prepared
     ASSERT_TRUE(QTest::qWaitFor([&] { return !share.isPreparing(); }, 10000));
     QCoreApplication::processEvents();
     ASSERT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(item("editor.enhanceShare")->property("busy").toBool());
     const QString first = opened[0].toLocalFile();
     const QImage written(first);
     ASSERT_FALSE(written.isNull()) << first.toStdString();
@@ -186,6 +210,57 @@ TEST_F(TopToolbarViewTest, AShareWritesAPrivatePngAndHandsItToTheDesktop) {
     const QStringList left = QDir(dir.filePath(QStringLiteral("share"))).entryList(QDir::Files);
     EXPECT_EQ(left, QStringList{QFileInfo(opened[1].toLocalFile()).fileName()})
         << "the previous share's file is gone";
+}
+
+} // namespace
+} // namespace lumadex
+
+namespace lumadex {
+namespace {
+
+TEST(SystemShare, ASecondShareWhileOneIsPreparedIsIgnored) {
+    test::TempDir dir;
+    int opened = 0;
+    SystemShare share(dir.filePath(QStringLiteral("share")), [&](const QUrl&) {
+        ++opened;
+        return true;
+    });
+    test::PendingOperations<RenderResult> renders;
+    const auto render = [&] { return renders.start(); };
+    std::vector<ToastData> failures;
+    const auto fail = [&](const ToastData& toast) { failures.push_back(toast); };
+    share.share(render, fail);
+    EXPECT_TRUE(share.isPreparing());
+    share.share(render, fail);
+    EXPECT_EQ(renders.started(), 1u);
+
+    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    renders.finish(0, RenderResult(Picture::fromPixels(image)));
+    EXPECT_FALSE(share.isPreparing());
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST(SystemShare, AFolderOthersCanEnterIsRefused) {
+    test::TempDir dir;
+    const QString folder = dir.filePath(QStringLiteral("elsewhere"));
+    // A link planted where the private folder should be.
+    QDir().mkpath(dir.filePath(QStringLiteral("target")));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("target")), folder));
+    int opened = 0;
+    SystemShare share(folder, [&](const QUrl&) { return ++opened, true; });
+    std::vector<ToastData> failures;
+    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    test::PendingOperations<RenderResult> renders;
+    share.share([&] { return renders.start(); },
+                [&](const ToastData& toast) { failures.push_back(toast); });
+    renders.finish(0, RenderResult(Picture::fromPixels(image)));
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0].message.startsWith("Share failed: ")) << failures[0].message.toStdString();
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("target"))).isEmpty()) << "nothing written there";
 }
 
 } // namespace
