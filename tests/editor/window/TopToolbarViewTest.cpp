@@ -259,7 +259,8 @@ TEST(SystemShare, AFolderOthersCanEnterIsRefused) {
     renders.finish(0, RenderResult(Picture::fromPixels(image)));
     EXPECT_EQ(opened, 0);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_TRUE(failures[0].message.startsWith("Share failed: ")) << failures[0].message.toStdString();
+    EXPECT_TRUE(failures[0].message.startsWith("Share failed: "))
+        << failures[0].message.toStdString();
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("target"))).isEmpty()) << "nothing written there";
 }
 

@@ -16,8 +16,7 @@ inline void loadPlainCapture(EditorViewModel& viewModel, QColor color = Qt::blue
 }
 
 // Operations (copies, pins) that finish when the test says so, in the order they started.
-template <typename T>
-class PendingOperations {
+template <typename T> class PendingOperations {
 public:
     QFuture<T> start() {
         promises_.emplace_back();
@@ -27,8 +26,7 @@ public:
     std::size_t started() const { return promises_.size(); }
 
     // Finishes one and lets its continuations run.
-    template <typename... Value>
-    void finish(std::size_t index, Value&&... value) {
+    template <typename... Value> void finish(std::size_t index, Value&&... value) {
         if constexpr (sizeof...(Value) > 0) {
             promises_.at(index).addResult(std::forward<Value>(value)...);
         }
