@@ -34,19 +34,15 @@ CanvasAreaView::CanvasAreaView(EditorViewModel& viewModel, const EditorViewParts
     panelStack_->installEventFilter(this);
 
     // The three hooks that return the spacer to 0.
-    connect(&viewModel_, &EditorViewModel::isAnnotationModeChanged, this, [this] {
+    const auto closeWhenNoModeIsOn = [this] {
         updatePanels();
         if (!viewModel_.isAnnotationMode() && !showsColorPicker()) {
             setFloatingPanelsHeight(0);
         }
-    });
+    };
+    connect(&viewModel_, &EditorViewModel::isAnnotationModeChanged, this, closeWhenNoModeIsOn);
     connect(&viewModel_.colorPickerVM(), &ColorPickerViewModel::isColorPickingModeChanged, this,
-            [this] {
-                updatePanels();
-                if (!viewModel_.isAnnotationMode() && !showsColorPicker()) {
-                    setFloatingPanelsHeight(0);
-                }
-            });
+            closeWhenNoModeIsOn);
     connect(&viewModel_, &EditorViewModel::isAnnotationPanelPresentationDeferredChanged, this,
             [this] {
                 updatePanels();
