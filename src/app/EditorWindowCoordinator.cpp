@@ -1,8 +1,9 @@
 #include "app/EditorWindowCoordinator.h"
 
+#include "app/HistoryWindowCoordinator.h"
 #include "app/SharedScreenshotHistory.h"
-#include "editor/window/EditorView.h"
 #include "editor/core/EditorViewModel.h"
+#include "editor/window/EditorView.h"
 #include "history/PinnedScreenshotCoordinator.h"
 #include "history/ScreenshotHistoryService.h"
 #include "model/ScreenshotHistoryRecord.h"
@@ -94,8 +95,10 @@ void EditorWindowCoordinator::show(std::shared_ptr<EditorViewModel> viewModel) {
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(createApplicationMenuBar(applicationMenuCommands_, window));
-    layout->addWidget(new EditorView(std::move(viewModel)));
-    window->setMinimumSize(minimumWindowSize);
+    auto* view = new EditorView(std::move(viewModel), editorViewParts());
+    layout->addWidget(view);
+    // The larger of the window's own minimum and the one of the editor's layout mode.
+    window->setMinimumSize(minimumWindowSize.expandedTo(view->minimumSize()));
     window->resize(defaultWindowSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), defaultWindowSize);
@@ -107,6 +110,12 @@ void EditorWindowCoordinator::show(std::shared_ptr<EditorViewModel> viewModel) {
     window->show();
     activateApplication();
     setIsEditorOpen(true);
+}
+
+EditorViewParts EditorWindowCoordinator::editorViewParts() {
+    EditorViewParts parts;
+    parts.showHistory = [] { HistoryWindowCoordinator::shared().showHistory(); };
+    return parts;
 }
 
 void EditorWindowCoordinator::activateApplication() {

@@ -4,6 +4,7 @@
 #include "app/ApplicationMenu.h"
 #include "app/CoordinatedWindow.h"
 #include "capture/EditorWindowCoordinatorProtocol.h"
+#include "editor/window/EditorViewParts.h"
 
 #include <QObject>
 #include <QPointer>
@@ -77,6 +78,8 @@ signals:
     void isEditorOpenChanged(bool open);
 
 private:
+    // What the editor's root view hosts from outside its folder.
+    static EditorViewParts editorViewParts();
     void show(std::shared_ptr<EditorViewModel> viewModel);
     // Steps shared by both closes; returns the window that was open.
     QPointer<EditorWindow> tearDown();

@@ -1,5 +1,7 @@
 #include "settings/KeyCapText.h"
 
+#include "platform/KeyNames.h"
+
 namespace lumadex {
 
 namespace {
@@ -34,21 +36,24 @@ QString linuxKeyName(std::int64_t keyCode) {
 } // namespace
 
 QString keyCapText(const HotkeyConfig& config) {
-    QStringList parts;
+    QString glyphs;
+    // The stored modifier bits by the design glyph each stands for; the platform's key-name helper
+    // names them, so the recorder and the editor write keys alike.
     const struct {
         std::int64_t bit;
-        const char* name;
-    } modifiers[] = {{CarbonModifier::control, "Ctrl"},
-                     {CarbonModifier::option, "Alt"},
-                     {CarbonModifier::shift, "Shift"},
-                     {CarbonModifier::command, "Super"}};
+        char16_t glyph;
+    } modifiers[] = {{CarbonModifier::control, u'\u2303'},
+                     {CarbonModifier::option, u'\u2325'},
+                     {CarbonModifier::shift, u'\u21E7'},
+                     {CarbonModifier::command, u'\u2318'}};
     for (const auto& modifier : modifiers) {
         if (config.carbonModifiers & modifier.bit) {
-            parts << QString::fromLatin1(modifier.name);
+            glyphs += QChar(modifier.glyph);
         }
     }
-    parts << linuxKeyName(config.keyCode);
-    return parts.join(u'+');
+    const QString modifierText = linuxShortcutText(glyphs, KeyGlyphScope::globalHotKey);
+    return modifierText.isEmpty() ? linuxKeyName(config.keyCode)
+                                  : modifierText + linuxKeyName(config.keyCode);
 }
 
 } // namespace lumadex

@@ -43,7 +43,8 @@ TEST(EditorWindowCoordinator, OneWindowAtATimeCentredAtItsDefaultSize) {
     QPointer<QWidget> first = coordinator.editorWindow();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->size(), QSize(1200, 800));
-    EXPECT_EQ(first->minimumSize(), QSize(900, 600));
+    // The window's 900 x 600 widened to the 960 the editor needs in the large layout mode.
+    EXPECT_EQ(first->minimumSize(), QSize(960, 600));
     EXPECT_EQ(first->windowTitle(), "Lumadex Editor");
     coordinator.openEditorWithViewModel(loadedViewModel(history));
     EXPECT_NE(coordinator.editorWindow(), first.data());

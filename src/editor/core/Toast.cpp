@@ -1,5 +1,7 @@
 #include "editor/core/Toast.h"
 
+#include "platform/SymbolIcon.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,12 +10,32 @@ namespace lumadex {
 
 namespace {
 
-constexpr int shadowMargin = 8;
-constexpr int padding = 14;
-constexpr int symbolSize = 18;
-constexpr int spacing = 8;
+// Room around the capsule for its shadow (blur 8, 4 downwards).
+constexpr int shadowMargin = 12;
+constexpr int shadowBlur = 8;
+constexpr int shadowOffsetY = 4;
+constexpr double capsuleShadowOpacity = 0.15;
+constexpr double cornerRadius = 10;
+constexpr int horizontalPadding = 16;
+constexpr int verticalPadding = 12;
+constexpr int symbolSize = 20;
+constexpr int spacing = 10;
 
-QColor symbolColor(ToastType type) {
+} // namespace
+
+QString ToastView::symbolName(ToastType type) {
+    switch (type) {
+    case ToastType::success:
+        return QStringLiteral("checkmark.circle.fill");
+    case ToastType::error:
+        return QStringLiteral("xmark.circle.fill");
+    case ToastType::info:
+        return QStringLiteral("info.circle.fill");
+    }
+    return {};
+}
+
+QColor ToastView::tint(ToastType type) {
     switch (type) {
     case ToastType::success:
         return QColor(52, 199, 89);
@@ -25,10 +47,8 @@ QColor symbolColor(ToastType type) {
     return Qt::gray;
 }
 
-} // namespace
-
 ToastView::ToastView(ToastData toast, QWidget* parent) : QWidget(parent), toast_(std::move(toast)) {
-    setObjectName(QStringLiteral("toastView"));
+    setObjectName(QStringLiteral("editor.toast"));
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(toast_.message);
 }
@@ -36,8 +56,8 @@ ToastView::ToastView(ToastData toast, QWidget* parent) : QWidget(parent), toast_
 QSize ToastView::sizeHint() const {
     const QFontMetrics metrics(font());
     const int textWidth = metrics.horizontalAdvance(toast_.message);
-    const int height = std::max(symbolSize, metrics.height()) + 2 * padding;
-    return {textWidth + symbolSize + spacing + 2 * padding + 2 * shadowMargin,
+    const int height = std::max(symbolSize, metrics.height()) + 2 * verticalPadding;
+    return {textWidth + symbolSize + spacing + 2 * horizontalPadding + 2 * shadowMargin,
             height + 2 * shadowMargin};
 }
 
@@ -46,36 +66,25 @@ void ToastView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF body =
         QRectF(rect()).adjusted(shadowMargin, shadowMargin, -shadowMargin, -shadowMargin);
-    for (int i = shadowMargin; i > 0; --i) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 0, 0, 6));
-        painter.drawRoundedRect(body.adjusted(-i, -i + 2, i, i + 2), 12 + i, 12 + i);
+    // The capsule's shadow: rings of falling opacity over the blur radius, moved down.
+    painter.setPen(Qt::NoPen);
+    const int alphaPerRing = static_cast<int>(255 * capsuleShadowOpacity / shadowBlur * 2);
+    for (int ring = shadowBlur; ring > 0; ring -= 2) {
+        painter.setBrush(QColor(0, 0, 0, alphaPerRing));
+        const QRectF spread = body.adjusted(-ring / 2.0, -ring / 2.0 + shadowOffsetY, ring / 2.0,
+                                            ring / 2.0 + shadowOffsetY);
+        painter.drawRoundedRect(spread, cornerRadius + ring / 2.0, cornerRadius + ring / 2.0);
     }
-    painter.setBrush(QColor(40, 40, 40, 235));
-    painter.drawRoundedRect(body, 12, 12);
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawRoundedRect(body, cornerRadius, cornerRadius);
 
-    const QRectF symbol(body.left() + padding, body.center().y() - symbolSize / 2.0, symbolSize,
-                        symbolSize);
-    painter.setBrush(symbolColor(toast_.type));
-    painter.drawEllipse(symbol);
-    painter.setPen(QPen(Qt::white, 2));
-    const QPointF c = symbol.center();
-    switch (toast_.type) {
-    case ToastType::success:
-        painter.drawPolyline(QPolygonF{c + QPointF(-4, 0), c + QPointF(-1, 3), c + QPointF(4, -3)});
-        break;
-    case ToastType::error:
-        painter.drawLine(c + QPointF(-3.5, -3.5), c + QPointF(3.5, 3.5));
-        painter.drawLine(c + QPointF(-3.5, 3.5), c + QPointF(3.5, -3.5));
-        break;
-    case ToastType::info:
-        painter.drawLine(c + QPointF(0, -1), c + QPointF(0, 4));
-        painter.drawPoint(c + QPointF(0, -4));
-        break;
-    }
-    painter.setPen(Qt::white);
-    const QRectF text(symbol.right() + spacing, body.top(), body.right() - symbol.right() - spacing,
-                      body.height());
+    const QRectF symbol(body.left() + horizontalPadding, body.center().y() - symbolSize / 2.0,
+                        symbolSize, symbolSize);
+    painter.drawPixmap(symbol.topLeft(), symbolPixmap(symbolName(toast_.type), symbolSize,
+                                                      tint(toast_.type), devicePixelRatioF()));
+    painter.setPen(palette().color(QPalette::Text));
+    const QRectF text(symbol.right() + spacing, body.top(),
+                      body.right() - horizontalPadding - symbol.right() - spacing, body.height());
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, toast_.message);
 }
 
