@@ -61,8 +61,8 @@ BlurAnnotationView* AnnotationViewBinding::makeView(const BlurAnnotation& stored
                                                     QGraphicsItem* parent) const {
     return new BlurAnnotationView(shown(storedRegion, screenshotOnCanvas), isSelected,
                                   clipOf(screenshotOnCanvas), false,
-                                  blurClosures(storedRegion, screenshotOnCanvas),
-                                  controlPointSize, snapThreshold, *constraints_, parent);
+                                  blurClosures(storedRegion, screenshotOnCanvas), controlPointSize,
+                                  snapThreshold, *constraints_, parent);
 }
 
 void AnnotationViewBinding::rebuild(BlurAnnotationView& view, const BlurAnnotation& storedRegion,

@@ -19,10 +19,8 @@ struct IntensityItem {
     const char* title;
     double intensity;
 };
-constexpr std::array<IntensityItem, 4> intensityItems{{{"Low (25%)", 0.25},
-                                                       {"Medium (50%)", 0.5},
-                                                       {"High (75%)", 0.75},
-                                                       {"Maximum (100%)", 1.0}}};
+constexpr std::array<IntensityItem, 4> intensityItems{
+    {{"Low (25%)", 0.25}, {"Medium (50%)", 0.5}, {"High (75%)", 0.75}, {"Maximum (100%)", 1.0}}};
 
 const char* symbolOf(BlurType type) {
     switch (type) {
@@ -67,30 +65,7 @@ BlurControlPoint* BlurAnnotationView::handle(RectangleHandle which) const {
 }
 
 RotatingControlPointFields BlurAnnotationView::handlePlacement(std::size_t index) {
-    const RectangleHandle which = allRectangleHandles[index];
-    RotatingControlPointFields fields;
-    fields.position = handlePosition(annotation().bounds, which);
-    fields.controlPointType = isCorner(which) ? ControlPointType::corner : ControlPointType::edge;
-    fields.onDrag = [this, which](QPointF point) { resize(which, point, false); };
-    if (isCorner(which)) {
-        fields.onDragWithModifiers = [this, which](QPointF point, bool shiftDown) {
-            resize(which, point, shiftDown);
-        };
-    }
-    return fields;
-}
-
-void BlurAnnotationView::resize(RectangleHandle which, QPointF point, bool shiftDown) {
-    const RectangleResizeStep step = rectangleResizeStep(annotation().bounds, which, point,
-                                                         shiftDown, constraints(), snapThreshold());
-    if (step.flags) {
-        session().queueFlags(*step.flags);
-    }
-    if (step.bounds) {
-        BlurAnnotation resized = annotation();
-        resized.bounds = *step.bounds;
-        report(resized);
-    }
+    return rectangleHandleFields(allRectangleHandles[index]);
 }
 
 void BlurAnnotationView::rebuilt() {
@@ -153,11 +128,12 @@ void BlurAnnotationView::populateContextMenu(QMenu& menu) const {
     }
     QMenu* intensities = menu.addMenu(blurMenuText("Blur Intensity"));
     for (const IntensityItem& choice : intensityItems) {
-        intensities->addAction(blurMenuText(choice.title), [deliver, region, value = choice.intensity] {
-            BlurAnnotation changed = region;
-            changed.intensity = value;
-            deliver(changed);
-        });
+        intensities->addAction(blurMenuText(choice.title),
+                               [deliver, region, value = choice.intensity] {
+                                   BlurAnnotation changed = region;
+                                   changed.intensity = value;
+                                   deliver(changed);
+                               });
     }
 }
 

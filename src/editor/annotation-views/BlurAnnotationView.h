@@ -55,7 +55,6 @@ protected:
     std::pair<QString, QPointF> sizeLabelContent() const override;
 
 private:
-    void resize(RectangleHandle which, QPointF point, bool shiftDown);
     void syncPlaceholder();
 
     std::optional<QRectF> clipRect_;

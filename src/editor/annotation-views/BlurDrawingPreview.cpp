@@ -17,8 +17,7 @@ constexpr double outlineWidth = 2;
 
 } // namespace
 
-BlurDrawingPreview::BlurDrawingPreview(QPointF startPoint, QPointF endPoint,
-                                       QGraphicsItem* parent)
+BlurDrawingPreview::BlurDrawingPreview(QPointF startPoint, QPointF endPoint, QGraphicsItem* parent)
     : PassiveGraphicsItem(parent), startPoint_(startPoint), endPoint_(endPoint) {}
 
 QRectF BlurDrawingPreview::dragged() const {
@@ -35,17 +34,16 @@ void BlurDrawingPreview::paint(QPainter* painter, const QStyleOptionGraphicsItem
     if (rect.isEmpty()) {
         return;
     }
-    paintTransparencyLayer(*painter, boundingRect(), previewOpacity, [rect](QPainter& layer) {
+    QPainterPath outline;
+    outline.addRect(rect);
+    // Qt measures dashes in line widths.
+    QPen dashed = outlinePen(faded(accentColor(), outlineOpacity), outlineWidth);
+    dashed.setDashPattern({5.0 / outlineWidth, 3.0 / outlineWidth});
+    dashed.setDashOffset(0);
+    paintTransparencyLayer(*painter, boundingRect(), previewOpacity, [&](QPainter& layer) {
         paintBlurPlaceholder(layer, rect, BlurType::gaussian, intensity);
-        QPen dashed = outlinePen(faded(accentColor(), outlineOpacity), outlineWidth);
-        dashed.setDashPattern({5.0 / outlineWidth, 3.0 / outlineWidth});
-        dashed.setDashOffset(0);
         layer.setRenderHint(QPainter::Antialiasing);
-        layer.strokePath([rect] {
-            QPainterPath path;
-            path.addRect(rect);
-            return path;
-        }(), dashed);
+        layer.strokePath(outline, dashed);
     });
 }
 

@@ -12,13 +12,11 @@
 namespace lumadex {
 
 QImage BlurredScreenshotPreviewLayer::renderBlurred(const QImage& screenshot,
-                                                   const RenderRequest& request) {
+                                                    const RenderRequest& request) {
     const Picture source = Picture::fromScaledImage(
-        request.watermarkEnabled
-            ? WatermarkedImage(screenshot, request.watermarkSettings).toImage()
-            : screenshot);
-    const CanvasToImageMapping identity{source.pointSize,
-                                        QRectF(QPointF(0, 0), source.pointSize)};
+        request.watermarkEnabled ? WatermarkedImage(screenshot, request.watermarkSettings).toImage()
+                                 : screenshot);
+    const CanvasToImageMapping identity{source.pointSize, QRectF(QPointF(0, 0), source.pointSize)};
     return BlurEffectRenderer::shared()
         .applyBlurs(source, request.annotations, true, identity)
         .pixels;

@@ -18,8 +18,8 @@ const QColor systemPurple(175, 82, 222);
 constexpr double materialOpacity = 0.35;
 
 void paintGaussian(QPainter& painter, const QRectF& rect, double i) {
-    painter.fillRect(rect, faded(QGuiApplication::palette().color(QPalette::Window),
-                                 materialOpacity));
+    painter.fillRect(rect,
+                     faded(QGuiApplication::palette().color(QPalette::Window), materialOpacity));
     QLinearGradient sheen(rect.topLeft(), rect.bottomRight());
     sheen.setColorAt(0, faded(Qt::white, 0.1 * i));
     sheen.setColorAt(0.5, faded(Qt::white, 0.2 * i));
@@ -69,8 +69,7 @@ void paintBlurPlaceholder(QPainter& painter, const QRectF& rect, BlurType type, 
 }
 
 GaussianBlurEffectView::GaussianBlurEffectView(QRectF rect, double blurRadius, BlurType blurType,
-                                               double intensity,
-                                               std::optional<QRectF> visibleArea,
+                                               double intensity, std::optional<QRectF> visibleArea,
                                                QGraphicsItem* parent)
     : PassiveGraphicsItem(parent), rect_(rect), blurRadius_(blurRadius), blurType_(blurType),
       intensity_(intensity), visibleArea_(visibleArea) {}

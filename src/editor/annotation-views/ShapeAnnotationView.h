@@ -60,6 +60,35 @@ protected:
     }
 
     Handle* handleAt(std::size_t index) const { return handles_[index]; }
+
+    // For shapes with rectangular `bounds`: the handle at `which` of the bounds, a corner taking
+    // Shift and an edge not, each step resizing by the rectangle's rules.
+    RotatingControlPointFields rectangleHandleFields(RectangleHandle which) {
+        RotatingControlPointFields fields;
+        fields.position = handlePosition(this->annotation().bounds, which);
+        fields.controlPointType =
+            isCorner(which) ? ControlPointType::corner : ControlPointType::edge;
+        fields.onDrag = [this, which](QPointF point) { resizeRectangle(which, point, false); };
+        if (isCorner(which)) {
+            fields.onDragWithModifiers = [this, which](QPointF point, bool shiftDown) {
+                resizeRectangle(which, point, shiftDown);
+            };
+        }
+        return fields;
+    }
+    // One step: its snap flags queued, the resized copy reported when the step is accepted.
+    void resizeRectangle(RectangleHandle which, QPointF point, bool shiftDown) {
+        const RectangleResizeStep step = rectangleResizeStep(
+            this->annotation().bounds, which, point, shiftDown, constraints_, snapThreshold_);
+        if (step.flags) {
+            session_.queueFlags(*step.flags);
+        }
+        if (step.bounds) {
+            Annotation resized = this->annotation();
+            resized.bounds = *step.bounds;
+            this->report(resized);
+        }
+    }
     const ShapeResizeSession& session() const { return session_; }
     ShapeResizeSession& session() { return session_; }
     double snapThreshold() const { return snapThreshold_; }

@@ -15,8 +15,7 @@ namespace {
 
 using test::placedId;
 
-BlurAnnotation regionAt(QRectF bounds, BlurType type = BlurType::gaussian,
-                        double intensity = 0.5) {
+BlurAnnotation regionAt(QRectF bounds, BlurType type = BlurType::gaussian, double intensity = 0.5) {
     BlurAnnotation region;
     region.id = placedId(1);
     region.bounds = bounds;
@@ -97,7 +96,7 @@ TEST_F(BlurViewTest, TheFillIsThePlaceholderInsideTheClipOnlyAndNothingWithoutIt
 }
 
 TEST_F(BlurViewTest, ThePlaceholderRadiusFollowsTheIntensity) {
-    for (const auto [intensity, radius] : {std::pair{0.0, 5.0}, {0.5, 17.5}, {1.0, 30.0}}) {
+    for (const auto& [intensity, radius] : {std::pair{0.0, 5.0}, {0.5, 17.5}, {1.0, 30.0}}) {
         SCOPED_TRACE(intensity);
         BlurAnnotationView view(regionAt({0, 0, 50, 50}, BlurType::gaussian, intensity), false,
                                 std::nullopt, true, {}, 10, 5, DrawingConstraintService::shared());
@@ -112,12 +111,12 @@ TEST_F(BlurViewTest, TheMenuSwitchesTypeAndIntensityAndKeepsTheRadius) {
         placeRegion(regionAt({100, 100, 200, 100}, BlurType::pixelate, 0.6), true);
     QMenu menu;
     placed->populateContextMenu(menu);
-    EXPECT_EQ(test::menuTitles(menu),
-              (std::vector<QString>{"Bring to Front", "Send to Back", "-", "Delete", "Duplicate",
-                                    "-", "Blur Type>Gaussian", "Blur Type>Pixelate",
-                                    "Blur Type>Solid", "Blur Intensity>Low (25%)",
-                                    "Blur Intensity>Medium (50%)", "Blur Intensity>High (75%)",
-                                    "Blur Intensity>Maximum (100%)"}));
+    EXPECT_EQ(
+        test::menuTitles(menu),
+        (std::vector<QString>{"Bring to Front", "Send to Back", "-", "Delete", "Duplicate", "-",
+                              "Blur Type>Gaussian", "Blur Type>Pixelate", "Blur Type>Solid",
+                              "Blur Intensity>Low (25%)", "Blur Intensity>Medium (50%)",
+                              "Blur Intensity>High (75%)", "Blur Intensity>Maximum (100%)"}));
     for (const char* type : {"Gaussian", "Pixelate", "Solid"}) {
         QAction* item = test::menuItem(menu, QString::fromLatin1(type));
         EXPECT_EQ(item->isChecked(), QString::fromLatin1(type) == "Pixelate") << type;
@@ -180,6 +179,7 @@ TEST_F(BlurViewTest, HandlesResizeFromTheFixedSideWithSnappingAndShiftWithout) {
         bool widthSnapped;
         bool heightSnapped;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         // 212 has no common size within 5; 103 snaps to 100.
         {"bottom-right", {100, 100, 200, 100}, {300, 200}, {312, 203}, Qt::NoModifier,
@@ -200,6 +200,7 @@ TEST_F(BlurViewTest, HandlesResizeFromTheFixedSideWithSnappingAndShiftWithout) {
         {"top over top-left", {100, 100, 20, 20}, {106, 98}, {106, 58}, Qt::NoModifier,
          {100, 60, 20, 60}, false, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QObject::disconnect(model.get(), nullptr, &context, nullptr);
@@ -226,9 +227,8 @@ TEST_F(BlurViewTest, ADragStartsAndEndsOnceAndItsLateSnapFlagsAreDropped) {
     closures.onUpdate = [&](const BlurAnnotation& changed) { updates.push_back(changed.bounds); };
     closures.onResizeStart = [&] { ++starts; };
     closures.onResizeEnd = [&] { ++ends; };
-    auto* placed =
-        new BlurAnnotationView(regionAt({100, 100, 200, 100}), true, std::nullopt, false, closures,
-                               10, 5, DrawingConstraintService::shared());
+    auto* placed = new BlurAnnotationView(regionAt({100, 100, 200, 100}), true, std::nullopt, false,
+                                          closures, 10, 5, DrawingConstraintService::shared());
     scene.addItem(placed);
 
     press({300, 150});
@@ -256,7 +256,7 @@ TEST_F(BlurViewTest, SizesSnapInShownPointsAndAreStoredInImagePoints) {
 }
 
 TEST(BlurResizeSnapping, EdgeSizesSnapToTheNearestCommonSizeWithinFive) {
-    for (const auto [dragged, width] :
+    for (const auto& [dragged, width] :
          {std::pair{120.0, 120.0}, {148.0, 150.0}, {503.0, 500.0}, {1497.0, 1500.0}}) {
         SCOPED_TRACE(dragged);
         const RectangleResizeStep step =

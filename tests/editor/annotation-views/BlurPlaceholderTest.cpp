@@ -38,6 +38,7 @@ TEST(BlurPlaceholder, EachTypeStacksItsLayersAtTheirOpacities) {
     };
     const double even0 = stacked({0.3, 0.2});
     const double odd0 = stacked({0.3, 0.4});
+    // clang-format off
     const std::vector<Case> cases = {
         {"solid at 0", BlurType::solid, 0, {0, 0, 100, 100}, {{{50, 50}, 0.7}}},
         {"solid at 1", BlurType::solid, 1, {0, 0, 100, 100}, {{{50, 50}, 1.0}}},
@@ -46,8 +47,7 @@ TEST(BlurPlaceholder, EachTypeStacksItsLayersAtTheirOpacities) {
          {{{1, 1}, even0}, {{5, 1}, odd0}, {{9, 1}, even0}, {{5, 5}, even0}}},
         // Cells of 32 under purple at 0.1.
         {"pixelate at 1", BlurType::pixelate, 1, {0, 0, 100, 100},
-         {{{1, 1}, stacked({0.3, 0.2, 0.1})},
-          {{31, 1}, stacked({0.3, 0.2, 0.1})},
+         {{{1, 1}, stacked({0.3, 0.2, 0.1})}, {{31, 1}, stacked({0.3, 0.2, 0.1})},
           {{33, 1}, stacked({0.3, 0.4, 0.1})}}},
         // Smaller than one cell: one cell, and nothing outside the view.
         {"pixelate, tiny", BlurType::pixelate, 0, {0, 0, 3, 3},
@@ -60,6 +60,7 @@ TEST(BlurPlaceholder, EachTypeStacksItsLayersAtTheirOpacities) {
         {"gaussian at 2", BlurType::gaussian, 2, {0, 0, 100, 100},
          {{{0, 0}, stacked({0.35, 0.2, 0.4})}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QImage image = placeholder(c.rect, c.type, c.intensity);
@@ -71,8 +72,8 @@ TEST(BlurPlaceholder, EachTypeStacksItsLayersAtTheirOpacities) {
 }
 
 TEST(BlurPlaceholder, TheVisibleAreaMasksTheLook) {
-    const QImage image = test::renderItem(new GaussianBlurEffectView(
-        {10, 10, 80, 40}, 5, BlurType::solid, 1, QRectF(0, 0, 50, 100)));
+    const QImage image = test::renderItem(
+        new GaussianBlurEffectView({10, 10, 80, 40}, 5, BlurType::solid, 1, QRectF(0, 0, 50, 100)));
     EXPECT_EQ(test::alphaBounds(image), QRect(10, 10, 40, 40));
 }
 
@@ -91,8 +92,8 @@ TEST(BlurDrawingPreview, TheDraggedRectangleInAnyDirectionWithADashedOutline) {
     EXPECT_NEAR(test::alphaAt(forward, {90, 60}), 0.9 * stacked({0.35, 0.1, 0.2}),
                 3 * test::oneStep);
 
-    EXPECT_TRUE(test::alphaBounds(test::renderItem(new BlurDrawingPreview({50, 50}, {50, 50})))
-                    .isEmpty())
+    EXPECT_TRUE(
+        test::alphaBounds(test::renderItem(new BlurDrawingPreview({50, 50}, {50, 50}))).isEmpty())
         << "an empty drag shows nothing";
 }
 

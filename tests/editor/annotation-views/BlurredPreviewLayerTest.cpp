@@ -96,14 +96,17 @@ TEST(BlurredPreviewLayer, OnlyChangesThatAlterTheOutputRenderAgain) {
     };
     const std::vector<Case> cases = {
         {"nothing", [](Inputs&) {}, 0},
-        {"colour", [](Inputs& in) { in.annotations[0].color = {0, 1, 0, 1}; }, 0},
+        {"colour",
+         [](Inputs& in) {
+             in.annotations[0].color = {0, 1, 0, 1};
+         },
+         0},
         {"stroke width", [](Inputs& in) { in.annotations[0].strokeWidth = 7; }, 0},
         {"intensity", [](Inputs& in) { in.annotations[0].intensity = 0.9; }, 1},
         {"type", [](Inputs& in) { in.annotations[1].blurType = BlurType::solid; }, 1},
         {"radius", [](Inputs& in) { in.annotations[1].blurRadius = 3; }, 1},
         {"bounds", [](Inputs& in) { in.annotations[0].bounds.translate(1, 0); }, 1},
-        {"order",
-         [](Inputs& in) { std::swap(in.annotations[0], in.annotations[1]); }, 1},
+        {"order", [](Inputs& in) { std::swap(in.annotations[0], in.annotations[1]); }, 1},
         {"same pixels, new image", [](Inputs& in) { in.image = in.image.copy(); }, 1},
         {"watermark on", [](Inputs& in) { in.watermarkEnabled = true; }, 1},
         {"watermark text",
@@ -203,10 +206,9 @@ TEST(BlurredPreviewLayer, InsideTheRegionsTheCanvasShowsTheExportsPixels) {
     ASSERT_TRUE(stored.wait(10000));
 
     const CanvasToImageMapping identity{{400, 300}, {0, 0, 400, 300}};
-    const QImage exported =
-        BlurEffectRenderer::shared()
-            .applyBlurs(Picture::fromPixels(image), regions, false, identity)
-            .pixels;
+    const QImage exported = BlurEffectRenderer::shared()
+                                .applyBlurs(Picture::fromPixels(image), regions, false, identity)
+                                .pixels;
     const QImage canvas = canvasWith(layer, image, {0, 0, 400, 300}, {460, 360});
 
     int differing = 0;
