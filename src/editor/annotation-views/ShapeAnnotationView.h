@@ -6,7 +6,7 @@
 
 namespace lumadex {
 
-// What the rectangle and circle views share: resize handles that exist while the shape is
+// What the rectangle, circle and blur views share: resize handles that exist while the shape is
 // selected, the resize drag's transient state and the size label shown during it. A kind gives
 // each handle's place and drag, and the label's text and place, and may choose its handle type.
 template <typename Annotation, std::size_t HandleCount, typename Handle = ShapeControlPoint>
