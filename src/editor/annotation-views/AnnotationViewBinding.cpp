@@ -69,6 +69,8 @@ template AnnotationViewClosures<BrushAnnotation>
 AnnotationViewBinding::closures(const BrushAnnotation&) const;
 template AnnotationViewClosures<MeasurementAnnotation>
 AnnotationViewBinding::closures(const MeasurementAnnotation&) const;
+template AnnotationViewClosures<BlurAnnotation>
+AnnotationViewBinding::closures(const BlurAnnotation&) const;
 
 ArrowAnnotationView* AnnotationViewBinding::makeView(const ArrowAnnotation& annotation,
                                                      bool isSelected, QGraphicsItem* parent) const {

@@ -3,6 +3,7 @@
 #include "editor/annotation-editing/DrawingConstraintService.h"
 #include "editor/annotation-views/AnnotationViewClosures.h"
 #include "model/Annotations.h"
+#include "model/CanvasToImageMapping.h"
 
 #include <QPointF>
 #include <QUuid>
@@ -14,6 +15,7 @@ namespace lumadex {
 
 class AnnotationViewModel;
 class ArrowAnnotationView;
+class BlurAnnotationView;
 class BrushAnnotationView;
 class CircleAnnotationView;
 class MeasurementAnnotationView;
@@ -52,6 +54,19 @@ public:
                                   QGraphicsItem* parent = nullptr) const;
     MeasurementAnnotationView* makeView(const MeasurementAnnotation& annotation, bool isSelected,
                                         QGraphicsItem* parent = nullptr) const;
+
+    // The blur layer's side. A region is stored in image points and shown where the screenshot
+    // lies on the canvas: `screenshotOnCanvas` carries the screenshot's size in points onto that
+    // rectangle, which also clips the region's fill. Edits are carried back through it before
+    // they are stored (dropped when it is not valid); a duplicate is moved in shown points.
+    AnnotationViewClosures<BlurAnnotation>
+    blurClosures(const BlurAnnotation& storedRegion,
+                 const CanvasToImageMapping& screenshotOnCanvas) const;
+    BlurAnnotationView* makeView(const BlurAnnotation& storedRegion, bool isSelected,
+                                 const CanvasToImageMapping& screenshotOnCanvas,
+                                 QGraphicsItem* parent = nullptr) const;
+    void rebuild(BlurAnnotationView& view, const BlurAnnotation& storedRegion, bool isSelected,
+                 const CanvasToImageMapping& screenshotOnCanvas) const;
 
     // Rebuilds a view with a newer value and selection; its transient state stays.
     template <typename View, typename Annotation>

@@ -50,33 +50,10 @@ ShapeControlPoint* RectangleAnnotationView::handle(RectangleHandle which) const 
 }
 
 RotatingControlPointFields RectangleAnnotationView::handlePlacement(std::size_t index) {
-    const RectangleHandle which = allRectangleHandles[index];
-    const QRectF& bounds = annotation().bounds;
-    RotatingControlPointFields fields;
-    fields.position = handlePosition(bounds, which);
+    RotatingControlPointFields fields = rectangleHandleFields(allRectangleHandles[index]);
     fields.rotation = annotation().rotation;
-    fields.rotationCenter = bounds.center();
-    fields.controlPointType = isCorner(which) ? ControlPointType::corner : ControlPointType::edge;
-    fields.onDrag = [this, which](QPointF point) { resize(which, point, false); };
-    if (isCorner(which)) {
-        fields.onDragWithModifiers = [this, which](QPointF point, bool shiftDown) {
-            resize(which, point, shiftDown);
-        };
-    }
+    fields.rotationCenter = annotation().bounds.center();
     return fields;
-}
-
-void RectangleAnnotationView::resize(RectangleHandle which, QPointF point, bool shiftDown) {
-    const RectangleResizeStep step = rectangleResizeStep(annotation().bounds, which, point,
-                                                         shiftDown, constraints(), snapThreshold());
-    if (step.flags) {
-        session().queueFlags(*step.flags);
-    }
-    if (step.bounds) {
-        RectangleAnnotation resized = annotation();
-        resized.bounds = *step.bounds;
-        report(resized);
-    }
 }
 
 void RectangleAnnotationView::rebuilt() {

@@ -39,7 +39,6 @@ protected:
     std::pair<QString, QPointF> sizeLabelContent() const override;
 
 private:
-    void resize(RectangleHandle which, QPointF point, bool shiftDown);
     void syncRotationHandle();
     // The rotation connector's two ends, turned with the rectangle.
     std::pair<QPointF, QPointF> connector() const;

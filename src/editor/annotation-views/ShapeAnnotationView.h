@@ -6,10 +6,10 @@
 
 namespace lumadex {
 
-// What the rectangle and circle views share: resize handles that exist while the shape is
+// What the rectangle, circle and blur views share: resize handles that exist while the shape is
 // selected, the resize drag's transient state and the size label shown during it. A kind gives
-// each handle's place and drag, and the label's text and place.
-template <typename Annotation, std::size_t HandleCount>
+// each handle's place and drag, and the label's text and place, and may choose its handle type.
+template <typename Annotation, std::size_t HandleCount, typename Handle = ShapeControlPoint>
 class ShapeAnnotationView : public PlacedAnnotationView<Annotation> {
 public:
     using Closures = typename PlacedAnnotationView<Annotation>::Closures;
@@ -32,7 +32,7 @@ protected:
         // A drag under way still ends through the closures, while they exist; the kind's label
         // is gone by then.
         session_.stopReporting();
-        for (ShapeControlPoint*& handle : handles_) {
+        for (Handle*& handle : handles_) {
             delete std::exchange(handle, nullptr);
         }
     }
@@ -59,7 +59,36 @@ protected:
         refreshSizeLabel();
     }
 
-    ShapeControlPoint* handleAt(std::size_t index) const { return handles_[index]; }
+    Handle* handleAt(std::size_t index) const { return handles_[index]; }
+
+    // For shapes with rectangular `bounds`: the handle at `which` of the bounds, a corner taking
+    // Shift and an edge not, each step resizing by the rectangle's rules.
+    RotatingControlPointFields rectangleHandleFields(RectangleHandle which) {
+        RotatingControlPointFields fields;
+        fields.position = handlePosition(this->annotation().bounds, which);
+        fields.controlPointType =
+            isCorner(which) ? ControlPointType::corner : ControlPointType::edge;
+        fields.onDrag = [this, which](QPointF point) { resizeRectangle(which, point, false); };
+        if (isCorner(which)) {
+            fields.onDragWithModifiers = [this, which](QPointF point, bool shiftDown) {
+                resizeRectangle(which, point, shiftDown);
+            };
+        }
+        return fields;
+    }
+    // One step: its snap flags queued, the resized copy reported when the step is accepted.
+    void resizeRectangle(RectangleHandle which, QPointF point, bool shiftDown) {
+        const RectangleResizeStep step = rectangleResizeStep(
+            this->annotation().bounds, which, point, shiftDown, constraints_, snapThreshold_);
+        if (step.flags) {
+            session_.queueFlags(*step.flags);
+        }
+        if (step.bounds) {
+            Annotation resized = this->annotation();
+            resized.bounds = *step.bounds;
+            this->report(resized);
+        }
+    }
     const ShapeResizeSession& session() const { return session_; }
     ShapeResizeSession& session() { return session_; }
     double snapThreshold() const { return snapThreshold_; }
@@ -79,7 +108,7 @@ private:
     double snapThreshold_;
     const DrawingConstraintServiceProtocol& constraints_;
     ShapeResizeSession session_{[this] { refreshSizeLabel(); }};
-    std::array<ShapeControlPoint*, HandleCount> handles_{};
+    std::array<Handle*, HandleCount> handles_{};
     DimensionLabelView* sizeLabel_ = nullptr;
 };
 

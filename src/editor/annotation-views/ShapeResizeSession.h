@@ -49,14 +49,14 @@ void showSizeLabel(DimensionLabelView*& label, QGraphicsItem* owner,
 
 // Keeps a shape's resize handles in step with its selection: made when shown, rebuilt from the
 // current fields at every rebuild (a drag under way survives), deleted when hidden.
-template <std::size_t N, typename Fields>
-void syncShapeHandles(bool shown, std::array<ShapeControlPoint*, N>& handles, QGraphicsItem* owner,
+template <std::size_t N, typename Handle, typename Fields>
+void syncShapeHandles(bool shown, std::array<Handle*, N>& handles, QGraphicsItem* owner,
                       Fields fieldsFor) {
     for (std::size_t i = 0; i < N; ++i) {
         if (!shown) {
             delete std::exchange(handles[i], nullptr);
         } else if (handles[i] == nullptr) {
-            handles[i] = new ShapeControlPoint(fieldsFor(i), owner);
+            handles[i] = new Handle(fieldsFor(i), owner);
         } else {
             handles[i]->rebuild(fieldsFor(i));
         }

@@ -1,0 +1,113 @@
+#include "editor/annotation-views/BlurredScreenshotPreviewLayer.h"
+
+#include "editor/watermark/WatermarkService.h"
+#include "model/CanvasToImageMapping.h"
+#include "model/Picture.h"
+#include "render/BlurEffectRenderer.h"
+
+#include <QFutureWatcher>
+#include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace lumadex {
+
+QImage BlurredScreenshotPreviewLayer::renderBlurred(const QImage& screenshot,
+                                                    const RenderRequest& request) {
+    const Picture source = Picture::fromScaledImage(
+        request.watermarkEnabled ? WatermarkedImage(screenshot, request.watermarkSettings).toImage()
+                                 : screenshot);
+    const CanvasToImageMapping identity{source.pointSize, QRectF(QPointF(0, 0), source.pointSize)};
+    return BlurEffectRenderer::shared()
+        .applyBlurs(source, request.annotations, true, identity)
+        .pixels;
+}
+
+BlurredScreenshotPreviewLayer::BlurredScreenshotPreviewLayer(Render render, QGraphicsItem* parent)
+    : QGraphicsObject(parent), render_(std::move(render)) {
+    setAcceptedMouseButtons(Qt::NoButton);
+    setAcceptHoverEvents(false);
+}
+
+void BlurredScreenshotPreviewLayer::setInputs(QImage image, std::vector<BlurAnnotation> annotations,
+                                              QRectF renderedImageRect, bool watermarkEnabled,
+                                              WatermarkSettings watermarkSettings) {
+    prepareGeometryChange();
+    RenderRequest request{image.cacheKey(), std::move(annotations), watermarkEnabled,
+                          std::move(watermarkSettings)};
+    image_ = std::move(image);
+    renderedImageRect_ = renderedImageRect;
+    if (!hasInputs_ || request != current_) {
+        hasInputs_ = true;
+        current_ = std::move(request);
+        start();
+    }
+    update();
+}
+
+void BlurredScreenshotPreviewLayer::start() {
+    const quint64 generation = ++generation_;
+    if (current_.annotations.empty()) {
+        renderedResult_.reset();
+        return;
+    }
+    // One turn of the event loop first: a burst of changes starts only its last render.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation == generation_) {
+                launch(generation);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void BlurredScreenshotPreviewLayer::launch(quint64 generation) {
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this,
+            [this, watcher, generation, request = current_] {
+                watcher->deleteLater();
+                if (generation != generation_) {
+                    return; // a newer request was made while this one rendered
+                }
+                renderedResult_ = RenderedResult{request, watcher->result()};
+                update();
+                emit renderStored();
+            });
+    watcher->setFuture(QtConcurrent::run(
+        [render = render_, image = image_, request = current_] { return render(image, request); }));
+}
+
+bool BlurredScreenshotPreviewLayer::showsPreview() const {
+    return renderedResult_ && renderedResult_->request == current_;
+}
+
+QRectF BlurredScreenshotPreviewLayer::boundingRect() const {
+    return renderedImageRect_.normalized();
+}
+
+void BlurredScreenshotPreviewLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
+                                          QWidget*) {
+    if (!showsPreview()) {
+        return;
+    }
+    const QRectF target = renderedImageRect_;
+    const CanvasToImageMapping mapping{image_.deviceIndependentSize(), target};
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const BlurAnnotation& region : current_.annotations) {
+        const std::optional<QRectF> mapped = mapping.mapRect(region.bounds);
+        if (!mapped) {
+            continue;
+        }
+        const QRectF piece = mapped->intersected(target);
+        if (piece.isEmpty()) {
+            continue;
+        }
+        painter->setClipRect(piece);
+        painter->drawImage(target, renderedResult_->image);
+    }
+    painter->restore();
+}
+
+} // namespace lumadex
