@@ -31,7 +31,8 @@ public:
 // only.
 class ColorHistoryService : public QObject, public ColorHistoryServiceProtocol {
     Q_OBJECT
-    Q_PROPERTY(std::vector<PickedColor> recentColors READ getRecentColors NOTIFY recentColorsChanged)
+    Q_PROPERTY(
+        std::vector<PickedColor> recentColors READ getRecentColors NOTIFY recentColorsChanged)
 
 public:
     static constexpr const char* storageKey = "com.lumadex.colorHistory";

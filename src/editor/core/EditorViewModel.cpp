@@ -30,8 +30,8 @@ EditorViewModel::EditorViewModel(EditorServices services, QObject* parent)
     : QObject(parent), userDefaults_(services.userDefaults != nullptr ? *services.userDefaults
                                                                       : UserDefaults::standard()),
       colorPickerVM_(
-          new ColorPickerViewModel(std::make_shared<ColorHistoryService>(userDefaults_), this)), watermarkVM_(new WatermarkViewModel(this)),
-      ocrVM_(new OCRViewModel(nullptr, nullptr, this)),
+          new ColorPickerViewModel(std::make_shared<ColorHistoryService>(userDefaults_), this)),
+      watermarkVM_(new WatermarkViewModel(this)), ocrVM_(new OCRViewModel(nullptr, nullptr, this)),
       batchProcessorVM_(new BatchProcessorViewModel(this)),
       imageRenderer_(
           orDefault(std::move(services.imageRenderer),

@@ -66,10 +66,9 @@ TEST_F(ColorHistoryServiceTest, LoadsTheNewestEightSortedWithoutWriting) {
     // Reds 0.1 ... 1.0 with times one minute apart, stored in a shuffled order.
     nlohmann::ordered_json document = nlohmann::ordered_json::array();
     for (int minute : {3, 9, 0, 5, 1, 7, 2, 8, 4, 6}) {
-        document.push_back(entry((minute + 1) / 10.0,
-                                 QStringLiteral("2024-05-01T12:%1:56.789Z")
-                                     .arg(minute, 2, 10, QLatin1Char('0'))
-                                     .toStdString()));
+        document.push_back(entry((minute + 1) / 10.0, QStringLiteral("2024-05-01T12:%1:56.789Z")
+                                                          .arg(minute, 2, 10, QLatin1Char('0'))
+                                                          .toStdString()));
     }
     store(document);
 
