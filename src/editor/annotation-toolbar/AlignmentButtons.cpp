@@ -43,21 +43,6 @@ Command command(DistributionType type) {
     return {"distribute.horizontal.center", "Distribute Horizontally"};
 }
 
-QHBoxLayout* groupRow(QWidget* group) {
-    auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(4, 2, 4, 2);
-    row->setSpacing(2);
-    return row;
-}
-
-// Both groups sit on the accent colour at 5 %.
-void paintGroupBackground(QWidget& group) {
-    QPainter painter(&group);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintFramedRect(painter, QRectF(group.rect()),
-                    {.foreground = {}, .fill = faded(accentColor(), 0.05), .cornerRadius = 6});
-}
-
 template <typename Type>
 ArrangeButton* addButton(QWidget* group, QHBoxLayout* row, Type type, auto action) {
     const Command c = command(type);
@@ -76,10 +61,23 @@ ArrangeButton::ArrangeButton(const QString& symbol, const QString& tooltip, QWid
     setToolTip(tooltip);
 }
 
+ArrangeButtonGroup::ArrangeButtonGroup(QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(2);
+}
+
+void ArrangeButtonGroup::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintFramedRect(painter, QRectF(rect()),
+                    {.foreground = {}, .fill = faded(accentColor(), 0.05), .cornerRadius = 6});
+}
+
 AlignmentButtonGroup::AlignmentButtonGroup(AnnotationViewModel& annotationVM, QWidget* parent)
-    : QWidget(parent) {
+    : ArrangeButtonGroup(parent) {
     using enum AlignmentType;
-    QHBoxLayout* row = groupRow(this);
+    auto* row = static_cast<QHBoxLayout*>(layout());
     const auto add = [&](AlignmentType type) {
         buttons_.push_back(addButton(this, row, type, [&annotationVM, type] {
             annotationVM.alignSelectedAnnotations(type);
@@ -96,22 +94,14 @@ AlignmentButtonGroup::AlignmentButtonGroup(AnnotationViewModel& annotationVM, QW
     }
 }
 
-void AlignmentButtonGroup::paintEvent(QPaintEvent*) {
-    paintGroupBackground(*this);
-}
-
 DistributionButtonGroup::DistributionButtonGroup(AnnotationViewModel& annotationVM, QWidget* parent)
-    : QWidget(parent) {
-    QHBoxLayout* row = groupRow(this);
+    : ArrangeButtonGroup(parent) {
+    auto* row = static_cast<QHBoxLayout*>(layout());
     for (const DistributionType type : {DistributionType::horizontal, DistributionType::vertical}) {
         buttons_.push_back(addButton(this, row, type, [&annotationVM, type] {
             annotationVM.distributeSelectedAnnotations(type);
         }));
     }
-}
-
-void DistributionButtonGroup::paintEvent(QPaintEvent*) {
-    paintGroupBackground(*this);
 }
 
 } // namespace lumadex

@@ -19,37 +19,35 @@ public:
     ArrangeButton(const QString& symbol, const QString& tooltip, QWidget* parent = nullptr);
 };
 
+// A row of arranging buttons on the accent colour at 5 %.
+class ArrangeButtonGroup : public QWidget {
+    Q_OBJECT
+
+public:
+    const std::vector<ArrangeButton*>& buttons() const { return buttons_; }
+
+protected:
+    explicit ArrangeButtonGroup(QWidget* parent);
+    void paintEvent(QPaintEvent* event) override;
+
+    std::vector<ArrangeButton*> buttons_;
+};
+
 // Left, centre, right, a divider, top, centre, bottom: each click calls
 // alignSelectedAnnotations with its alignment.
-class AlignmentButtonGroup : public QWidget {
+class AlignmentButtonGroup : public ArrangeButtonGroup {
     Q_OBJECT
 
 public:
     explicit AlignmentButtonGroup(AnnotationViewModel& annotationVM, QWidget* parent = nullptr);
-
-    const std::vector<ArrangeButton*>& buttons() const { return buttons_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::vector<ArrangeButton*> buttons_;
 };
 
 // Horizontal then vertical: each click calls distributeSelectedAnnotations with its direction.
-class DistributionButtonGroup : public QWidget {
+class DistributionButtonGroup : public ArrangeButtonGroup {
     Q_OBJECT
 
 public:
     explicit DistributionButtonGroup(AnnotationViewModel& annotationVM, QWidget* parent = nullptr);
-
-    const std::vector<ArrangeButton*>& buttons() const { return buttons_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::vector<ArrangeButton*> buttons_;
 };
 
 } // namespace lumadex

@@ -21,6 +21,7 @@ namespace {
 constexpr int popoverWidth = 200;
 constexpr int popoverMargin = 12;
 constexpr int quickSwatchSide = 28;
+constexpr double captionPoints = 10;
 
 // A plain button that draws itself with a function: swatches and the eyedropper label.
 class PaintedButton : public QAbstractButton {
@@ -45,7 +46,7 @@ private:
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
-    font.setPointSizeF(10);
+    font.setPointSizeF(captionPoints);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: %1").arg(secondaryColor().name()));
     return label;
@@ -60,7 +61,7 @@ QFrame* divider(QWidget* parent) {
 
 QFont captionFont(const QFont& base) {
     QFont font = base;
-    font.setPointSizeF(10);
+    font.setPointSizeF(captionPoints);
     return font;
 }
 
@@ -72,7 +73,8 @@ AnnotationColorPopover::AnnotationColorPopover(std::vector<CodableColor> quickCo
                                                Callbacks callbacks, QWidget* parent)
     : QWidget(parent), customColor_(customColor), callbacks_(std::move(callbacks)) {
     setObjectName(QStringLiteral("annotation.colorPopover"));
-    setFixedWidth(popoverWidth);
+    // 200 points wide, wider only where the system font cannot fit the eyedropper row.
+    setMinimumWidth(popoverWidth);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(popoverMargin, popoverMargin, popoverMargin, popoverMargin);
     stack->setSpacing(12);

@@ -11,6 +11,7 @@
 #include "ToolbarHarness.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <cmath>
 #include <vector>
@@ -95,9 +96,11 @@ TEST_F(ColorControlsTest, CustomDragsReportLiveAndApplyReportsOnceAndClosesBoth)
     const QImage swatch = popover->customColorButton()->grab().toImage();
     EXPECT_EQ(swatch.pixel(swatch.rect().center()), pureHue.color().rgb());
 
+    const QPointer<AnnotationCustomColorPicker> nested(picker);
     click(picker->applyButton());
     EXPECT_EQ(reported.size(), 4u);
     EXPECT_FALSE(button.isPopoverShown());
+    EXPECT_TRUE(!nested || !nested->isVisible()) << "the custom picker closes too";
     EXPECT_EQ(reported.back(), pureHue);
     EXPECT_EQ(button.customColor(), pureHue) << "kept for the next opening";
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

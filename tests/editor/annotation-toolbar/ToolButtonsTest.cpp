@@ -107,19 +107,25 @@ TEST_F(ToolButtonsTest, TheSizeListAppliesAndClosesAlsoForTheCurrentSize) {
 
     place({test::rectangleNumbered(1)});
     vm.selectAnnotation(vm.annotations().front());
+    int published = 0;
+    QObject::connect(&vm, &AnnotationViewModel::toolSettingsChanged, [&] { ++published; });
     struct Case {
         const char* row;
         double width; // of the selected rectangle afterwards
         std::size_t undoSteps;
     };
+    // The second XL is the current size: it still reaches the view model, which publishes
+    // the settings again, and the list closes.
     for (const Case& c : {Case{"annotation.size.XL", 8, 2}, Case{"annotation.size.XL", 8, 2},
                           Case{"annotation.size.S", 2, 3}}) {
         SCOPED_TRACE(c.row);
+        const int publishedBefore = published;
         click(&picker);
         ASSERT_TRUE(picker.isPopoverShown());
         auto* row = picker.popover()->findChild<StrokeSizeRow*>(c.row);
         click(row);
         EXPECT_FALSE(picker.isPopoverShown());
+        EXPECT_EQ(published, publishedBefore + 1);
         EXPECT_EQ(vm.annotations().front().as<RectangleAnnotation>()->strokeWidth, c.width);
         EXPECT_EQ(history->undoStack().size(), c.undoSteps);
     }
