@@ -37,4 +37,30 @@ void AnchoredPopup::hideEvent(QHideEvent* event) {
     emit closed();
 }
 
+PopoverButton::PopoverButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(this, &QAbstractButton::clicked, this, &PopoverButton::toggle);
+}
+
+bool PopoverButton::isPopoverShown() const {
+    return popup_ && popup_->isVisible();
+}
+
+void PopoverButton::closePopover() {
+    if (popup_) {
+        popup_->close();
+    }
+}
+
+void PopoverButton::toggle() {
+    if (isPopoverShown()) {
+        closePopover();
+        return;
+    }
+    popup_ = new AnchoredPopup(this);
+    fillPopover(*popup_);
+    popup_->present(AnchoredPopup::Edge::bottom);
+}
+
 } // namespace lumadex

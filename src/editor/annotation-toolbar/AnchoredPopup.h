@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QPointer>
 
@@ -28,6 +29,29 @@ protected:
 
 private:
     QPointer<QWidget> anchor_;
+};
+
+// A plain button whose click opens its popover below it, and whose next click (or a click
+// outside) closes it. The popover is built afresh each time it opens.
+class PopoverButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit PopoverButton(QWidget* parent = nullptr);
+
+    bool isPopoverShown() const;
+    // The open popover, or null.
+    AnchoredPopup* popup() const { return popup_; }
+    void closePopover();
+
+protected:
+    // Fills the new, empty popover before it is shown.
+    virtual void fillPopover(AnchoredPopup& popup) = 0;
+
+private:
+    void toggle();
+
+    QPointer<AnchoredPopup> popup_;
 };
 
 } // namespace lumadex

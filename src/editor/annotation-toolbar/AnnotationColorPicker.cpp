@@ -21,36 +21,20 @@ constexpr double buttonSwatchSide = 22;
 
 AnnotationColorPicker::AnnotationColorPicker(AnnotationViewModel& annotationVM,
                                              ColorPickerViewModel* colorPickerVM, QWidget* parent)
-    : QAbstractButton(parent), annotationVM_(annotationVM), colorPickerVM_(colorPickerVM),
+    : PopoverButton(parent), annotationVM_(annotationVM), colorPickerVM_(colorPickerVM),
       customColor_(namedColors::red) {
     setObjectName(QStringLiteral("annotation.color"));
     setToolTip(tr("Annotation color"));
-    setFocusPolicy(Qt::NoFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(this, &QAbstractButton::clicked, this, &AnnotationColorPicker::toggle);
     connect(&annotationVM_, &AnnotationViewModel::toolSettingsChanged, this,
             qOverload<>(&QWidget::update));
 }
 
-bool AnnotationColorPicker::isPopoverShown() const {
-    return popup_ && popup_->isVisible();
-}
-
 AnnotationColorPopover* AnnotationColorPicker::popover() const {
-    return popup_ ? popup_->findChild<AnnotationColorPopover*>() : nullptr;
+    return popup() ? popup()->findChild<AnnotationColorPopover*>() : nullptr;
 }
 
-void AnnotationColorPicker::toggle() {
-    if (isPopoverShown()) {
-        closePopover();
-        return;
-    }
-    openPopover();
-}
-
-void AnnotationColorPicker::openPopover() {
-    popup_ = new AnchoredPopup(this);
-    auto* layout = new QVBoxLayout(popup_);
+void AnnotationColorPicker::fillPopover(AnchoredPopup& popup) {
+    auto* layout = new QVBoxLayout(&popup);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AnnotationColorPopover(
         annotationVM_.quickColors(), customColor_, colorPickerVM_,
@@ -63,14 +47,7 @@ void AnnotationColorPicker::openPopover() {
              },
          .onActivateEyedropper = [this] { activateEyedropper(); },
          .setCustomColor = [this](const CodableColor& color) { customColor_ = color; }},
-        popup_));
-    popup_->present(AnchoredPopup::Edge::bottom);
-}
-
-void AnnotationColorPicker::closePopover() {
-    if (popup_) {
-        popup_->close();
-    }
+        &popup));
 }
 
 void AnnotationColorPicker::activateEyedropper() {

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "editor/annotation-toolbar/AnchoredPopup.h"
 #include "model/CodableColor.h"
 
-#include <QAbstractButton>
 #include <QPointer>
 
 namespace lumadex {
 
-class AnchoredPopup;
 class AnnotationColorPopover;
 class AnnotationViewModel;
 class ColorPickerViewModel;
@@ -17,14 +16,13 @@ class ColorPickerViewModel;
 // a final choice closes the popover. It owns the custom colour (red at first), which the
 // popover edits and shows again when it reopens. "Eyedropper" closes the popover and starts
 // colour picking; the first colour picked becomes the annotation colour and picking stops.
-class AnnotationColorPicker : public QAbstractButton {
+class AnnotationColorPicker : public PopoverButton {
     Q_OBJECT
 
 public:
     AnnotationColorPicker(AnnotationViewModel& annotationVM, ColorPickerViewModel* colorPickerVM,
                           QWidget* parent = nullptr);
 
-    bool isPopoverShown() const;
     // The open popover's content, or null.
     AnnotationColorPopover* popover() const;
     const CodableColor& customColor() const { return customColor_; }
@@ -34,17 +32,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void fillPopover(AnchoredPopup& popup) override;
 
 private:
-    void toggle();
-    void openPopover();
-    void closePopover();
     void activateEyedropper();
 
     AnnotationViewModel& annotationVM_;
     QPointer<ColorPickerViewModel> colorPickerVM_;
     CodableColor customColor_;
-    QPointer<AnchoredPopup> popup_;
 };
 
 } // namespace lumadex

@@ -64,22 +64,11 @@ void StrokeSizeRow::paintEvent(QPaintEvent*) {
 }
 
 AnnotationSizePicker::AnnotationSizePicker(AnnotationViewModel& annotationVM, QWidget* parent)
-    : QAbstractButton(parent), annotationVM_(annotationVM) {
+    : PopoverButton(parent), annotationVM_(annotationVM) {
     setObjectName(QStringLiteral("annotation.size"));
-    setFocusPolicy(Qt::NoFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(this, &QAbstractButton::clicked, this, &AnnotationSizePicker::toggle);
     connect(&annotationVM_, &AnnotationViewModel::toolSettingsChanged, this,
             &AnnotationSizePicker::refresh);
     refresh();
-}
-
-bool AnnotationSizePicker::isPopoverShown() const {
-    return popover_ && popover_->isVisible();
-}
-
-AnchoredPopup* AnnotationSizePicker::popover() const {
-    return popover_;
 }
 
 QString AnnotationSizePicker::shortName() const {
@@ -95,8 +84,8 @@ QSize AnnotationSizePicker::sizeHint() const {
 
 void AnnotationSizePicker::refresh() {
     setToolTip(displayName(annotationVM_.toolSettings().strokeSize));
-    if (popover_) {
-        for (StrokeSizeRow* row : popover_->findChildren<StrokeSizeRow*>()) {
+    if (popup()) {
+        for (StrokeSizeRow* row : popup()->findChildren<StrokeSizeRow*>()) {
             row->setCurrent(row->size() == annotationVM_.toolSettings().strokeSize);
         }
     }
@@ -104,32 +93,20 @@ void AnnotationSizePicker::refresh() {
     update();
 }
 
-void AnnotationSizePicker::toggle() {
-    if (isPopoverShown()) {
-        popover_->close();
-        return;
-    }
-    openPopover();
-}
-
-void AnnotationSizePicker::openPopover() {
-    popover_ = new AnchoredPopup(this);
-    auto* list = new QVBoxLayout(popover_);
+void AnnotationSizePicker::fillPopover(AnchoredPopup& popup) {
+    auto* list = new QVBoxLayout(&popup);
     list->setContentsMargins(0, 6, 0, 6);
     list->setSpacing(4);
-    popover_->setFixedWidth(100);
+    popup.setFixedWidth(100);
     for (const StrokeSize size : allStrokeSizes) {
-        auto* row = new StrokeSizeRow(size, popover_);
+        auto* row = new StrokeSizeRow(size, &popup);
         connect(row, &QAbstractButton::clicked, this, [this, size] {
             annotationVM_.updateStrokeSize(size);
-            if (popover_) {
-                popover_->close();
-            }
+            closePopover();
         });
         list->addWidget(row);
     }
     refresh();
-    popover_->present(AnchoredPopup::Edge::bottom);
 }
 
 void AnnotationSizePicker::paintEvent(QPaintEvent*) {

@@ -2,12 +2,12 @@
 
 #include "editor/annotation-editing/StrokeSize.h"
 
+#include "editor/annotation-toolbar/AnchoredPopup.h"
+
 #include <QAbstractButton>
-#include <QPointer>
 
 namespace lumadex {
 
-class AnchoredPopup;
 class AnnotationViewModel;
 
 // One row of the size list: the size's short name, semibold with an accent check mark while it
@@ -35,15 +35,12 @@ private:
 // display name ("Medium (4px)") as tooltip. A click opens the list below it; choosing a row
 // calls updateStrokeSize (also for the current size) and closes the list. Always shows the
 // view model's current size.
-class AnnotationSizePicker : public QAbstractButton {
+class AnnotationSizePicker : public PopoverButton {
     Q_OBJECT
 
 public:
     explicit AnnotationSizePicker(AnnotationViewModel& annotationVM, QWidget* parent = nullptr);
 
-    bool isPopoverShown() const;
-    // The open list, or null.
-    AnchoredPopup* popover() const;
     QString shortName() const;
 
     QSize sizeHint() const override;
@@ -51,14 +48,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void fillPopover(AnchoredPopup& popup) override;
 
 private:
-    void toggle();
-    void openPopover();
     void refresh();
 
     AnnotationViewModel& annotationVM_;
-    QPointer<AnchoredPopup> popover_;
 };
 
 } // namespace lumadex

@@ -122,7 +122,7 @@ TEST_F(ToolButtonsTest, TheSizeListAppliesAndClosesAlsoForTheCurrentSize) {
         const int publishedBefore = published;
         click(&picker);
         ASSERT_TRUE(picker.isPopoverShown());
-        auto* row = picker.popover()->findChild<StrokeSizeRow*>(c.row);
+        auto* row = picker.popup()->findChild<StrokeSizeRow*>(c.row);
         click(row);
         EXPECT_FALSE(picker.isPopoverShown());
         EXPECT_EQ(published, publishedBefore + 1);
@@ -136,7 +136,7 @@ TEST_F(ToolButtonsTest, TheSizeListAppliesAndClosesAlsoForTheCurrentSize) {
     click(&picker);
     vm.updateStrokeSize(StrokeSize::large);
     std::vector<QString> current;
-    for (const StrokeSizeRow* row : picker.popover()->findChildren<StrokeSizeRow*>()) {
+    for (const StrokeSizeRow* row : picker.popup()->findChildren<StrokeSizeRow*>()) {
         if (row->isCurrent()) {
             current.push_back(row->objectName());
         }
