@@ -56,10 +56,10 @@ void AnnotationColorPicker::activateEyedropper() {
         return;
     }
     ColorPickerViewModel* picker = colorPickerVM_;
-    picker->startColorPicking();
-    // Held weakly: the panel, and with it this button, may be gone when a colour is picked.
-    // The handler serves one pick and then hands the callback back to whoever had it before
-    // (the editor's own), so a later pick never reaches a closed popover's button.
+    // Held weakly: the panel, and with it this button, may be gone when a colour is picked
+    // (starting to pick can make the editor leave annotation mode). The handler serves one
+    // pick and then hands the callback back to whoever had it before (the editor's own), so
+    // a later pick never reaches a closed popover's button.
     QPointer<AnnotationViewModel> annotationVM(&annotationVM_);
     QPointer<ColorPickerViewModel> weakPicker(picker);
     auto previous = std::move(picker->onColorPicked);
@@ -79,6 +79,8 @@ void AnnotationColorPicker::activateEyedropper() {
             source->onColorPicked = std::move(restored);
         }
     };
+    // Last: what it sets off may delete this button.
+    picker->startColorPicking();
 }
 
 void AnnotationColorPicker::paintEvent(QPaintEvent*) {

@@ -215,6 +215,25 @@ TEST_F(ColorControlsTest, TheEyedropperAppliesOnePickAndHandsTheCallbackBack) {
     EXPECT_EQ(editorReds, std::vector<double>{0.75});
 }
 
+TEST_F(ColorControlsTest, APickAfterTheEditorRemovedThePanelStillApplies) {
+    ColorPickerViewModel picker;
+    QPointer<AnnotationColorPicker> button = new AnnotationColorPicker(vm, &picker);
+    // As the editor does: picking leaves annotation mode, which removes the panel.
+    picker.onModeChanged = [&](bool picking) {
+        if (picking && button) {
+            button->deleteLater();
+        }
+    };
+    button->show();
+    click(button);
+    click(button->popover()->eyedropperButton());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(button.isNull());
+    picker.onColorPicked(PickedColor(0, 1, 0, 1));
+    EXPECT_EQ(vm.toolSettings().color, (CodableColor{0, 1, 0, 1}));
+    EXPECT_FALSE(picker.isColorPickingMode());
+}
+
 TEST_F(ColorControlsTest, TheEyedropperWithoutAPickerOnlyCloses) {
     AnnotationColorPicker button(vm, nullptr);
     button.show();
