@@ -2,6 +2,16 @@
 
 namespace lumadex {
 
+ColorPickerViewModel::ColorPickerViewModel(QObject* parent) : QObject(parent) {}
+
+ColorPickerViewModel::ColorPickerViewModel(
+    std::shared_ptr<ColorHistoryServiceProtocol> colorHistoryService, QObject* parent)
+    : QObject(parent), colorHistoryService_(std::move(colorHistoryService)) {
+    if (colorHistoryService_) {
+        colorHistory_ = colorHistoryService_->getRecentColors();
+    }
+}
+
 void ColorPickerViewModel::setColorPickingMode(bool value) {
     isColorPickingMode_ = value;
     emit isColorPickingModeChanged();

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "editor/colors/ColorHistoryService.h"
 #include "editor/colors/PickedColor.h"
 
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace lumadex {
 
 // The eyedropper's state in one editor: whether colour picking is on, and the colours picked
 // before. The editor installs the three callbacks; the eyedropper overlay calls them. The
-// colour history stays empty until the colour history service feeds it. GUI thread only.
+// colour history is the history service's list, read when the view model is made; without a
+// service it stays empty. GUI thread only.
 class ColorPickerViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isColorPickingMode READ isColorPickingMode WRITE setColorPickingMode NOTIFY
@@ -19,7 +22,12 @@ class ColorPickerViewModel : public QObject {
                    colorHistoryChanged)
 
 public:
-    using QObject::QObject;
+    explicit ColorPickerViewModel(QObject* parent = nullptr);
+    explicit ColorPickerViewModel(std::shared_ptr<ColorHistoryServiceProtocol> colorHistoryService,
+                                  QObject* parent = nullptr);
+
+    // The store of the recent colours; null when the view model was made without one.
+    ColorHistoryServiceProtocol* colorHistoryService() const { return colorHistoryService_.get(); }
 
     bool isColorPickingMode() const { return isColorPickingMode_; }
     const std::vector<PickedColor>& colorHistory() const { return colorHistory_; }
@@ -43,6 +51,7 @@ signals:
     void colorHistoryChanged();
 
 private:
+    std::shared_ptr<ColorHistoryServiceProtocol> colorHistoryService_;
     bool isColorPickingMode_ = false;
     std::vector<PickedColor> colorHistory_;
 };

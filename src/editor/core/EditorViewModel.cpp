@@ -29,8 +29,9 @@ template <typename T> std::shared_ptr<T> orDefault(std::shared_ptr<T> given, aut
 EditorViewModel::EditorViewModel(EditorServices services, QObject* parent)
     : QObject(parent), userDefaults_(services.userDefaults != nullptr ? *services.userDefaults
                                                                       : UserDefaults::standard()),
-      colorPickerVM_(new ColorPickerViewModel(this)), watermarkVM_(new WatermarkViewModel(this)),
-      ocrVM_(new OCRViewModel(nullptr, nullptr, this)),
+      colorPickerVM_(
+          new ColorPickerViewModel(std::make_shared<ColorHistoryService>(userDefaults_), this)),
+      watermarkVM_(new WatermarkViewModel(this)), ocrVM_(new OCRViewModel(nullptr, nullptr, this)),
       batchProcessorVM_(new BatchProcessorViewModel(this)),
       imageRenderer_(
           orDefault(std::move(services.imageRenderer),

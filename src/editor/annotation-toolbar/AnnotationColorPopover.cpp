@@ -1,0 +1,216 @@
+#include "editor/annotation-toolbar/AnnotationColorPopover.h"
+
+#include "editor/annotation-toolbar/AnchoredPopup.h"
+#include "editor/annotation-toolbar/AnnotationCustomColorPicker.h"
+#include "editor/annotation-toolbar/Faded.h"
+#include "editor/annotation-toolbar/HandleDisc.h"
+#include "editor/annotation-toolbar/ToolbarButton.h"
+
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace lumadex {
+
+namespace {
+
+constexpr int popoverWidth = 200;
+constexpr int popoverMargin = 12;
+constexpr int quickSwatchSide = 28;
+constexpr double captionPoints = 10;
+
+// A plain button that draws itself with a function: swatches and the eyedropper label.
+class PaintedButton : public QAbstractButton {
+public:
+    PaintedButton(QSize size, std::function<void(QPainter&, const QRectF&)> paint, QWidget* parent)
+        : QAbstractButton(parent), paint_(std::move(paint)) {
+        setFixedSize(size);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint_(painter, QRectF(rect()));
+    }
+
+private:
+    std::function<void(QPainter&, const QRectF&)> paint_;
+};
+
+QLabel* caption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSizeF(captionPoints);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1").arg(secondaryColor().name()));
+    return label;
+}
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    return line;
+}
+
+QFont captionFont(const QFont& base) {
+    QFont font = base;
+    font.setPointSizeF(captionPoints);
+    return font;
+}
+
+} // namespace
+
+AnnotationColorPopover::AnnotationColorPopover(std::vector<CodableColor> quickColors,
+                                               CodableColor customColor,
+                                               ColorPickerViewModel* /*colorPickerVM*/,
+                                               Callbacks callbacks, QWidget* parent)
+    : QWidget(parent), customColor_(customColor), callbacks_(std::move(callbacks)) {
+    setObjectName(QStringLiteral("annotation.colorPopover"));
+    // 200 points wide, wider only where the system font cannot fit the eyedropper row.
+    setMinimumWidth(popoverWidth);
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(popoverMargin, popoverMargin, popoverMargin, popoverMargin);
+    stack->setSpacing(12);
+
+    // The recent-colour strip joins above this row once the colour picking views land.
+    auto* eyedropperRow = new QHBoxLayout;
+    eyedropperRow->addWidget(caption(tr("Pick from Image"), this));
+    eyedropperRow->addStretch();
+    const QString eyedropperText = tr("Eyedropper");
+    const QFont labelFont = captionFont(font());
+    const int labelWidth = static_cast<int>(
+        std::ceil(12 + 4 + QFontMetricsF(labelFont).horizontalAdvance(eyedropperText) + 16));
+    eyedropperButton_ = new PaintedButton(
+        QSize(labelWidth, 24),
+        [eyedropperText, labelFont](QPainter& painter, const QRectF& bounds) {
+            const QColor accent = accentColor();
+            paintFramedRect(painter, bounds,
+                            {.foreground = {},
+                             .fill = faded(accent, 0.1),
+                             .outline = faded(accent, 0.3),
+                             .cornerRadius = 4});
+            const QRectF content = bounds.adjusted(8, 4, -8, -4);
+            paintSymbol(painter, QStringLiteral("eyedropper"), 12, accent,
+                        QRectF(content.left(), content.top(), 12, content.height()));
+            painter.setFont(labelFont);
+            painter.setPen(accent);
+            painter.drawText(content.adjusted(16, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             eyedropperText);
+        },
+        this);
+    eyedropperButton_->setObjectName(QStringLiteral("annotation.eyedropper"));
+    eyedropperButton_->setToolTip(tr("Pick a color from the screenshot"));
+    connect(eyedropperButton_, &QAbstractButton::clicked, this, [this] {
+        if (callbacks_.onActivateEyedropper) {
+            callbacks_.onActivateEyedropper();
+        }
+    });
+    eyedropperRow->addWidget(eyedropperButton_);
+    stack->addLayout(eyedropperRow);
+    stack->addWidget(divider(this));
+
+    stack->addWidget(caption(tr("Colors"), this));
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(8);
+    constexpr int columns = 5; // as many 28-point columns as 176 points hold with spacing
+    for (std::size_t i = 0; i < quickColors.size(); ++i) {
+        const CodableColor color = quickColors[i];
+        auto* swatch = new PaintedButton(
+            QSize(quickSwatchSide, quickSwatchSide),
+            [color](QPainter& painter, const QRectF& bounds) {
+                painter.setBrush(color.color());
+                painter.setPen(QPen(faded(primaryColor(), 0.2), 1));
+                painter.drawEllipse(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
+            },
+            this);
+        swatch->setObjectName(QStringLiteral("annotation.quickColor.%1").arg(i));
+        connect(swatch, &QAbstractButton::clicked, this, [this, color] {
+            if (callbacks_.onColorSelected) {
+                callbacks_.onColorSelected(color, true);
+            }
+        });
+        grid->addWidget(swatch, static_cast<int>(i) / columns, static_cast<int>(i) % columns,
+                        Qt::AlignCenter);
+        quickColorButtons_.push_back(swatch);
+    }
+    stack->addLayout(grid);
+    stack->addWidget(divider(this));
+
+    auto* customRow = new QHBoxLayout;
+    customRow->addWidget(caption(tr("Custom"), this));
+    customRow->addStretch();
+    customColorButton_ = new PaintedButton(
+        QSize(44, 24),
+        [this](QPainter& painter, const QRectF& bounds) {
+            paintFramedRect(painter, bounds,
+                            {.foreground = {},
+                             .fill = customColor_.color(),
+                             .outline = faded(primaryColor(), 0.3),
+                             .cornerRadius = 4});
+        },
+        this);
+    customColorButton_->setObjectName(QStringLiteral("annotation.customColor"));
+    connect(customColorButton_, &QAbstractButton::clicked, this,
+            &AnnotationColorPopover::toggleCustomPicker);
+    customRow->addWidget(customColorButton_);
+    stack->addLayout(customRow);
+}
+
+AnnotationCustomColorPicker* AnnotationColorPopover::customPicker() const {
+    return customPopup_ ? customPopup_->findChild<AnnotationCustomColorPicker*>() : nullptr;
+}
+
+bool AnnotationColorPopover::isCustomPickerShown() const {
+    return customPopup_ && customPopup_->isVisible();
+}
+
+void AnnotationColorPopover::toggleCustomPicker() {
+    if (isCustomPickerShown()) {
+        customPopup_->close();
+        return;
+    }
+    customPopup_ = new AnchoredPopup(customColorButton_);
+    auto* layout = new QVBoxLayout(customPopup_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QPointer<AnchoredPopup> popup = customPopup_;
+    layout->addWidget(new AnnotationCustomColorPicker(
+        customColor_,
+        {.setSelectedColor = [this](const CodableColor& color) { setCustomColor(color); },
+         .setPresented =
+             [popup](bool presented) {
+                 if (!presented && popup) {
+                     popup->close();
+                 }
+             },
+         .onColorChanged =
+             [this](const CodableColor& color) {
+                 if (callbacks_.onColorSelected) {
+                     callbacks_.onColorSelected(color, false);
+                 }
+             },
+         .onApply =
+             [this](const CodableColor& color) {
+                 if (callbacks_.onColorSelected) {
+                     callbacks_.onColorSelected(color, true);
+                 }
+             }},
+        customPopup_));
+    customPopup_->present(AnchoredPopup::Edge::trailing);
+}
+
+void AnnotationColorPopover::setCustomColor(const CodableColor& color) {
+    customColor_ = color;
+    customColorButton_->update();
+    if (callbacks_.setCustomColor) {
+        callbacks_.setCustomColor(color);
+    }
+}
+
+} // namespace lumadex
