@@ -17,7 +17,12 @@ class ArrowAnnotationView;
 class BrushAnnotationView;
 class CircleAnnotationView;
 class MeasurementAnnotationView;
+class NumberAnnotationView;
 class RectangleAnnotationView;
+class TextAnnotationView;
+struct NumberEditInputs;
+struct NumberMarkerClosures;
+struct TextViewInputs;
 
 // The builder's side of the placed-annotation views: what each closure does to the annotation
 // view model, so the canvas layer and the tests bind views alike. Every edit is one undo step:
@@ -32,6 +37,9 @@ public:
     static constexpr double snapThreshold = 5;
     // Where a duplicate lands, from the original.
     static constexpr QPointF duplicateOffset{20, 20};
+    // A duplicated marker lands further off, clear of the original's disc.
+    static constexpr QPointF numberDuplicateOffset{30, 30};
+    static constexpr double maxAutoExpandWidth = 500;
 
     AnnotationViewBinding(
         AnnotationViewModel& model, std::function<void(const QUuid&)> beginEditing,
@@ -52,12 +60,28 @@ public:
                                   QGraphicsItem* parent = nullptr) const;
     MeasurementAnnotationView* makeView(const MeasurementAnnotation& annotation, bool isSelected,
                                         QGraphicsItem* parent = nullptr) const;
+    TextAnnotationView* makeView(const TextAnnotation& annotation, bool isSelected,
+                                 QGraphicsItem* parent = nullptr) const;
+    NumberAnnotationView* makeView(const NumberAnnotation& annotation, bool isSelected,
+                                   QGraphicsItem* parent = nullptr) const;
+
+    // The text view's inputs: newly created while the model names it; its editing state goes
+    // to the model (beginning clears the newly-created mark, so the editor opens only once).
+    TextViewInputs textInputs(const TextAnnotation& annotation) const;
+    // A marker's view of the number editing state: the edited marker's entry and error, empty
+    // for every other marker.
+    NumberEditInputs numberEditInputs(const NumberAnnotation& annotation) const;
+    // Editing, renumbering and deleting with renumbering through the model.
+    NumberMarkerClosures numberClosures(const NumberAnnotation& annotation) const;
 
     // Rebuilds a view with a newer value and selection; its transient state stays.
     template <typename View, typename Annotation>
     void rebuild(View& view, const Annotation& annotation, bool isSelected) const {
         view.rebuild(annotation, isSelected, closures(annotation));
     }
+    void rebuild(TextAnnotationView& view, const TextAnnotation& annotation, bool isSelected) const;
+    void rebuild(NumberAnnotationView& view, const NumberAnnotation& annotation,
+                 bool isSelected) const;
 
 private:
     AnnotationViewModel* model_;

@@ -41,8 +41,6 @@ protected:
 private:
     void resize(RectangleHandle which, QPointF point, bool shiftDown);
     void syncRotationHandle();
-    // The rotation connector's two ends, turned with the rectangle.
-    std::pair<QPointF, QPointF> connector() const;
 
     AnnotationRotationControlPoint* rotationHandle_ = nullptr;
 };

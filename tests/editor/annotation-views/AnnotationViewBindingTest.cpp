@@ -1,5 +1,6 @@
 // The builder's side of the placed-annotation views: what each closure does to the real
 // annotation view model and its undo log, and the copies "Duplicate" and "Convert to..." make.
+#include "MenuProbe.h"
 #include "PlacedViewHarness.h"
 
 #include "editor/annotation-views/AnnotationCopies.h"
@@ -154,37 +155,6 @@ TEST(AnnotationCopies, ConvertingKeepsIdStyleAndFillAndFitsTheShape) {
     EXPECT_EQ(back.rotation, 0);
     EXPECT_EQ(back.cornerRadius, 0);
     EXPECT_EQ(back.fillMode, FillMode::both);
-}
-
-// The titles of a menu's items in order, "-" for a divider, a submenu as "title>item".
-std::vector<QString> menuTitles(const QMenu& menu) {
-    std::vector<QString> out;
-    for (QAction* action : menu.actions()) {
-        if (action->isSeparator()) {
-            out.push_back(QStringLiteral("-"));
-        } else if (action->menu() != nullptr) {
-            for (QAction* inner : action->menu()->actions()) {
-                out.push_back(action->text() + QLatin1Char('>') + inner->text());
-            }
-        } else {
-            out.push_back(action->text());
-        }
-    }
-    return out;
-}
-
-QAction* menuItem(const QMenu& menu, const QString& title) {
-    for (QAction* action : menu.actions()) {
-        if (action->text() == title) {
-            return action;
-        }
-        if (action->menu() != nullptr) {
-            if (QAction* inner = menuItem(*action->menu(), title)) {
-                return inner;
-            }
-        }
-    }
-    return nullptr;
 }
 
 TEST_F(BindingTest, EveryViewSharesTheMenuAndItsItemsAct) {
