@@ -137,8 +137,7 @@ TEST_F(NumberViewTest, OnlyTheDiscTakesClicks) {
     waitOutDoubleClick();
     EXPECT_EQ(selectedId(), std::nullopt);
     click({110, 105});
-    waitOutDoubleClick();
-    EXPECT_EQ(selectedId(), test::placedId(1));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return selectedId() == test::placedId(1); }));
 }
 
 TEST_F(NumberViewTest, TheHandleSetsTheDiameterFromItsDistanceWithinTwentyToSixty) {

@@ -4,6 +4,7 @@
 // corner handles and rotation handle resize and turn it, and pastes arrive as plain text.
 #include "MenuProbe.h"
 #include "PlacedViewHarness.h"
+#include "RenderProbe.h"
 
 #include "editor/annotation-toolbar/AnnotationRotationControlPoint.h"
 #include "editor/annotation-views/EditHintLabel.h"
@@ -71,6 +72,13 @@ protected:
         return made;
     }
 
+    // An empty layer and canvas for the next case of a table.
+    void startOver() {
+        QObject::disconnect(model.get(), nullptr, &context, nullptr);
+        model->replaceAllAnnotations({});
+        scene.clear();
+    }
+
     InlineTextView* field() const {
         return placed->editor() != nullptr ? placed->editor()->textView() : nullptr;
     }
@@ -125,9 +133,7 @@ TEST_F(TextViewTest, ReturnAndEscapeStoreTheTextAsTypedAndABlankTextDeletesTheBo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QObject::disconnect(model.get(), nullptr, &context, nullptr);
-        model->replaceAllAnnotations({});
-        scene.clear();
+        startOver();
         clickWithTextTool({100, 100});
         type(c.typed);
         key(c.key);
@@ -203,9 +209,7 @@ TEST_F(TextViewTest, TypedTextIsCommittedWhateverEndsTheEdit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QObject::disconnect(model.get(), nullptr, &context, nullptr);
-        model->replaceAllAnnotations({});
-        scene.clear();
+        startOver();
         clickWithTextTool({100, 100});
         type(QStringLiteral("kept"));
         c.leave();
@@ -291,8 +295,8 @@ TEST_F(TextViewTest, ASingleClickSelectsOnlyOnceNoSecondClickFollows) {
     placeBox(textBox({100, 100, 200, 100}, QStringLiteral("click me")), false);
     click({200, 150});
     EXPECT_EQ(selectedId(), std::nullopt) << "a second click may still follow";
-    waitOutDoubleClick();
-    EXPECT_EQ(selectedId(), test::placedId(7));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return selectedId() == test::placedId(7); }))
+        << "selected once the double-click interval has passed";
     EXPECT_FALSE(placed->isEditing());
 
     model->selectAnnotation(std::nullopt);
@@ -332,6 +336,46 @@ TEST_F(TextViewTest, DuplicateAddsAnOffsetCopyUnderANewIdAsOneStep) {
     EXPECT_EQ(box().bounds, QRectF(100, 100, 200, 100)) << "the original stays";
     EXPECT_EQ(selectedId(), copy->id);
     EXPECT_EQ(recorded(), 1u);
+}
+
+TEST(TextDisplayTest, TheTextIsDrawnByAlignmentInsideTheBoxTurnedWithIt) {
+    struct Case {
+        const char* name;
+        TextAlignment alignment;
+        double rotation;
+        QString text;
+        QRect inkWithin;  // every inked pixel lies here
+        double peakAlpha; // the most opaque ink
+    };
+    // A 200 × 60 box at (100, 120); turned 90° it stands 60 wide and 200 high about (200, 150).
+    const std::vector<Case> cases = {
+        {"leading", TextAlignment::leading, 0, QStringLiteral("Hi"), {100, 120, 60, 60}, 1},
+        {"trailing", TextAlignment::trailing, 0, QStringLiteral("Hi"), {240, 120, 61, 60}, 1},
+        {"turned", TextAlignment::center, 90, QStringLiteral("Hi"), {170, 50, 61, 201}, 1},
+        {"placeholder", TextAlignment::leading, 0, {}, {98, 120, 82, 60}, 0.4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextAnnotation box = textBox({100, 120, 200, 60}, c.text, c.rotation);
+        box.fontSize = 24;
+        box.alignment = c.alignment;
+        auto* shown = new TextAnnotationView(box, false, {}, {}, 10, 500);
+        const QImage image = test::renderItem(shown, {400, 300});
+        const QRect ink = test::alphaBounds(image);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(c.inkWithin.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width()
+                                               << "×" << ink.height();
+        double peak = 0;
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                peak = std::max(peak, test::alphaAt(image, {x, y}));
+            }
+        }
+        EXPECT_NEAR(peak, c.peakAlpha, 0.02);
+        if (c.rotation == 90) {
+            EXPECT_GT(ink.height(), ink.width()) << "the line stands upright";
+        }
+    }
 }
 
 TEST_F(TextViewTest, AccessibilityNamesTheBoxByIdAndText) {
