@@ -45,7 +45,6 @@ InlineNumberField::InlineNumberField(QWidget* parent) : QLineEdit(parent) {
     setPlaceholderText({});
     setObjectName(QStringLiteral("annotation.number.editor"));
     setAccessibleName(QCoreApplication::translate("InlineNumberEditor", "Number value"));
-    setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
 }
 
@@ -124,7 +123,6 @@ InlineNumberEditor::InlineNumberEditor(InlineNumberEditorFields fields, QGraphic
     row->addWidget(cancelButton_);
     row->addWidget(doneButton_);
     column->addLayout(row);
-    controlsPanel_->setAttribute(Qt::WA_TranslucentBackground);
     controlsProxy_->setWidget(controlsPanel_);
 
     rebuild(fields_);
@@ -173,7 +171,6 @@ void InlineNumberEditor::layOut() {
     const double fieldHeight = std::max<double>(field_->sizeHint().height(), fields_.size);
     fieldProxy_->resize(fieldWidth, fieldHeight);
     fieldProxy_->setPos(c.x() - fieldWidth / 2, c.y() - fieldHeight / 2);
-    controlsPanel_->adjustSize();
     const QSizeF controls = controlsPanel_->sizeHint();
     controlsProxy_->resize(controls);
     const QPointF controlsCenter(c.x(), c.y() + fields_.size / 2 + controlsDrop);

@@ -25,11 +25,19 @@ TEST(InlineTextEditorSizeTest, TheEditorFitsItsTextWithinItsLimits) {
         QSizeF expected;
     };
     const std::vector<Case> cases = {
-        {"empty: one W wide, one line high, at least the minimum", {}, 60, 28, 500,
+        {"empty: one W wide, one line high, at least the minimum",
+         {},
+         60,
+         28,
+         500,
          {std::max(60.0, w + 20), std::max(28.0, line + 16)}},
         {"the box's size is the floor", QStringLiteral("a"), 150, 40, 500, {150, 40}},
         {"two lines", QStringLiteral("a\nb"), 60, 28, 500, {60, 2 * line + 16}},
-        {"wider than the limit wraps at the limit", longLine, 60, 28, 150,
+        {"wider than the limit wraps at the limit",
+         longLine,
+         60,
+         28,
+         150,
          {150, std::ceil(metrics.horizontalAdvance(longLine) / (150 - 16)) * line + 16}},
         {"a minimum above the limit wins", QStringLiteral("a"), 600, 28, 500, {600, 28}},
     };

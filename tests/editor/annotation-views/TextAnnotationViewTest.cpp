@@ -363,8 +363,8 @@ TEST(TextDisplayTest, TheTextIsDrawnByAlignmentInsideTheBoxTurnedWithIt) {
         const QImage image = test::renderItem(shown, {400, 300});
         const QRect ink = test::alphaBounds(image);
         ASSERT_FALSE(ink.isEmpty());
-        EXPECT_TRUE(c.inkWithin.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width()
-                                               << "×" << ink.height();
+        EXPECT_TRUE(c.inkWithin.contains(ink))
+            << ink.x() << "," << ink.y() << " " << ink.width() << "×" << ink.height();
         double peak = 0;
         for (int y = ink.top(); y <= ink.bottom(); ++y) {
             for (int x = ink.left(); x <= ink.right(); ++x) {
