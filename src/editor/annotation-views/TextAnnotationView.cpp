@@ -209,6 +209,9 @@ QVariant TextAnnotationView::itemChange(GraphicsItemChange change, const QVarian
 }
 
 void TextAnnotationView::rebuilt() {
+    const TextAnnotation& text = annotation();
+    textExtent_ = measuredText(text.text.isEmpty() ? QStringLiteral("Text") : text.text, font(),
+                               std::max(1.0, text.bounds.width()));
     if (annotation().text != shownText_) {
         shownText_ = annotation().text;
         if (!isEditing_) {
@@ -337,12 +340,17 @@ void TextAnnotationView::populateContextMenu(QMenu& menu) const {
 }
 
 QRectF TextAnnotationView::boundingRect() const {
-    // Whatever the angle, the outline, handles and connector lie within the circle through the
-    // rotation handle; the text may run past the box's bottom, so the reach grows with it.
+    // Whatever the angle, everything lies within the circle through the rotation handle, and
+    // the text, which may run past the box, within the circle through its own corners.
     const QRectF& bounds = annotation().bounds;
-    const double halfDiagonal = std::hypot(bounds.width(), bounds.height()) / 2;
-    const double reach = halfDiagonal + AnnotationRotationControlPoint::distanceAboveTopEdge +
-                         outlineGap + 2 + annotation().fontSize * 4;
+    const double boxReach = std::hypot(bounds.width(), bounds.height()) / 2 +
+                            AnnotationRotationControlPoint::distanceAboveTopEdge +
+                            AnnotationRotationControlPoint::hitAreaDiameter / 2;
+    const double textReach = std::hypot(std::max(bounds.width(), textExtent_.width()),
+                                        std::max(bounds.height(), textExtent_.height())) /
+                                 2 +
+                             outlineGap + 2;
+    const double reach = std::max(boxReach, textReach);
     const QPointF c = bounds.center();
     return {c.x() - reach, c.y() - reach, 2 * reach, 2 * reach};
 }

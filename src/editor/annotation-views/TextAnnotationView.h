@@ -89,6 +89,7 @@ private:
     bool isEditing_ = false;
     QString editingText_;
     QString shownText_; // the stored text the view was last built with
+    QSizeF textExtent_; // the stored text laid out in the box's width
     ClickDisambiguator clicks_;
     InlineTextEditor* editor_ = nullptr;
     std::array<TextControlPoint*, 4> handles_{};
