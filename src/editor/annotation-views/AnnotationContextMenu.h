@@ -14,7 +14,15 @@ struct AnnotationMenuActions {
     std::function<void()> remove;
     std::function<void()> duplicate;
     bool includeDuplicate = true;
+    // A kind's own items: after the divider, and right after "Delete".
+    std::function<void(QMenu&)> addAfterDivider;
+    std::function<void(QMenu&)> addAfterDelete;
 };
+
+// One item with its symbol and an already translated title; an absent action leaves it listed,
+// doing nothing.
+void addAnnotationMenuItem(QMenu& menu, const QString& title, const char* symbol,
+                           const std::function<void()>& action);
 
 // Adds "Bring to Front", "Send to Back", a divider, "Delete" and "Duplicate", each with its
 // symbol.

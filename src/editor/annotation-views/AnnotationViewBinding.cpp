@@ -6,7 +6,9 @@
 #include "editor/annotation-views/BrushAnnotationView.h"
 #include "editor/annotation-views/CircleAnnotationView.h"
 #include "editor/annotation-views/MeasurementAnnotationView.h"
+#include "editor/annotation-views/NumberAnnotationView.h"
 #include "editor/annotation-views/RectangleAnnotationView.h"
+#include "editor/annotation-views/TextAnnotationView.h"
 
 namespace lumadex {
 namespace {
@@ -20,6 +22,22 @@ std::optional<AnyAnnotation> converted(const CircleAnnotation& circle) {
 }
 template <typename Annotation> std::optional<AnyAnnotation> converted(const Annotation&) {
     return std::nullopt;
+}
+
+// The independent copy "Duplicate" adds: beside the original under a new id; a marker further
+// off and with the next free number.
+template <typename Annotation>
+AnyAnnotation duplicateOf(const Annotation& annotation, const AnnotationViewModel& model) {
+    if constexpr (std::is_same_v<Annotation, NumberAnnotation>) {
+        AnyAnnotation copy = duplicatedAnnotation(annotation, QUuid::createUuid(),
+                                                  AnnotationViewBinding::numberDuplicateOffset);
+        NumberAnnotation marker = *copy.as<NumberAnnotation>();
+        marker.number = model.nextNumber();
+        return marker;
+    } else {
+        return duplicatedAnnotation(annotation, QUuid::createUuid(),
+                                    AnnotationViewBinding::duplicateOffset);
+    }
 }
 
 } // namespace
@@ -48,8 +66,7 @@ AnnotationViewBinding::closures(const Annotation& annotation) const {
     bound.onResizeEnd = [model] { model->setResizingViaControlPoint(false); };
     // A copy beside the original, under its own id, selected; the original stays in place.
     bound.onDuplicate = [model, annotation] {
-        const AnyAnnotation copy =
-            duplicatedAnnotation(annotation, QUuid::createUuid(), duplicateOffset);
+        const AnyAnnotation copy = duplicateOf(annotation, *model);
         model->addAnnotation(copy);
         model->selectAnnotation(copy);
     };
@@ -71,6 +88,10 @@ template AnnotationViewClosures<MeasurementAnnotation>
 AnnotationViewBinding::closures(const MeasurementAnnotation&) const;
 template AnnotationViewClosures<BlurAnnotation>
 AnnotationViewBinding::closures(const BlurAnnotation&) const;
+template AnnotationViewClosures<TextAnnotation>
+AnnotationViewBinding::closures(const TextAnnotation&) const;
+template AnnotationViewClosures<NumberAnnotation>
+AnnotationViewBinding::closures(const NumberAnnotation&) const;
 
 ArrowAnnotationView* AnnotationViewBinding::makeView(const ArrowAnnotation& annotation,
                                                      bool isSelected, QGraphicsItem* parent) const {
@@ -101,6 +122,84 @@ MeasurementAnnotationView* AnnotationViewBinding::makeView(const MeasurementAnno
                                                            bool isSelected,
                                                            QGraphicsItem* parent) const {
     return new MeasurementAnnotationView(annotation, isSelected, closures(annotation), parent);
+}
+
+TextAnnotationView* AnnotationViewBinding::makeView(const TextAnnotation& annotation,
+                                                    bool isSelected, QGraphicsItem* parent) const {
+    return new TextAnnotationView(annotation, isSelected, closures(annotation),
+                                  textInputs(annotation), controlPointSize, maxAutoExpandWidth,
+                                  parent);
+}
+
+NumberAnnotationView* AnnotationViewBinding::makeView(const NumberAnnotation& annotation,
+                                                      bool isSelected,
+                                                      QGraphicsItem* parent) const {
+    return new NumberAnnotationView(annotation, isSelected, closures(annotation),
+                                    numberEditInputs(annotation), numberClosures(annotation),
+                                    controlPointSize, parent);
+}
+
+void AnnotationViewBinding::rebuild(TextAnnotationView& view, const TextAnnotation& annotation,
+                                    bool isSelected) const {
+    view.rebuild(annotation, isSelected, closures(annotation), textInputs(annotation));
+}
+
+void AnnotationViewBinding::rebuild(NumberAnnotationView& view, const NumberAnnotation& annotation,
+                                    bool isSelected) const {
+    view.rebuild(annotation, isSelected, closures(annotation), numberEditInputs(annotation),
+                 numberClosures(annotation));
+}
+
+TextViewInputs AnnotationViewBinding::textInputs(const TextAnnotation& annotation) const {
+    AnnotationViewModel* model = model_;
+    TextViewInputs inputs;
+    inputs.isNewlyCreated = model->isNewlyCreatedTextAnnotation(annotation.id);
+    inputs.onEditingStateChanged = [model](bool editing) {
+        if (editing) {
+            model->setNewlyCreatedTextAnnotationId(std::nullopt);
+        }
+        model->setTextEditing(editing);
+    };
+    return inputs;
+}
+
+NumberEditInputs AnnotationViewBinding::numberEditInputs(const NumberAnnotation& annotation) const {
+    const NumberEditingState& state = model_->numberEditingState();
+    NumberEditInputs inputs;
+    if (state.isEditing && state.editingAnnotationId == annotation.id) {
+        inputs.isEditing = true;
+        inputs.editingValue = state.inputValue;
+        inputs.errorMessage = state.errorMessage;
+    }
+    return inputs;
+}
+
+NumberMarkerClosures
+AnnotationViewBinding::numberClosures(const NumberAnnotation& annotation) const {
+    AnnotationViewModel* model = model_;
+    const QUuid id = annotation.id;
+    NumberMarkerClosures bound;
+    bound.onStartEditing = [model, annotation] { model->beginNumberEdit(annotation); };
+    bound.onInputChange = [model](const QString& text) {
+        NumberEditingState state = model->numberEditingState();
+        state.inputValue = text;
+        state.errorMessage = std::nullopt;
+        model->setNumberEditingState(std::move(state));
+    };
+    bound.onCommitEdit = [model] { model->commitNumberEdit(); };
+    bound.onCancelEdit = [model] { model->setNumberEditingState({}); };
+    bound.onRenumberFromHere = [model, id, number = annotation.number] {
+        model->renumberNumberAnnotations(id, number);
+    };
+    bound.onDeleteWithRenumber = [model, id](bool renumber) {
+        model->deleteAnnotation(id);
+        if (renumber) {
+            model->renumberNumberAnnotations(std::nullopt, 1);
+        } else {
+            model->recalculateNextNumber();
+        }
+    };
+    return bound;
 }
 
 } // namespace lumadex

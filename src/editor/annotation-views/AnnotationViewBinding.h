@@ -19,7 +19,12 @@ class BlurAnnotationView;
 class BrushAnnotationView;
 class CircleAnnotationView;
 class MeasurementAnnotationView;
+class NumberAnnotationView;
 class RectangleAnnotationView;
+class TextAnnotationView;
+struct NumberEditInputs;
+struct NumberMarkerClosures;
+struct TextViewInputs;
 
 // The builder's side of the placed-annotation views: what each closure does to the annotation
 // view model, so the canvas layer and the tests bind views alike. Every edit is one undo step:
@@ -34,6 +39,9 @@ public:
     static constexpr double snapThreshold = 5;
     // Where a duplicate lands, from the original.
     static constexpr QPointF duplicateOffset{20, 20};
+    // A duplicated marker lands further off, clear of the original's disc.
+    static constexpr QPointF numberDuplicateOffset{30, 30};
+    static constexpr double maxAutoExpandWidth = 500;
 
     AnnotationViewBinding(
         AnnotationViewModel& model, std::function<void(const QUuid&)> beginEditing,
@@ -54,6 +62,19 @@ public:
                                   QGraphicsItem* parent = nullptr) const;
     MeasurementAnnotationView* makeView(const MeasurementAnnotation& annotation, bool isSelected,
                                         QGraphicsItem* parent = nullptr) const;
+    TextAnnotationView* makeView(const TextAnnotation& annotation, bool isSelected,
+                                 QGraphicsItem* parent = nullptr) const;
+    NumberAnnotationView* makeView(const NumberAnnotation& annotation, bool isSelected,
+                                   QGraphicsItem* parent = nullptr) const;
+
+    // The text view's inputs: newly created while the model names it; its editing state goes
+    // to the model (beginning clears the newly-created mark, so the editor opens only once).
+    TextViewInputs textInputs(const TextAnnotation& annotation) const;
+    // A marker's view of the number editing state: the edited marker's entry and error, empty
+    // for every other marker.
+    NumberEditInputs numberEditInputs(const NumberAnnotation& annotation) const;
+    // Editing, renumbering and deleting with renumbering through the model.
+    NumberMarkerClosures numberClosures(const NumberAnnotation& annotation) const;
 
     // The blur layer's side. A region is stored in image points and shown where the screenshot
     // lies on the canvas: `screenshotOnCanvas` carries the screenshot's size in points onto that
@@ -73,6 +94,9 @@ public:
     void rebuild(View& view, const Annotation& annotation, bool isSelected) const {
         view.rebuild(annotation, isSelected, closures(annotation));
     }
+    void rebuild(TextAnnotationView& view, const TextAnnotation& annotation, bool isSelected) const;
+    void rebuild(NumberAnnotationView& view, const NumberAnnotation& annotation,
+                 bool isSelected) const;
 
 private:
     AnnotationViewModel* model_;

@@ -69,8 +69,13 @@ protected:
 
     // The shared items, with "Duplicate" unless the kind has none.
     AnnotationMenuActions menuActions(bool includeDuplicate = true) const {
-        return {closures_.onBringToFront, closures_.onSendToBack, closures_.onDelete,
-                closures_.onDuplicate, includeDuplicate};
+        AnnotationMenuActions actions;
+        actions.bringToFront = closures_.onBringToFront;
+        actions.sendToBack = closures_.onSendToBack;
+        actions.remove = closures_.onDelete;
+        actions.duplicate = closures_.onDuplicate;
+        actions.includeDuplicate = includeDuplicate;
+        return actions;
     }
     // Hands an edited copy to the builder. A copy of the closure runs: the builder rebuilds the
     // view with the new value, replacing the closures, before it returns.

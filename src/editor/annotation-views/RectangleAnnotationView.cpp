@@ -3,7 +3,7 @@
 #include "editor/annotation-toolbar/AnnotationRotationControlPoint.h"
 #include "editor/annotation-toolbar/DimensionLabelView.h"
 #include "editor/annotation-toolbar/HandleDisc.h"
-#include "editor/annotation-views/RotationGeometry.h"
+#include "editor/annotation-views/BoxRotationHandle.h"
 #include "editor/annotation-views/ShapePainting.h"
 
 #include <QPainter>
@@ -11,8 +11,6 @@
 
 namespace lumadex {
 namespace {
-
-constexpr double connectorOpacity = 0.65;
 
 // The rounded rectangle turned by `rotation` degrees about its centre.
 QPainterPath turnedRoundedRect(const QRectF& rect, double cornerRadius, double rotation) {
@@ -61,22 +59,7 @@ void RectangleAnnotationView::rebuilt() {
     syncRotationHandle();
 }
 
-std::pair<QPointF, QPointF> RectangleAnnotationView::connector() const {
-    const QRectF& bounds = annotation().bounds;
-    const QPointF topMiddle(bounds.center().x(), bounds.top());
-    const double rotation = annotation().rotation;
-    return {rotatedPoint(topMiddle, bounds.center(), rotation),
-            rotatedPoint(AnnotationRotationControlPoint::placement(topMiddle), bounds.center(),
-                         rotation)};
-}
-
 void RectangleAnnotationView::syncRotationHandle() {
-    if (!isSelected()) {
-        delete std::exchange(rotationHandle_, nullptr);
-        return;
-    }
-    const QPointF position = connector().second;
-    const QPointF center = annotation().bounds.center();
     auto onDrag = [this](double angle) {
         RectangleAnnotation turned = annotation();
         turned.rotation = angle;
@@ -84,12 +67,8 @@ void RectangleAnnotationView::syncRotationHandle() {
     };
     auto onStart = [this] { callIfPresent(closures().onResizeStart); };
     auto onEnd = [this] { callIfPresent(closures().onResizeEnd); };
-    if (rotationHandle_ == nullptr) {
-        rotationHandle_ =
-            new AnnotationRotationControlPoint(position, center, onDrag, onStart, onEnd, this);
-    } else {
-        rotationHandle_->rebuild(position, center, onDrag, onStart, onEnd);
-    }
+    syncBoxRotationHandle(rotationHandle_, isSelected(), annotation().bounds, annotation().rotation,
+                          onDrag, onStart, onEnd, this);
 }
 
 std::pair<QString, QPointF> RectangleAnnotationView::sizeLabelContent() const {
@@ -133,8 +112,8 @@ void RectangleAnnotationView::paint(QPainter* painter, const QStyleOptionGraphic
                                                     shapeSelectionGap, shapeSelectionGap),
                           rectangle.cornerRadius, rectangle.rotation),
         outlinePen(faded(accent, selectionOutlineOpacity), selectionOutlineWidth));
-    const auto [from, to] = connector();
-    painter->setPen(outlinePen(faded(accent, connectorOpacity), 1));
+    const auto [from, to] = boxRotationConnector(rectangle.bounds, rectangle.rotation);
+    painter->setPen(outlinePen(faded(accent, rotationConnectorOpacity), 1));
     painter->drawLine(from, to);
 }
 

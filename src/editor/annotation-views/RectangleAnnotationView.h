@@ -40,8 +40,6 @@ protected:
 
 private:
     void syncRotationHandle();
-    // The rotation connector's two ends, turned with the rectangle.
-    std::pair<QPointF, QPointF> connector() const;
 
     AnnotationRotationControlPoint* rotationHandle_ = nullptr;
 };
