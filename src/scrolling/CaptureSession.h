@@ -2,7 +2,7 @@
 
 #include "capture/CaptureSessionState.h"
 #include "scrolling/CapturedFrame.h"
-#include "scrolling/ScrollingCaptureConfig.h"
+#include "capture/ScrollingCaptureConfig.h"
 
 #include <QObject>
 #include <QRectF>
