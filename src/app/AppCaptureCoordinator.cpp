@@ -11,9 +11,9 @@
 #include "capture/web/URLCaptureService.h"
 #include "history/PinnedScreenshotCoordinator.h"
 #include "platform/DisplayLayoutProtocol.h"
+#include "platform/GlobalHotkeyService.h"
 #include "platform/Platform.h"
 #include "platform/WindowListSourceProtocol.h"
-#include "platform/GlobalHotkeyService.h"
 #include "recording/ScreenRecordingService.h"
 #include "scrolling/ScrollingCapturePipeline.h"
 #include "scrolling/ScrollingCaptureWidgets.h"
@@ -46,7 +46,8 @@ scrollingCaptureServices(Platform& platform, std::shared_ptr<ScreenSnapshotProvi
     services.screenCapturePermission = std::move(permission);
     services.syntheticScroll = platform.syntheticScrollService();
     services.makeStitchWorker = makeScrollingStitchWorker;
-    services.makeFrameSource = screenFrameSources(platform.screenGrabber(), platform.displayLayout());
+    services.makeFrameSource =
+        screenFrameSources(platform.screenGrabber(), platform.displayLayout());
     services.windows = std::make_shared<ScrollingCaptureWidgets>(&platform.hotkeyService());
     return [services](const ScrollingCaptureConfig& config) {
         return std::make_shared<ScrollingCaptureService>(config, services);
@@ -65,9 +66,8 @@ CaptureCoordinator* makeCaptureCoordinator(Platform& platform, PermissionManager
     std::function<bool()> screenPermission = [permission] {
         return permission && permission->hasScreenRecordingPermission();
     };
-    auto service = std::make_shared<ScreenCaptureService>(provider, overlays,
-                                                          AppSettingsService::shared(),
-                                                          screenPermission);
+    auto service = std::make_shared<ScreenCaptureService>(
+        provider, overlays, AppSettingsService::shared(), screenPermission);
     CaptureCoordinatorServices services;
     services.screenCaptureService = service;
     services.urlCaptureService = std::make_shared<URLCaptureService>();

@@ -38,9 +38,8 @@ void setupHotkeys(HotkeyManager& manager, CaptureCoordinator& coordinator) {
     manager.onWindowCaptureTriggered = queued(
         "window", on(coordinator, [](CaptureCoordinator& target) { target.startWindowCapture(); }));
     manager.onScrollingCaptureTriggered =
-        queued("scrolling", on(coordinator, [](CaptureCoordinator& target) {
-                   target.startScrollingCapture();
-               }));
+        queued("scrolling",
+               on(coordinator, [](CaptureCoordinator& target) { target.startScrollingCapture(); }));
     manager.onHistoryTriggered =
         queued("history", [] { HistoryWindowCoordinator::shared().showHistory(); });
     manager.onRecordingToggleTriggered = pendingCommand("recording");

@@ -30,8 +30,8 @@ StatusMenuCommands statusMenuCommands(CaptureCoordinator& coordinator) {
     commands.windowCapture =
         task(on(coordinator, [](CaptureCoordinator& target) { target.startWindowCapture(); }));
     // The plain row leaves the mode to the settings; the automatic row always scrolls itself.
-    commands.scrollingCapture = task(
-        on(coordinator, [](CaptureCoordinator& target) { target.startScrollingCapture(); }));
+    commands.scrollingCapture =
+        task(on(coordinator, [](CaptureCoordinator& target) { target.startScrollingCapture(); }));
     commands.automaticScrollingCapture = task(on(coordinator, [](CaptureCoordinator& target) {
         target.startScrollingCapture(ScrollingCaptureMode::automatic);
     }));

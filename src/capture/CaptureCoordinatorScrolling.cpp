@@ -38,9 +38,8 @@ void CaptureCoordinator::startScrollingCapture(std::optional<ScrollingCaptureMod
     lastScrollingError_.reset();
     activeScrollingCaptureService_ = service;
 
-    std::shared_ptr<EditorViewModel> viewModel = services_.makeEditorViewModel
-                                                     ? services_.makeEditorViewModel()
-                                                     : EditorViewModel::make();
+    std::shared_ptr<EditorViewModel> viewModel =
+        services_.makeEditorViewModel ? services_.makeEditorViewModel() : EditorViewModel::make();
     QPointer<CaptureCoordinator> self(this);
     // The editor opens, showing that the capture is being processed, as soon as stitching
     // begins; every other state leaves it alone.

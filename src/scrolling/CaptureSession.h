@@ -1,8 +1,8 @@
 #pragma once
 
 #include "capture/CaptureSessionState.h"
-#include "scrolling/CapturedFrame.h"
 #include "capture/ScrollingCaptureConfig.h"
+#include "scrolling/CapturedFrame.h"
 
 #include <QObject>
 #include <QRectF>

@@ -38,9 +38,9 @@ void ScrollingCaptureKeys::handlePress(HotkeyIdentity identity) {
         return;
     }
     // A copy: the action may end the capture and with it this object.
-    const std::function<void()> action = identity.id == returnKeyCode ? onReturn_
-                         : identity.id == escapeKeyCode ? onEscape_
-                                                        : std::function<void()>{};
+    const std::function<void()> action = identity.id == returnKeyCode   ? onReturn_
+                                         : identity.id == escapeKeyCode ? onEscape_
+                                                                        : std::function<void()>{};
     if (action) {
         action();
     }

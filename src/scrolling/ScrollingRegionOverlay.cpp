@@ -82,8 +82,8 @@ void ScrollingRegionOverlay::paintEvent(QPaintEvent*) {
     dashes.setCapStyle(Qt::FlatCap);
     // Qt counts dash lengths in line widths.
     const double width = ScrollingRegionOverlayModel::borderWidth;
-    dashes.setDashPattern(
-        {ScrollingRegionOverlayModel::dashLength / width, ScrollingRegionOverlayModel::gapLength / width});
+    dashes.setDashPattern({ScrollingRegionOverlayModel::dashLength / width,
+                           ScrollingRegionOverlayModel::gapLength / width});
     dashes.setDashOffset(model_.dashPhase() / width);
     painter.setPen(dashes);
     painter.setBrush(Qt::NoBrush);

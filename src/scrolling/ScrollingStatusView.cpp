@@ -132,8 +132,8 @@ void ScrollingStatusView::setContent(const Content& content) {
         const QSize area(cardWidth - 2 * padding, thumbnailHeight);
         thumbnail_->setText({});
         thumbnail_->setStyleSheet({});
-        thumbnail_->setPixmap(QPixmap::fromImage(content.thumbnail.scaled(
-            area, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        thumbnail_->setPixmap(QPixmap::fromImage(
+            content.thumbnail.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }
 }
 

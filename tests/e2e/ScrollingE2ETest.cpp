@@ -22,7 +22,8 @@ constexpr int pageSeed = 54;
 constexpr int scrolledRows = 300;
 
 bool sameColour(QRgb a, QRgb b, int tolerance) {
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
@@ -49,7 +50,8 @@ std::optional<QPoint> locate(const QImage& shot, const QImage& expected) {
     for (int y = row; y < shot.height(); ++y) {
         for (int x = 0; x + expected.width() <= shot.width(); ++x) {
             int i = 0;
-            while (i < expected.width() && sameColour(shot.pixel(x + i, y), expected.pixel(i, row), 24)) {
+            while (i < expected.width() &&
+                   sameColour(shot.pixel(x + i, y), expected.pixel(i, row), 24)) {
                 ++i;
             }
             if (i == expected.width()) {
@@ -66,7 +68,8 @@ double matchingShare(const QImage& shot, const QPoint& origin, const QImage& exp
     qint64 total = 0;
     for (int y = 0; y < expected.height() && origin.y() + y < shot.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
-            same += sameColour(shot.pixel(origin.x() + x, origin.y() + y), expected.pixel(x, y), 24);
+            same +=
+                sameColour(shot.pixel(origin.x() + x, origin.y() + y), expected.pixel(x, y), 24);
             ++total;
         }
     }
@@ -187,7 +190,8 @@ protected:
                                  program->home.filePath("editor.png"));
         ASSERT_FALSE(shot.isNull());
         const QImage expected =
-            expectedPage.copy(QRect(captured.topLeft() - pageWindow.topLeft(), QSize(captured.width(), captured.height() + rows)));
+            expectedPage.copy(QRect(captured.topLeft() - pageWindow.topLeft(),
+                                    QSize(captured.width(), captured.height() + rows)));
         const std::optional<QPoint> origin = locate(shot, expected);
         ASSERT_TRUE(origin) << "the stitched page is not in the editor";
         // More than one frame's height of the page, and nothing of the frame or the panel.

@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
     }
     const QRect frame(std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]),
                       std::atoi(argv[4]));
-    const QImage page = lumadex::testing::syntheticPage(frame.width(), 6000, unsigned(std::atoi(argv[5])));
+    const QImage page =
+        lumadex::testing::syntheticPage(frame.width(), 6000, unsigned(std::atoi(argv[5])));
     PageWindow window(page, frame.size());
     window.move(frame.topLeft());
     window.show();

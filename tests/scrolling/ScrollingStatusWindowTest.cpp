@@ -1,11 +1,11 @@
 // The scrolling status panel: what each state shows, where Return, Escape and the buttons go,
 // the desktop-wide key grab it holds while it lives, and its end from inside its own handlers.
+#include "scrolling/ScrollingStatusWindow.h"
 #include "platform/GlobalHotkeyService.h"
 #include "scrolling/CaptureSession.h"
 #include "scrolling/ScrollingCaptureKeys.h"
 #include "scrolling/ScrollingStatusPanel.h"
 #include "scrolling/ScrollingStatusView.h"
-#include "scrolling/ScrollingStatusWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -41,7 +41,8 @@ TEST(StatusPanelPlacement, FollowsThePanelRuleAndNeverCoversTheRegion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<QPointF> corner = ScrollingStatusPlacement::position(c.region, c.screens);
+        const std::optional<QPointF> corner =
+            ScrollingStatusPlacement::position(c.region, c.screens);
         EXPECT_EQ(corner, c.corner);
         if (corner) {
             EXPECT_FALSE(QRectF(*corner, ScrollingStatusPlacement::panelSize).intersects(c.region));
@@ -57,11 +58,8 @@ TEST(StatusPanelPlacement, AVisibleFrameWithoutItsPanelsBoundsThePanel) {
 
 TEST(StatusPanelPlacement, ThumbnailsKeepTheirShapeWithTheLongerSideAt168) {
     const std::pair<QSize, QSize> cases[] = {
-        {{1000, 1000}, {168, 168}},
-        {{2000, 500}, {168, 42}},
-        {{500, 2000}, {42, 168}},
-        {{84, 10}, {168, 20}},
-        {{0, 100}, {}},
+        {{1000, 1000}, {168, 168}}, {{2000, 500}, {168, 42}}, {{500, 2000}, {42, 168}},
+        {{84, 10}, {168, 20}},      {{0, 100}, {}},
     };
     for (const auto& [image, thumbnail] : cases) {
         EXPECT_EQ(ScrollingStatusPlacement::thumbnailSize(image), thumbnail) << image.width();
