@@ -11,9 +11,12 @@
 #include "capture/web/URLCaptureService.h"
 #include "history/PinnedScreenshotCoordinator.h"
 #include "platform/DisplayLayoutProtocol.h"
+#include "platform/GlobalHotkeyService.h"
 #include "platform/Platform.h"
 #include "platform/WindowListSourceProtocol.h"
 #include "recording/ScreenRecordingService.h"
+#include "scrolling/ScrollingCapturePipeline.h"
+#include "scrolling/ScrollingCaptureWidgets.h"
 
 #include <QPointer>
 
@@ -30,6 +33,27 @@ std::function<std::vector<WindowInfo>()> platformWindowList(Platform& platform) 
     };
 }
 
+// A new scrolling-capture service per capture, on the platform's screen and the shared region
+// selection; its windows grab Return and Escape on the platform's hot-key service.
+std::function<std::shared_ptr<ScrollingCaptureServiceProtocol>(const ScrollingCaptureConfig&)>
+scrollingCaptureServices(Platform& platform, std::shared_ptr<ScreenSnapshotProvider> provider,
+                         std::shared_ptr<CaptureOverlayFactory> overlays,
+                         std::function<bool()> permission) {
+    ScrollingCaptureServices services;
+    services.snapshotProvider = std::move(provider);
+    services.overlayFactory = std::move(overlays);
+    services.settings = &AppSettingsService::shared();
+    services.screenCapturePermission = std::move(permission);
+    services.syntheticScroll = platform.syntheticScrollService();
+    services.makeStitchWorker = makeScrollingStitchWorker;
+    services.makeFrameSource =
+        screenFrameSources(platform.screenGrabber(), platform.displayLayout());
+    services.windows = std::make_shared<ScrollingCaptureWidgets>(&platform.hotkeyService());
+    return [services](const ScrollingCaptureConfig& config) {
+        return std::make_shared<ScrollingCaptureService>(config, services);
+    };
+}
+
 } // namespace
 
 CaptureCoordinator* makeCaptureCoordinator(Platform& platform, PermissionManager& permissions,
@@ -39,15 +63,19 @@ CaptureCoordinator* makeCaptureCoordinator(Platform& platform, PermissionManager
     auto overlays =
         std::make_shared<X11CaptureOverlayFactory>(provider, platformWindowList(platform));
     QPointer<PermissionManager> permission(&permissions);
+    std::function<bool()> screenPermission = [permission] {
+        return permission && permission->hasScreenRecordingPermission();
+    };
     auto service = std::make_shared<ScreenCaptureService>(
-        provider, overlays, AppSettingsService::shared(),
-        [permission] { return permission && permission->hasScreenRecordingPermission(); });
+        provider, overlays, AppSettingsService::shared(), screenPermission);
     CaptureCoordinatorServices services;
     services.screenCaptureService = service;
     services.urlCaptureService = std::make_shared<URLCaptureService>();
     // Cheap to make: the encoder module is loaded when the first recording starts.
     services.screenRecordingService = std::make_shared<ScreenRecordingService>(
         ScreenRecordingServiceParts::forPlatform(platform));
+    services.makeScrollingCaptureService =
+        scrollingCaptureServices(platform, provider, overlays, screenPermission);
     services.editorWindowCoordinator = &EditorWindowCoordinator::shared();
     services.settings = &AppSettingsService::shared();
     services.pinnedScreenshots = &PinnedScreenshotCoordinator::shared();

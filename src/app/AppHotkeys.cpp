@@ -23,10 +23,9 @@ std::function<void()> queued(const char* name, std::function<void()> command) {
     });
 }
 
-// Scrolling capture and recording are not built yet: until they are, their hot keys only note
-// that they were pressed. This is the place to call the coordinator's scrolling capture
-// (mode absent) and the recording toggle (stop when recording, else start with a whole display,
-// no audio, 30 frames per second, high quality).
+// Recording is not built yet: until it is, its hot key only notes that it was pressed. This is
+// the place to call the coordinator's recording toggle (stop when recording, else start with a
+// whole display, no audio, 30 frames per second, high quality).
 std::function<void()> pendingCommand(const char* name) {
     return task([name] { notePress(name); });
 }
@@ -38,7 +37,9 @@ void setupHotkeys(HotkeyManager& manager, CaptureCoordinator& coordinator) {
         "region", on(coordinator, [](CaptureCoordinator& target) { target.startRegionCapture(); }));
     manager.onWindowCaptureTriggered = queued(
         "window", on(coordinator, [](CaptureCoordinator& target) { target.startWindowCapture(); }));
-    manager.onScrollingCaptureTriggered = pendingCommand("scrolling");
+    manager.onScrollingCaptureTriggered =
+        queued("scrolling",
+               on(coordinator, [](CaptureCoordinator& target) { target.startScrollingCapture(); }));
     manager.onHistoryTriggered =
         queued("history", [] { HistoryWindowCoordinator::shared().showHistory(); });
     manager.onRecordingToggleTriggered = pendingCommand("recording");

@@ -29,9 +29,12 @@ StatusMenuCommands statusMenuCommands(CaptureCoordinator& coordinator) {
         task(on(coordinator, [](CaptureCoordinator& target) { target.startRegionCapture(); }));
     commands.windowCapture =
         task(on(coordinator, [](CaptureCoordinator& target) { target.startWindowCapture(); }));
-    // Scrolling capture (plain and automatic) is not built yet: its rows stay disabled until
-    // the coordinator has startScrollingCapture (mode absent for the plain row, auto for the
-    // automatic one).
+    // The plain row leaves the mode to the settings; the automatic row always scrolls itself.
+    commands.scrollingCapture =
+        task(on(coordinator, [](CaptureCoordinator& target) { target.startScrollingCapture(); }));
+    commands.automaticScrollingCapture = task(on(coordinator, [](CaptureCoordinator& target) {
+        target.startScrollingCapture(ScrollingCaptureMode::automatic);
+    }));
     commands.delayedRegion3s = delayed(coordinator, 3, Mode::region);
     commands.delayedRegion5s = delayed(coordinator, 5, Mode::region);
     commands.delayedRegion10s = delayed(coordinator, 10, Mode::region);

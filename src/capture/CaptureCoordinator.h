@@ -2,12 +2,16 @@
 
 #include "capture/CaptureError.h"
 #include "capture/RegionCaptureOutcome.h"
+#include "capture/ScrollingCaptureConfig.h"
+#include "capture/ScrollingCaptureError.h"
+#include "model/AppSettings.h"
 #include "model/CapturedImage.h"
 #include "model/ToastData.h"
 
 #include <QObject>
 #include <QSize>
 #include <chrono>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +25,7 @@ class ImageRendererServiceProtocol;
 class PinnedScreenshotCoordinatorProtocol;
 class ScreenCaptureServiceProtocol;
 class ScreenRecordingServiceProtocol;
+class ScrollingCaptureServiceProtocol;
 class URLCaptureServiceProtocol;
 
 // What the capture coordinator works with. The program passes the real ones (see the app's
@@ -43,6 +48,13 @@ struct CaptureCoordinatorServices {
     // The screen-recording permission alert: the program passes its permission manager's; none
     // shows nothing.
     std::function<void()> showPermissionAlert;
+    // One scrolling-capture service for every scrolling capture; when absent each capture gets
+    // a new one from makeScrollingCaptureService (the program passes the real factory).
+    std::shared_ptr<ScrollingCaptureServiceProtocol> scrollingCaptureService;
+    std::function<std::shared_ptr<ScrollingCaptureServiceProtocol>(const ScrollingCaptureConfig&)>
+        makeScrollingCaptureService;
+    // The editor view model a scrolling capture opens while it stitches; a default one by default.
+    std::function<std::shared_ptr<EditorViewModel>()> makeEditorViewModel;
 };
 
 // Drives the region, window and delayed captures: refuses a command while a capture runs, starts
@@ -69,6 +81,9 @@ public:
     bool isCountingDown() const { return isCountingDown_; }
     const std::optional<CapturedImage>& lastCapturedImage() const { return lastCapturedImage_; }
     const std::optional<CaptureError>& lastError() const { return lastError_; }
+    const std::optional<ScrollingCaptureError>& lastScrollingError() const {
+        return lastScrollingError_;
+    }
     // The one screen recorder every recording command goes to; null when none was passed.
     ScreenRecordingServiceProtocol* screenRecordingService() const {
         return services_.screenRecordingService.get();
@@ -77,6 +92,11 @@ public:
     // The commands; each is ignored without a message while a capture runs.
     void startRegionCapture();
     void startWindowCapture();
+    // A scrolling capture; without a mode the stored setting decides. The editor opens in its
+    // processing state when stitching begins and shows the stitched image when the capture ends.
+    void startScrollingCapture(std::optional<ScrollingCaptureMode> mode = std::nullopt);
+    // The settings every scrolling capture runs with.
+    static ScrollingCaptureConfig scrollingCaptureConfig();
     // Counts down the seconds, then starts the capture (region: 3, 5, 10; window: 3, 5).
     void startDelayedCapture(int seconds, CaptureMode mode);
 
@@ -97,6 +117,9 @@ public:
     // Writes the image to a new file in the default folder and confirms with a toast.
     void quickSave(const CapturedImage& capture);
     void handleCaptureError(const CaptureError& error);
+    // Cancelled: nothing; permission denied: the permission alert; every other case: the
+    // "Scrolling Capture Error" alert with the error's message.
+    void handleScrollingError(const ScrollingCaptureError& error);
 
     // The time between two steps of a delayed capture's countdown.
     void setCountdownInterval(std::chrono::milliseconds interval) { countdownInterval_ = interval; }
@@ -134,6 +157,8 @@ private:
     void copyToClipboard(const CapturedImage& capture);
     void showCaptureErrorAlert(const CaptureError& error);
     void showInvalidURLAlert();
+    void finishScrollingCapture(const std::shared_ptr<EditorViewModel>& viewModel,
+                                std::expected<CapturedImage, ScrollingCaptureError> result);
 
     CaptureCoordinatorServices services_;
     bool isCapturing_ = false;
@@ -141,6 +166,8 @@ private:
     bool isCountingDown_ = false;
     std::optional<CapturedImage> lastCapturedImage_;
     std::optional<CaptureError> lastError_;
+    std::optional<ScrollingCaptureError> lastScrollingError_;
+    std::shared_ptr<ScrollingCaptureServiceProtocol> activeScrollingCaptureService_;
     std::chrono::milliseconds countdownInterval_{1000};
     bool isRecording_ = false;
     double recordingDuration_ = 0;

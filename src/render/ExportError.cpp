@@ -42,6 +42,9 @@ QString ExportError::message() const {
         return tr("Insufficient disk space");
     case Code::userCancelled:
         return tr("Export cancelled by user");
+    case Code::webpDimensionsTooLarge:
+        return tr("WebP images can be at most 16383 pixels wide and high. Please export as PNG "
+                  "or JPEG.");
     }
     return tr("Image rendering failed");
 }

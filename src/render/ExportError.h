@@ -20,7 +20,11 @@ struct ExportError {
         invalidFormat,
         insufficientDiskSpace,
         userCancelled,
+        // libwebp takes no image wider or higher than webpMaxDimension pixels.
+        webpDimensionsTooLarge,
     };
+
+    static constexpr int webpMaxDimension = 16383;
 
     Code code = Code::renderingFailed;
     QString path;                            // fileWriteFailed: the file-system path
@@ -46,6 +50,9 @@ struct ExportError {
         return {Code::insufficientDiskSpace, {}, ExportFormat::png, {}};
     }
     static ExportError userCancelled() { return {Code::userCancelled, {}, ExportFormat::png, {}}; }
+    static ExportError webpDimensionsTooLarge() {
+        return {Code::webpDimensionsTooLarge, {}, ExportFormat::webp, {}};
+    }
 
     // The translated text shown to the user.
     QString message() const;

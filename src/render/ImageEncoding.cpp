@@ -140,6 +140,12 @@ void unpremultiplyRgba(uchar* rgba, qsizetype pixelCount) {
 }
 
 std::expected<QByteArray, ExportError> encodeWebP(const QImage& image) {
+    // Refused before any work: libwebp would fail on it with no reason the user could act on
+    // (tall scrolling captures reach this size).
+    if (image.width() > ExportError::webpMaxDimension ||
+        image.height() > ExportError::webpMaxDimension) {
+        return std::unexpected(ExportError::webpDimensionsTooLarge());
+    }
     if (image.isNull() || !withinRenderLimit(image.width(), image.height())) {
         return std::unexpected(ExportError::renderingFailed());
     }

@@ -23,7 +23,8 @@ std::expected<QByteArray, ExportError> encodePng(const QImage& image);
 // Baseline JPEG at kJpegQuality; transparency is dropped.
 std::expected<QByteArray, ExportError> encodeJpeg(const QImage& image);
 // Lossless-mode WebP with near-lossless preprocessing (level 90), method 6, graph hint, several
-// threads; colours unpremultiplied as unpremultiplyRgba does.
+// threads; colours unpremultiplied as unpremultiplyRgba does. Images wider or higher than
+// ExportError::webpMaxDimension are refused with webpDimensionsTooLarge.
 std::expected<QByteArray, ExportError> encodeWebP(const QImage& image);
 std::expected<QByteArray, ExportError> encode(const QImage& image, ExportFormat format);
 

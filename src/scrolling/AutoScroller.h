@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scrolling/ScrollingCaptureConfig.h"
+#include "capture/ScrollingCaptureConfig.h"
 
 #include <QImage>
 #include <QRectF>

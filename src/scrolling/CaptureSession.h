@@ -1,8 +1,8 @@
 #pragma once
 
 #include "capture/CaptureSessionState.h"
+#include "capture/ScrollingCaptureConfig.h"
 #include "scrolling/CapturedFrame.h"
-#include "scrolling/ScrollingCaptureConfig.h"
 
 #include <QObject>
 #include <QRectF>

@@ -4,6 +4,7 @@
 #include "model/Picture.h"
 #include "platform/SyntheticScrollService.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace lumadex {
@@ -183,7 +184,8 @@ QFuture<void> ScrollingCaptureService::detachFrameSource() {
     source->setFrameHandler(nullptr);
     source->setErrorHandler(nullptr);
     // The source is kept until its stop has ended.
-    return source->stop().then([source] {});
+    // Released on the GUI thread: the source cannot end its own thread from that thread.
+    return source->stop().then(QCoreApplication::instance(), [source] {});
 }
 
 CapturedImage ScrollingCaptureService::resultImage(const QImage& stitched) const {

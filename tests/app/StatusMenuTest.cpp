@@ -85,8 +85,8 @@ TEST_F(StatusMenuTest, IdleMenuHasEveryRowShortcutAndEnabledState) {
     const std::vector<Row> expected = {
         {"Region Capture", "Ctrl+Alt+A", true},
         {"Window Capture", "Ctrl+Alt+W", true},
-        {"Scrolling Capture", "Ctrl+Alt+S", false},
-        {"Automatic Scrolling Capture", "", false},
+        {"Scrolling Capture", "Ctrl+Alt+S", true},
+        {"Automatic Scrolling Capture", "", true},
         {"Delayed Capture", "", true},
         {"Web Page Capture...", "", true},
         {"-", "", false},

@@ -242,6 +242,30 @@ TEST(CaptureCoordinator, QuickSaveUsesTheFormatsExtensionAndFailsVisiblyWithoutA
     EXPECT_FALSE(QDir(folder.filePath("missing")).exists()) << "a folder the user chose";
 }
 
+TEST(CaptureCoordinator, QuickSaveOfATallCaptureAsWebPSaysWhyAndWritesNothingWhilePngWorks) {
+    CoordinatorFixture f;
+    test::TempDir folder;
+    f.settings.settings.defaultSavePath = folder.path();
+    QImage tall(1680, 20000, QImage::Format_ARGB32_Premultiplied);
+    tall.fill(Qt::white);
+    const CapturedImage capture{Picture::fromPixels(tall), QRectF(0, 0, 1680, 20000),
+                                QDateTime::currentDateTime()};
+
+    f.settings.settings.defaultExportFormat = ExportFormat::webp;
+    f.coordinator->quickSave(capture);
+    EXPECT_EQ(f.toasts.back(), (Toast{"Save failed: WebP images can be at most 16383 pixels wide "
+                                      "and high. Please export as PNG or JPEG.",
+                                      ToastType::error}));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+
+    f.settings.settings.defaultExportFormat = ExportFormat::png;
+    f.coordinator->quickSave(capture);
+    EXPECT_EQ(f.toasts.back().type, ToastType::success);
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(QImageReader(folder.filePath(files[0])).size(), QSize(1680, 20000));
+}
+
 TEST(CaptureCoordinator, CopyPutsTheImageOnTheClipboard) {
     CoordinatorFixture f;
     const RegionCaptureOutcome copy = CoordinatorFixture::outcome(CaptureAction::copy, Qt::cyan);

@@ -89,6 +89,34 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds) {
     return condition();
 }
 
+QImage grab(const XvfbServer& x, const QRect& rect, const QString& path) {
+    run(x.environment(), QStringLiteral("ffmpeg"),
+        {"-loglevel", "error", "-y", "-f", "x11grab", "-video_size",
+         QStringLiteral("%1x%2").arg(rect.width()).arg(rect.height()), "-i",
+         QStringLiteral("%1+%2,%3").arg(x.display()).arg(rect.x()).arg(rect.y()), "-frames:v", "1",
+         path});
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+std::optional<QRect> windowGeometry(const XvfbServer& x, const QString& name) {
+    const QString id =
+        run(x.environment(), "xdotool", {"search", "--name", name}).section('\n', 0, 0);
+    if (id.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString shell = run(x.environment(), "xdotool", {"getwindowgeometry", "--shell", id});
+    int values[4] = {0, 0, 0, 0};
+    const char* keys[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
+    for (const QString& line : shell.split('\n')) {
+        for (int i = 0; i < 4; ++i) {
+            if (line.startsWith(keys[i])) {
+                values[i] = line.mid(int(std::strlen(keys[i]))).toInt();
+            }
+        }
+    }
+    return QRect(values[0], values[1], values[2], values[3]);
+}
+
 RunningProgram::RunningProgram(const ProgramOptions& options) {
     if (!x.isRunning() || !x.startClient(QStringLiteral("trayer"),
                                          {"--edge", "top", "--align", "right", "--widthtype",

@@ -6,10 +6,12 @@
 #include "XvfbServer.h"
 #include "platform/UserDefaults.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lumadex::test {
@@ -23,6 +25,10 @@ bool trayIconEmbedded(const QString& tree);
 QString trayIconWindow(const QString& tree);
 // The geometries of lumadex's visible windows (tray icon, menus, overlays, editor).
 std::vector<QRect> visibleWindows(const XvfbServer& x);
+// Grabs a rectangle of the private display with ffmpeg's X11 grabber (kept at `path`).
+QImage grab(const XvfbServer& x, const QRect& rect, const QString& path);
+// The window geometry xdotool reports for the first window with the given name.
+std::optional<QRect> windowGeometry(const XvfbServer& x, const QString& name);
 
 struct ProgramOptions {
     // Stored as "com.lumadex.appSettings" before the start, when not empty.

@@ -96,9 +96,8 @@ TEST(TrayE2E, WebPageCaptureAsksForTheAddressAndRefusesALocalOne) {
     ASSERT_EQ(program.app.state(), QProcess::Running);
     ASSERT_TRUE(waitFor([&] { return !program.iconWindow().isEmpty(); }, 30000));
     ASSERT_TRUE(program.openStatusMenu());
-    // Region, Window, Delayed Capture, Web Page Capture... (the disabled scrolling rows are
-    // skipped by the keyboard).
-    program.xdotool({"key", "Down", "Down", "Down", "Down", "Return"});
+    // Region, Window, Scrolling, Automatic Scrolling, Delayed Capture, Web Page Capture...
+    program.xdotool({"key", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
     ASSERT_TRUE(waitFor([&] { return program.windowNamed("Web Page Capture"); }));
     // The field holds "https://" with the cursor after it.
     program.xdotool({"type", "--delay", "20", "127.0.0.1/"});

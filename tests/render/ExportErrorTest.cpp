@@ -17,6 +17,8 @@ TEST(ExportError, MessagesTable) {
         {ExportError::invalidFormat(), "Unsupported export format"},
         {ExportError::insufficientDiskSpace(), "Insufficient disk space"},
         {ExportError::userCancelled(), "Export cancelled by user"},
+        {ExportError::webpDimensionsTooLarge(),
+         "WebP images can be at most 16383 pixels wide and high. Please export as PNG or JPEG."},
     };
     for (const auto& [error, text] : cases) {
         EXPECT_EQ(error.message(), text);

@@ -179,6 +179,35 @@ TEST(ImageEncoding, WebPDecodesWithinTwoLevelsAndKeepsTransparency) {
 // Each of our 32-bit formats reaches the encoder with its own straight colours, and any other
 // format through a conversion: straight colours are not unpremultiplied twice, and an RGB32
 // image is opaque whatever its unused byte holds.
+TEST(ImageEncoding, WebPRefusesSidesBeyondItsLimitBeforeWritingAnything) {
+    test::TempDir dir;
+    const struct {
+        QSize size;
+        bool written;
+    } cases[] = {
+        {{16384, 1}, false},
+        {{1, 16384}, false},
+        {{1680, 20000}, false},
+        {{16383, 2}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size.width());
+        SCOPED_TRACE(c.size.height());
+        QImage image(c.size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::darkGreen);
+        const QString path = dir.filePath("tall.webp");
+        QFile::remove(path);
+        const auto result = exportImage(image, path, ExportFormat::webp);
+        EXPECT_EQ(result.has_value(), c.written);
+        EXPECT_EQ(QFile::exists(path), c.written);
+        if (c.written) {
+            EXPECT_EQ(decodeWebP(path, dir.filePath("back.png")).size(), c.size);
+        } else {
+            EXPECT_EQ(result.error(), ExportError::webpDimensionsTooLarge());
+        }
+    }
+}
+
 TEST(ImageEncoding, WebPTakesEveryPixelFormatAsItsColours) {
     test::TempDir dir;
     const QImage translucent = testImage(64, 48, false).convertToFormat(QImage::Format_ARGB32);

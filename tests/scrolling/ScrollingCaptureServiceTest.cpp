@@ -298,6 +298,17 @@ TEST_F(ScrollingServiceTest, ACancelDuringTheCompletionWinsAndTheCompletionResum
     EXPECT_EQ(next->state().kind, Kind::selectingRegion);
 }
 
+TEST_F(ScrollingServiceTest, TheStoppedSourceIsReleasedOnTheGuiThreadWhereverItsStopEnds) {
+    streaming({0, 0, 400, 300});
+    auto destroyedOn = std::make_shared<QThread*>(nullptr);
+    sources.back()->stopsOnAnotherThread = true;
+    sources.back()->destroyedOn = destroyedOn;
+    sources.clear(); // the service holds the only reference
+    service->cancelScrollingCapture();
+    ASSERT_TRUE(spinUntil([&] { return *destroyedOn != nullptr; }));
+    EXPECT_EQ(*destroyedOn, QThread::currentThread());
+}
+
 TEST_F(ScrollingServiceTest, AStreamThatCannotStartFailsTheRunUnlessItWasCancelled) {
     const auto makeFailing = [this](bool cancelled) {
         startFailure = FrameSourceStartError{cancelled, "no display"};

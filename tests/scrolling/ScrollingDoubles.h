@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPromise>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 #include <deque>
 #include <vector>
 
@@ -105,6 +107,16 @@ struct FakeFrameSource final : ScrollingFrameSourceProtocol {
     std::optional<QRectF> startedWith;
     std::optional<FrameSourceStartError> startFailure;
     int stops = 0;
+    // When set, stop ends on a pool thread, as the real source's ends on its stream thread.
+    bool stopsOnAnotherThread = false;
+    // Where the source was destroyed, when the test asks.
+    std::shared_ptr<QThread*> destroyedOn;
+
+    ~FakeFrameSource() override {
+        if (destroyedOn) {
+            *destroyedOn = QThread::currentThread();
+        }
+    }
 
     void setFrameHandler(FrameHandler h) override { frameHandler = std::move(h); }
     void setErrorHandler(ErrorHandler h) override { errorHandler = std::move(h); }
@@ -118,6 +130,9 @@ struct FakeFrameSource final : ScrollingFrameSourceProtocol {
     }
     QFuture<void> stop() override {
         ++stops;
+        if (stopsOnAnotherThread) {
+            return QtConcurrent::run([] { QThread::msleep(20); });
+        }
         return QtFuture::makeReadyFuture();
     }
 };
