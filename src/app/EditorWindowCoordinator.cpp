@@ -1,9 +1,17 @@
 #include "app/EditorWindowCoordinator.h"
 
+#include "app/AppSettingsService.h"
 #include "app/HistoryWindowCoordinator.h"
 #include "app/SharedScreenshotHistory.h"
+#include "editor/annotation-toolbar/FloatingAnnotationPanel.h"
+#include "editor/canvas/CanvasContainerView.h"
+#include "editor/canvas/ExportOptionsView.h"
+#include "editor/canvas/ZoomPercentageControl.h"
 #include "editor/core/EditorViewModel.h"
+#include "editor/window/EditorDropHandler.h"
 #include "editor/window/EditorView.h"
+#include "editor/window/ResponsiveBottomToolbarView.h"
+#include "editor/window/RightPanelView.h"
 #include "history/PinnedScreenshotCoordinator.h"
 #include "history/ScreenshotHistoryService.h"
 #include "model/ScreenshotHistoryRecord.h"
@@ -95,7 +103,9 @@ void EditorWindowCoordinator::show(std::shared_ptr<EditorViewModel> viewModel) {
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(createApplicationMenuBar(applicationMenuCommands_, window));
-    auto* view = new EditorView(std::move(viewModel), editorViewParts());
+    // Image files dropped anywhere on the window join the editor's batch queue.
+    new EditorDropHandler(*viewModel, *window);
+    auto* view = new EditorView(viewModel, editorViewParts(viewModel));
     layout->addWidget(view);
     // The larger of the window's own minimum and the one of the editor's layout mode.
     window->setMinimumSize(minimumWindowSize.expandedTo(view->minimumSize()));
@@ -112,8 +122,37 @@ void EditorWindowCoordinator::show(std::shared_ptr<EditorViewModel> viewModel) {
     setIsEditorOpen(true);
 }
 
-EditorViewParts EditorWindowCoordinator::editorViewParts() {
+EditorViewParts
+EditorWindowCoordinator::editorViewParts(const std::shared_ptr<EditorViewModel>& viewModel) {
     EditorViewParts parts;
+    std::weak_ptr<EditorViewModel> weakViewModel = viewModel;
+    parts.canvas = [weakViewModel](EditorViewModel&) -> QWidget* {
+        if (auto shared = weakViewModel.lock()) {
+            return new CanvasContainerView(std::move(shared));
+        }
+        return nullptr;
+    };
+    parts.zoomControl = [](EditorViewModel& editor) { return new ZoomPercentageControl(editor); };
+    parts.annotationPanel = [](EditorViewModel& editor, std::function<void()> onExit) {
+        return new FloatingAnnotationPanel(editor.annotationVM(), &editor.colorPickerVM(),
+                                           std::move(onExit));
+    };
+    parts.bottomToolbar = [](EditorViewModel& editor) {
+        return new ResponsiveBottomToolbarView(editor);
+    };
+    parts.rightPanel = [](EditorViewModel& editor) { return new RightPanelView(editor); };
+    parts.presentExportOptions = [](EditorViewModel& editor, QWidget* anchor,
+                                    std::function<void(const ToastData&)> showToast) {
+        ExportOptionsView::present(
+            editor, anchor ? anchor->window() : nullptr,
+            ExportSheetServices{&AppSettingsService::shared(), {}, {}},
+            [showToast = std::move(showToast)](const ExportState& state) {
+                if (state.state == ExportState::Case::failure) {
+                    showToast(ToastData{ToastType::error,
+                                        tr("Export failed: %1").arg(state.message), 4.0});
+                }
+            });
+    };
     parts.showHistory = [] { HistoryWindowCoordinator::shared().showHistory(); };
     return parts;
 }

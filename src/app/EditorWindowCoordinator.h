@@ -79,7 +79,7 @@ signals:
 
 private:
     // What the editor's root view hosts from outside its folder.
-    static EditorViewParts editorViewParts();
+    static EditorViewParts editorViewParts(const std::shared_ptr<EditorViewModel>& viewModel);
     void show(std::shared_ptr<EditorViewModel> viewModel);
     // Steps shared by both closes; returns the window that was open.
     QPointer<EditorWindow> tearDown();

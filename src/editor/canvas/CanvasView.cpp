@@ -2,6 +2,10 @@
 
 #include "editor/canvas/CanvasOverlays.h"
 #include "editor/canvas/CanvasPlaceholderItem.h"
+#include "editor/canvas/CropOverlayView.h"
+#include "editor/canvas/EditorCropLayer.h"
+#include "editor/canvas/OCRLayer.h"
+#include "editor/canvas/OCROverlayView.h"
 #include "editor/canvas/RenderedLayerItem.h"
 #include "editor/canvas/ScreenshotLayerItem.h"
 #include "editor/canvas/WatermarkOverlayItem.h"
@@ -86,6 +90,8 @@ CanvasView::CanvasView(std::shared_ptr<EditorViewModel> viewModel, QSizeF contai
     watermark_ = new WatermarkOverlayItem(layerItem(CanvasLayer::screenshot));
     placeholder_ = new CanvasPlaceholderItem(layerItem(CanvasLayer::screenshot));
     lightOverlay_ = new LightOverlayLayerItem(layerItem(CanvasLayer::lightOverlay));
+    cropLayer_ = new EditorCropLayer(*viewModel_, layerItem(CanvasLayer::crop), this);
+    ocrLayer_ = new OCRLayer(*viewModel_, layerItem(CanvasLayer::ocr));
 
     lastSeenCanvasSize_ = viewModel_->canvasState().canvasSize;
     if (!viewModel_->screenshot().isNull()) {
@@ -296,6 +302,11 @@ void CanvasView::updateLayers() {
         placeholder_->setPos((size.width() - CanvasPlaceholderItem::kWidth) / 2,
                              (size.height() - CanvasPlaceholderItem::kHeight) / 2);
     }
+
+    cropLayer_->setImageDisplayRect(hasScreenshot ? canvasgeometry::screenshotRect(geometry)
+                                                  : QRectF());
+    cropLayer_->setAreaSize(size);
+    ocrLayer_->setPlacement(size, displayedBackdropPadding());
 
     const std::optional<OverlaySettings>& overlay = vm.backdrop().overlay;
     const bool showsOverlay = overlay && overlay->type != OverlayType::none &&

@@ -16,6 +16,8 @@ namespace lumadex {
 class BackdropLayerItem;
 class CanvasPlaceholderItem;
 class CanvasTransparencyGrid;
+class EditorCropLayer;
+class OCRLayer;
 class EditorViewModel;
 class LightOverlayLayerItem;
 class ScreenshotLayerItem;
@@ -83,6 +85,8 @@ public:
     WatermarkOverlayItem& watermarkOverlay() const { return *watermark_; }
     CanvasPlaceholderItem& placeholder() const { return *placeholder_; }
     CanvasTransparencyGrid& transparencyGrid() const { return *grid_; }
+    EditorCropLayer& cropLayer() const { return *cropLayer_; }
+    OCRLayer& ocrLayer() const { return *ocrLayer_; }
     // Waits for the off-thread layers and takes their pictures (tests and benchmarks).
     void waitForLayers();
 
@@ -118,6 +122,8 @@ private:
     WatermarkOverlayItem* watermark_;
     CanvasPlaceholderItem* placeholder_;
     LightOverlayLayerItem* lightOverlay_;
+    EditorCropLayer* cropLayer_;
+    OCRLayer* ocrLayer_;
 };
 
 } // namespace lumadex

@@ -1,5 +1,6 @@
 #include "editor/window/CanvasAreaView.h"
 
+#include "editor/annotation-toolbar/FloatingAnnotationPanel.h"
 #include "editor/core/EditorViewModel.h"
 #include "editor/window/CanvasAreaGeometry.h"
 
@@ -86,7 +87,10 @@ void CanvasAreaView::setFloatingPanelsHeight(double height) {
 void CanvasAreaView::arrange() {
     const double panelWidth = canvas_area::annotationPanelWidth(
         QSizeF(size()), floatingPanelsHeight_, viewModel_.canvasState().canvasSize);
-    if (annotationPanel_) {
+    if (auto* floating = dynamic_cast<FloatingAnnotationPanel*>(annotationPanel_.data())) {
+        // The toolbar scrolls its row within the width and shows the fade past it.
+        floating->setMaxWidth(panelWidth);
+    } else if (annotationPanel_) {
         annotationPanel_->setMaximumWidth(static_cast<int>(panelWidth));
     }
     const int spacer = static_cast<int>(floatingPanelsHeight_);
