@@ -89,9 +89,15 @@ TEST(CaptureE2E, RegionHotKeyDragOpensTheEditorWithThePixels) {
     QThread::msleep(1000); // first paint
     const QImage shown = grab(x, *editor, home.filePath("editor.png"));
     ASSERT_FALSE(shown.isNull());
-    // Exactly the selected pixels: 200×150 of which a 40-wide stripe is blue.
-    EXPECT_EQ(countPixels(shown, qRgb(255, 0, 0)), 160 * 150);
-    EXPECT_EQ(countPixels(shown, qRgb(0, 0, 255)), 40 * 150);
+    // The selected pixels, 200×150 of which a 40-wide stripe is blue, fitted into the canvas
+    // inside the style's padding: red and blue in the ratio 160 : 40, at a scale of at least a
+    // half (an area of a quarter), and no more than the whole selection.
+    const int red = countPixels(shown, qRgb(255, 0, 0));
+    const int blue = countPixels(shown, qRgb(0, 0, 255));
+    EXPECT_GE(red, 160 * 150 / 4);
+    EXPECT_LE(red, 160 * 150);
+    ASSERT_GT(blue, 0);
+    EXPECT_NEAR(double(red) / blue, 4.0, 0.4) << red << " red, " << blue << " blue";
 
     app.terminate();
     app.waitForFinished(10000);
