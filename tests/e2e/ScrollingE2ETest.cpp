@@ -28,23 +28,6 @@ bool sameColour(QRgb a, QRgb b, int tolerance) {
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-// The row of the image with the most colour changes: it is found in one place only.
-int mostVariedRow(const QImage& image) {
-    int best = 0;
-    int bestChanges = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        int changes = 0;
-        for (int x = 1; x < image.width(); ++x) {
-            changes += image.pixel(x, y) != image.pixel(x - 1, y);
-        }
-        if (changes > bestChanges) {
-            best = y;
-            bestChanges = changes;
-        }
-    }
-    return best;
-}
-
 // The share of the expected pixels the shot shows at `origin`, rows beyond the shot not counted.
 double matchingShare(const QImage& shot, const QPoint& origin, const QImage& expected) {
     qint64 same = 0;
