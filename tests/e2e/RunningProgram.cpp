@@ -155,19 +155,28 @@ bool RunningProgram::windowNamed(const QString& title) const {
 }
 
 bool RunningProgram::openStatusMenu() const {
-    const QString icon = iconWindow();
-    if (icon.isEmpty()) {
-        return false;
-    }
-    xdotool({"mousemove", "--window", icon, "4", "4", "click", "1"});
-    return waitFor([this] {
+    const auto menuShown = [this] {
         for (const QRect& r : visibleWindows(x)) {
             if (r.height() > 150 && r.width() < 600) {
                 return true;
             }
         }
         return false;
-    });
+    };
+    // A loaded machine may still be starting the program or embedding its icon, and a click
+    // before the icon is ready is lost: wait for the icon and click again until the menu shows.
+    for (QDeadlineTimer deadline(30000); !deadline.hasExpired();) {
+        const QString icon = iconWindow();
+        if (icon.isEmpty()) {
+            QThread::msleep(200);
+            continue;
+        }
+        xdotool({"mousemove", "--window", icon, "4", "4", "click", "1"});
+        if (waitFor(menuShown, 3000)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool RunningProgram::fullScreenOverlayShown() const {

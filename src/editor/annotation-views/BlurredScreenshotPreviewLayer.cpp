@@ -44,6 +44,29 @@ void BlurredScreenshotPreviewLayer::setInputs(QImage image, std::vector<BlurAnno
     update();
 }
 
+namespace {
+
+// Near the image's edges the gaussian pass fades towards transparency. Drawn over the screenshot,
+// such a region would let part of the unblurred pixels through, so the preview draws the blurred
+// colours at full opacity: nothing of what a region hides shows on the canvas.
+QImage opaqueBlurredColours(QImage image) {
+    if (image.isNull()) {
+        return image;
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 0) {
+                row[x] |= 0xff000000u;
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
+
 void BlurredScreenshotPreviewLayer::start() {
     const quint64 generation = ++generation_;
     if (current_.annotations.empty()) {
@@ -73,8 +96,9 @@ void BlurredScreenshotPreviewLayer::launch(quint64 generation) {
                 update();
                 emit renderStored();
             });
-    watcher->setFuture(QtConcurrent::run(
-        [render = render_, image = image_, request = current_] { return render(image, request); }));
+    watcher->setFuture(QtConcurrent::run([render = render_, image = image_, request = current_] {
+        return opaqueBlurredColours(render(image, request));
+    }));
 }
 
 bool BlurredScreenshotPreviewLayer::showsPreview() const {

@@ -229,6 +229,24 @@ TEST(BlurredPreviewLayer, InsideTheRegionsTheCanvasShowsTheExportsPixels) {
     EXPECT_EQ(test::alphaAt(canvas, {420, 270}), 0) << "a region is cut at the image's edge";
 }
 
+TEST(BlurredPreviewLayer, ARegionAtTheImagesEdgeShowsNothingOfTheScreenshotUnderIt) {
+    // The real renderer's gaussian pass fades towards transparency at the image's edges; the
+    // preview must still cover the screenshot completely there.
+    QImage image(200, 150, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::green);
+    auto* layer = new Layer([](const QImage& screenshot, const Layer::RenderRequest&) {
+        QImage faded(screenshot.size(), QImage::Format_ARGB32_Premultiplied);
+        faded.fill(QColor(255, 0, 0, 160)); // red, partly transparent
+        return faded;
+    });
+    layer->setInputs(image, {region(1, {0, 0, 40, 40})}, {0, 0, 200, 150}, false, {});
+    QSignalSpy stored(layer, &Layer::renderStored);
+    ASSERT_TRUE(stored.wait(10000));
+    const QImage canvas = canvasWith(layer, image, {0, 0, 200, 150}, {200, 150});
+    EXPECT_EQ(canvas.pixel(10, 10), qRgb(255, 0, 0)) << "no green shows through the region";
+    EXPECT_EQ(canvas.pixel(100, 100), qRgb(0, 255, 0)) << "outside, the screenshot";
+}
+
 TEST(BlurredPreviewLayer, MovingTheScreenshotRePlacesThePiecesWithoutARender) {
     CountingRender counter;
     auto* layer = new Layer(counter.render());
