@@ -3,14 +3,15 @@
 // of one padding-slider step, and the off-thread backdrop layer render at the displayed size for
 // a solid colour and for the heavy style of bench_composite.
 //
-// Measured 14 Dec 2026 on the shared 8-core machine under a load average of about 20 (release
-// build, offscreen platform, medians of 3; CPU time, the wall times were inflated by the load):
-//   BM_CanvasRepaintCached          1.5 to 5.5 ms on the GUI thread      (goal 8 ms)
-//   BM_PaddingStepGuiWork           0.4 to 0.5 ms on the GUI thread      (goal 4 ms)
-//   BM_BackdropLayerRender/solid    55 to 72 ms of process CPU time      (goal 20 ms)
-//   BM_BackdropLayerRender/heavy    175 to 200 ms of process CPU time    (goal 150 ms)
-// The backdrop figures are the renderer's own backdrop drawing at 2624 x 1640 pixels: a new
-// bitmap cleared, then filled (and for the heavy style blurred, patterned and grained).
+// Measured 14 Dec 2026, release build, offscreen platform, one core (taskset), load average
+// about 5 on the shared 8-core machine:
+//   BM_CanvasRepaintCached          13 to 16 ms wall, 0.35 to 0.5 ms on the GUI thread (goal 8 ms);
+//                                   the rest is Qt's raster blending of the 2800 x 1800 target
+//   BM_PaddingStepGuiWork           0.18 ms on the GUI thread            (goal 4 ms)
+//   BM_BackdropLayerRender/solid    29 to 30 ms of process CPU time      (goal 20 ms)
+//   BM_BackdropLayerRender/heavy    87 to 93 ms of process CPU time      (goal 150 ms)
+// The solid backdrop's time is a new 2624 x 1640 bitmap per render: a third page faults of the
+// fresh allocation, the rest clearing and then filling it.
 #include "BenchStyles.h"
 #include "editor/canvas/CanvasView.h"
 #include "editor/canvas/RenderedLayerItem.h"

@@ -1,6 +1,10 @@
 // The history window opened on 1,000 records, from the coordinator's call to the first painted
 // grid, and one record added from a 2880 x 1800 screenshot: what a user waits for when opening
 // the history and when an export records itself.
+// Measured 14 Dec 2026, release build, two cores (taskset), load average about 5:
+//   openWindowOnThousandRecords   101 ms wall, 95 ms CPU        (goal 100 ms)
+//   addRecordFrom2880x1800        168 ms wall, 2 ms on the calling thread, which waits for the
+//                                 three PNGs encoded side by side (goal 100 ms)
 #include "history/HistoryImageFiles.h"
 #include "history/HistoryManifest.h"
 #include "history/HistoryViewModel.h"
