@@ -303,9 +303,14 @@ void CanvasView::updateLayers() {
                              (size.height() - CanvasPlaceholderItem::kHeight) / 2);
     }
 
-    cropLayer_->setImageDisplayRect(hasScreenshot ? canvasgeometry::screenshotRect(geometry)
-                                                  : QRectF());
-    cropLayer_->setAreaSize(size);
+    // The crop overlay fills the whole canvas area, not only the fitted canvas, so that its
+    // label and bars find room beside the image: its place starts at the area's corner.
+    const QPointF contentOrigin = content_->pos();
+    layerItem(CanvasLayer::crop)->setPos(-contentOrigin);
+    cropLayer_->setImageDisplayRect(
+        hasScreenshot ? canvasgeometry::screenshotRect(geometry).translated(contentOrigin)
+                      : QRectF());
+    cropLayer_->setAreaSize(containerSize_);
     ocrLayer_->setPlacement(size, displayedBackdropPadding());
 
     const std::optional<OverlaySettings>& overlay = vm.backdrop().overlay;
