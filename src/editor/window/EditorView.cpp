@@ -5,6 +5,7 @@
 #include "editor/window/CanvasAreaView.h"
 #include "editor/window/DelayClock.h"
 #include "editor/window/DeliveryButtons.h"
+#include "editor/window/EditorDropHandler.h"
 #include "editor/window/NotificationHandler.h"
 #include "editor/window/ShortcutOverlayView.h"
 #include "editor/window/ToastModifier.h"
@@ -91,11 +92,7 @@ EditorView::EditorView(std::shared_ptr<EditorViewModel> viewModel, EditorViewPar
             &EditorView::refreshPlaces);
     BatchProcessorViewModel& batch = viewModel_->batchProcessorVM();
     connect(&batch, &BatchProcessorViewModel::isBatchModeChanged, this, &EditorView::refreshPlaces);
-    connect(&batch, &BatchProcessorViewModel::selectedIndexChanged, this, [this] {
-        if (const std::optional<BatchItem> item = viewModel_->batchProcessorVM().selectedItem()) {
-            viewModel_->loadBatchItem(*item);
-        }
-    });
+    loadSelectedBatchItems(*viewModel_, *this);
     applyLayoutMode();
 }
 
