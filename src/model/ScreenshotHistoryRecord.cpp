@@ -28,13 +28,7 @@ ScreenshotHistoryRecord ScreenshotHistoryRecord::make(const QRectF& captureRect,
     record.id = QUuid::createUuid();
     record.captureDate = Date::now();
     record.captureRect = captureRect;
-    record.lastModifiedDate = Date::now();
-    record.backdrop = edit.backdrop;
-    record.mockup = edit.mockup;
-    record.frameStyle = edit.frameStyle;
-    record.frameScale = edit.frameScale;
-    record.annotations = edit.annotations;
-    record.canvasState = edit.canvasState;
+    record.update(edit);
     return record;
 }
 

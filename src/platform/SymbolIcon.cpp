@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace lumadex {
 namespace {
@@ -79,6 +80,16 @@ QString prerenderedSymbolPath(const QString& name, int pixels) {
 
 QPixmap symbolPixmap(const QString& name, double points, const QColor& color, qreal ratio) {
     const int pixels = qRound(points * ratio);
+    // Buttons draw their symbols on every repaint (a spinner ten times a second): each symbol,
+    // size and colour is drawn from its SVG once and kept in Qt's pixmap cache.
+    const QString key = QStringLiteral("lumadex-symbol:%1:%2:%3:%4")
+                            .arg(name)
+                            .arg(pixels)
+                            .arg(color.rgba())
+                            .arg(ratio);
+    if (QPixmap cached; QPixmapCache::find(key, &cached)) {
+        return cached;
+    }
     QFile file(symbolPath(name));
     if (pixels <= 0 || !file.open(QIODevice::ReadOnly)) {
         return {};
@@ -95,6 +106,7 @@ QPixmap symbolPixmap(const QString& name, double points, const QColor& color, qr
     painter.end();
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

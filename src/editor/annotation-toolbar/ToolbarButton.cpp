@@ -1,5 +1,6 @@
 #include "editor/annotation-toolbar/ToolbarButton.h"
 
+#include "editor/annotation-editing/NamedColors.h"
 #include "editor/annotation-toolbar/Faded.h"
 #include "editor/annotation-toolbar/HandleDisc.h"
 #include "platform/SymbolIcon.h"
@@ -23,7 +24,7 @@ QColor secondaryColor() {
 }
 
 QColor orangeColor() {
-    return QColor::fromRgbF(1, 0.58f, 0);
+    return namedColors::orange.color();
 }
 
 ToolbarButtonLook ToolbarButtonLook::selected(double outlineWidth, double cornerRadius) {

@@ -78,6 +78,9 @@ void CropOverlayView::setImageGeometry(const QRectF& imageDisplayRect, QSizeF im
 }
 
 void CropOverlayView::setAreaSize(QSizeF size) {
+    if (size == areaSize_) {
+        return;
+    }
     prepareGeometryChange();
     areaSize_ = size;
     refresh();

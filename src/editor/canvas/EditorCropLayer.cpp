@@ -22,13 +22,22 @@ EditorCropLayer::~EditorCropLayer() {
 }
 
 void EditorCropLayer::setImageDisplayRect(const QRectF& rect) {
+    // The canvas calls this on every layout, a crop drag's moves included.
+    const QSizeF imageSize = editor_.screenshot().deviceIndependentSize();
+    if (rect == imageDisplayRect_ && imageSize == imageSize_) {
+        return;
+    }
     imageDisplayRect_ = rect;
+    imageSize_ = imageSize;
     if (overlay_) {
         overlay_->setImageGeometry(rect, editor_.screenshot().deviceIndependentSize());
     }
 }
 
 void EditorCropLayer::setAreaSize(QSizeF size) {
+    if (size == areaSize_) {
+        return;
+    }
     areaSize_ = size;
     if (overlay_) {
         overlay_->setAreaSize(size);

@@ -40,6 +40,7 @@ private:
     EditorViewModel& editor_;
     QGraphicsItem* place_;
     QRectF imageDisplayRect_;
+    QSizeF imageSize_;
     QSizeF areaSize_;
     QPointer<CropOverlayView> overlay_;
 };

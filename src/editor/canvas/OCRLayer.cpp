@@ -89,6 +89,10 @@ OCRLayer::OCRLayer(EditorViewModel& viewModel, QGraphicsItem* parent)
 
 void OCRLayer::setPlacement(QSizeF displayedCanvasSize, double displayedBackdropPadding) {
     const QRectF area = ocrLayerRect(displayedCanvasSize, displayedBackdropPadding);
+    // The canvas calls this on every layout; the overlay is rebuilt only when its area moves.
+    if (area == QRectF(pos(), size_)) {
+        return;
+    }
     prepareGeometryChange();
     setPos(area.topLeft());
     size_ = area.size();

@@ -83,7 +83,6 @@ EditorViewModel::EditorViewModel(EditorServices services, QObject* parent)
     publishPartState();
     setupBindings();
     setupColorPickerCallbacks();
-    setupStylePersistence();
 }
 
 EditorViewModel::~EditorViewModel() = default;
@@ -205,11 +204,6 @@ void EditorViewModel::setupColorPickerCallbacks() {
             self->applyPickedColorToBackdrop(color);
         }
     };
-}
-
-void EditorViewModel::setupStylePersistence() {
-    // The style listeners are attached with the other cells; saving waits for the first load
-    // or restore (EditorStylePersistence).
 }
 
 std::shared_ptr<EditorViewModel> EditorViewModel::make(EditorServices services) {

@@ -375,7 +375,6 @@ private:
     void publishPartState();
     void setupBindings();
     void setupColorPickerCallbacks();
-    void setupStylePersistence();
 
     AnnotationViewModel* annotationVMObject() const { return &annotationVM(); }
     ColorPickerViewModel* colorPickerVMObject() const { return colorPickerVM_; }

@@ -1,5 +1,7 @@
 #include "recording/encoder/PulseAudioSource.h"
 
+#include "platform/HostClock.h"
+
 #include <QMutex>
 #include <cstdio>
 #include <ctime>
@@ -17,12 +19,6 @@ namespace {
 constexpr int sampleRate = 48000;
 constexpr int channels = 2;
 constexpr int bytesPer20ms = sampleRate / 50 * channels * 2;
-
-int64_t hostTimeNow() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 // The PulseAudio input says why it cannot connect only in its log: while it opens, the last
 // error line is kept as the reason.

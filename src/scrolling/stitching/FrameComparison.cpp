@@ -94,15 +94,6 @@ double thumbnailSimilarity(const FrameThumbnail& a, const FrameThumbnail& b) {
     return 1.0 - (static_cast<double>(sum) / static_cast<double>(a.size())) / 255.0;
 }
 
-double frameSimilarity(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) {
-        return 0;
-    }
-    const std::optional<FrameThumbnail> ta = makeFrameThumbnail(a);
-    const std::optional<FrameThumbnail> tb = makeFrameThumbnail(b);
-    return ta && tb ? thumbnailSimilarity(*ta, *tb) : 0;
-}
-
 int findCutRow(const QImage& previous, const QImage& current, int deltaY, int overlap, int fixedTop,
                int blendHeight, int columnTarget) {
     if (overlap < 5 || previous.width() != current.width()) {

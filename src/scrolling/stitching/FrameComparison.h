@@ -16,9 +16,6 @@ std::optional<FrameThumbnail> makeFrameThumbnail(const QImage& frame);
 // 1 - mean absolute difference of two thumbnails / 255: 1 for frames that look the same.
 double thumbnailSimilarity(const FrameThumbnail& a, const FrameThumbnail& b);
 
-// The similarity of two frames; 0 when their sizes differ or one is empty.
-double frameSimilarity(const QImage& a, const QImage& b);
-
 // The row of the current frame where the appended part starts, given that the content moved by
 // `deltaY` rows and the current frame's first `overlap` rows (below a fixed top band of
 // `fixedTop` rows) repeat the previous frame: the row of the search window just above the
