@@ -43,6 +43,8 @@ ScrollingStatusView::ScrollingStatusView(QWidget* parent) : QWidget(parent) {
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(20, 20));
     icon->setFixedSize(20, 20);
+    // Without an application icon the empty place would only narrow the title.
+    icon->setVisible(!QApplication::windowIcon().isNull());
     auto* title = new QLabel(tr("Scrolling Capture"), this);
     QFont headline = title->font();
     headline.setBold(true);
