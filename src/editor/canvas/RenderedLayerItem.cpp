@@ -16,6 +16,19 @@ QSize devicePixels(QSizeF size, double devicePixelRatio) {
                  std::max(1, static_cast<int>(std::ceil(size.height() * devicePixelRatio))));
 }
 
+// A solid colour (or no backdrop) without a pattern, an underlay, blur or noise is one colour
+// everywhere; saturation changes that colour alone. Such a backdrop is rendered as one pixel
+// and filled over the layer: the same picture as a full-size bitmap, without filling (and
+// faulting in) tens of megabytes on every change.
+bool isUniform(const BackdropSettings& backdrop) {
+    const BackdropSettings b = backdrop.clamped();
+    const bool flat = b.type == BackdropType::solid || b.type == BackdropType::none;
+    const bool noPattern = !b.pattern || b.pattern->type == PatternType::none;
+    const bool noUnderlay = !b.overlay || b.overlay->type == OverlayType::none ||
+                            b.overlay->position != OverlayPosition::underlay;
+    return flat && noPattern && noUnderlay && !(b.effects.blur > 0) && !(b.effects.noise > 0);
+}
+
 } // namespace
 
 RenderedLayerItem::RenderedLayerItem(QGraphicsItem* parent) : QGraphicsObject(parent) {
@@ -32,7 +45,9 @@ void RenderedLayerItem::setSize(QSizeF size) {
 
 void RenderedLayerItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const QImage& image = picture();
-    if (!image.isNull()) {
+    if (image.size() == QSize(1, 1)) {
+        painter->fillRect(boundingRect(), image.pixelColor(0, 0)); // a uniform layer
+    } else if (!image.isNull()) {
         // The last finished picture, stretched only while a render for a new size is under way.
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawImage(boundingRect(), image);
@@ -47,9 +62,10 @@ void BackdropLayerItem::show(const BackdropSettings& backdrop, QSizeF logicalCan
     const QSize pixels = devicePixels(size_, devicePixelRatio);
     const double scale = std::min(pixels.width() / std::max(logicalCanvasSize.width(), 1.0),
                                   pixels.height() / std::max(logicalCanvasSize.height(), 1.0));
-    renderer_.request({backdrop, pixels, scale}, [this, backdrop, pixels, scale] {
+    const QSizeF renderSize = isUniform(backdrop) ? QSizeF(1, 1) : QSizeF(pixels);
+    renderer_.request({backdrop, pixels, scale}, [this, backdrop, renderSize, scale] {
         std::optional<QImage> picture =
-            backdrop::renderBackdrop(backdrop, QSizeF(pixels), scale, filterQueue_);
+            backdrop::renderBackdrop(backdrop, renderSize, scale, filterQueue_);
         if (picture && !backdrop::applyBackdropEffectsInPlace(*picture, backdrop.effects, scale,
                                                               filterQueue_)) {
             return std::optional<QImage>();

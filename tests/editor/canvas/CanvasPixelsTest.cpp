@@ -2,6 +2,7 @@
 
 #include "CanvasViewFixture.h"
 #include "editor/canvas/CanvasPlaceholderItem.h"
+#include "editor/canvas/RenderedLayerItem.h"
 #include "editor/canvas/ScreenshotLayerItem.h"
 #include "model/Picture.h"
 #include "render/BlurEffectRenderer.h"
@@ -200,6 +201,49 @@ TEST_F(CanvasPixelsTest, TheScreenshotPictureIsCachedAtDisplayedSizeTimesZoomAnd
     view->waitForLayers();
     EXPECT_DOUBLE_EQ(layer.pictureScale(), finest)
         << "never finer than the screenshot's own pixels";
+}
+
+TEST_F(CanvasPixelsTest, AUniformBackdropIsKeptAsOnePixelAndShownAsItsColour) {
+    showRedScreenshot();
+    struct Case {
+        const char* name;
+        std::function<void(BackdropSettings&)> edit;
+        bool onePixel;
+    };
+    const std::vector<Case> cases = {
+        {"solid", [](BackdropSettings&) {}, true},
+        {"solid, desaturated", [](BackdropSettings& b) { b.effects.saturation = 0; }, true},
+        {"solid with noise", [](BackdropSettings& b) { b.effects.noise = 40; }, false},
+        {"solid with a NaN blur", [](BackdropSettings& b) { b.effects.blur = std::nan(""); },
+         false},
+        {"solid with a pattern",
+         [](BackdropSettings& b) { b.pattern = PatternSettings{PatternType::dots}; }, false},
+        {"gradient", [](BackdropSettings& b) { b.type = BackdropType::gradient; }, false},
+    };
+    for (const Case& c : cases) {
+        changeBackdrop([&](BackdropSettings& b) {
+            b = BackdropSettings{};
+            b.solidColor = CodableColor{0.0, 0.0, 1.0, 1.0};
+            b.padding = 40;
+            c.edit(b);
+        });
+        view->waitForLayers();
+        const QImage& picture = view->backdropLayer().picture();
+        EXPECT_EQ(picture.size() == QSize(1, 1), c.onePixel)
+            << c.name << ": " << picture.width() << "x" << picture.height();
+    }
+    // The blue of the plain solid backdrop fills the padding, as a full-size picture would.
+    changeBackdrop([](BackdropSettings& b) {
+        b = BackdropSettings{};
+        b.solidColor = CodableColor{0.0, 0.0, 1.0, 1.0};
+        b.padding = 40;
+    });
+    view->waitForLayers();
+    const QImage canvas = grab();
+    for (const QPointF p : {QPointF(2, 2), QPointF(517, 2), QPointF(2, 322), QPointF(517, 322)}) {
+        EXPECT_TRUE(isBlue(at(canvas, p)))
+            << p.x() << "," << p.y() << ": " << at(canvas, p).name().toStdString();
+    }
 }
 
 TEST_F(CanvasPixelsTest, TheCanvasAndTheExportAgreeForAStyledEdit) {
