@@ -5,6 +5,7 @@
 //   openWindowOnThousandRecords   101 ms wall, 95 ms CPU        (goal 100 ms)
 //   addRecordFrom2880x1800        168 ms wall, 2 ms on the calling thread, which waits for the
 //                                 three PNGs encoded side by side (goal 100 ms)
+#include "editor/core/EditorHistorySaver.h"
 #include "history/HistoryImageFiles.h"
 #include "history/HistoryManifest.h"
 #include "history/HistoryViewModel.h"
@@ -129,6 +130,26 @@ void addRecordFrom2880x1800(benchmark::State& state) {
     }
 }
 BENCHMARK(addRecordFrom2880x1800)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What an export or a copy waits for on the GUI thread: the editor's save of the same record
+// hands it to its worker; the store's work runs outside the measured time.
+void editorSaveOf2880x1800(benchmark::State& state) {
+    QTemporaryDir folder;
+    Settings settings;
+    settings.settings.historyRetentionLimit = 10;
+    ScreenshotHistoryService store(settings, folder.filePath("History"));
+    const QImage original = screenshot({2880, 1800});
+    const QImage rendered = screenshot({2880 + 160, 1800 + 160});
+    const HistoryEditState edit = typicalEdit();
+    EditorHistorySaver saver(&store);
+    for (auto _ : state) {
+        saver.save(rendered, original, QRectF(0, 0, 1440, 900), edit);
+        state.PauseTiming();
+        saver.waitForSaves();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(editorSaveOf2880x1800)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

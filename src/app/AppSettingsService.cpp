@@ -13,6 +13,7 @@ AppSettingsService& AppSettingsService::shared() {
 }
 
 AppSettings AppSettingsService::loadSettings() {
+    const std::lock_guard lock(mutex_);
     if (cachedSettings_) {
         return *cachedSettings_;
     }
@@ -40,6 +41,7 @@ AppSettings AppSettingsService::loadSettings() {
 
 void AppSettingsService::saveSettings(const AppSettings& settings) {
     const AppSettings corrected = settings.clamped();
+    const std::lock_guard lock(mutex_);
     cachedSettings_ = corrected;
     const auto document = corrected.encode();
     if (!document) {

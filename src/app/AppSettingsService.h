@@ -2,6 +2,7 @@
 
 #include "model/AppSettingsServiceProtocol.h"
 
+#include <mutex>
 #include <optional>
 
 namespace lumadex {
@@ -9,7 +10,9 @@ namespace lumadex {
 class UserDefaults;
 
 // Keeps the program's one AppSettings value: reads the stored document once, hands out copies,
-// and writes the whole value back as one JSON document. Used on the GUI thread only.
+// and writes the whole value back as one JSON document. The value is guarded, so a worker (the
+// history store's saves) may read it; the program reads the stored document at launch, before
+// any worker asks.
 class AppSettingsService final : public AppSettingsServiceProtocol {
 public:
     static constexpr const char* storageKey = "com.lumadex.appSettings";
@@ -24,6 +27,7 @@ public:
 
 private:
     UserDefaults& userDefaults_;
+    std::mutex mutex_;
     std::optional<AppSettings> cachedSettings_;
 };
 

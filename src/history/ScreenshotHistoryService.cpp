@@ -107,6 +107,7 @@ QString ScreenshotHistoryService::recordDirectory(const QUuid& id) const {
 }
 
 std::vector<ScreenshotHistoryRecord> ScreenshotHistoryService::loadItems() {
+    const std::lock_guard guard(mutex_);
     const historymanifest::FileSignature signature = historymanifest::signatureOf(manifestPath());
     if (cachedItems_ && signature == cachedSignature_) {
         return *cachedItems_;
@@ -179,6 +180,7 @@ ScreenshotHistoryService::addItem(const QRectF& captureRect, const QImage& origi
         return std::unexpected(written.error());
     }
 
+    const std::lock_guard guard(mutex_);
     WriteLock lock(historyDirectory_);
     auto list = lockAndList(lock);
     if (!list) {
@@ -210,6 +212,7 @@ ScreenshotHistoryService::updateItem(const QUuid& id, const QImage& rendered,
     if (!QDir(historyDirectory_).exists()) {
         return {};
     }
+    const std::lock_guard guard(mutex_);
     WriteLock lock(historyDirectory_);
     auto list = lockAndList(lock);
     if (!list) {
@@ -237,6 +240,7 @@ std::expected<void, ScreenshotHistoryError> ScreenshotHistoryService::deleteItem
     if (auto made = makeDirectory(historyDirectory_); !made) {
         return std::unexpected(made.error());
     }
+    const std::lock_guard guard(mutex_);
     WriteLock lock(historyDirectory_);
     auto list = lockAndList(lock);
     if (!list) {
@@ -252,6 +256,7 @@ std::expected<void, ScreenshotHistoryError> ScreenshotHistoryService::deleteItem
 }
 
 std::expected<void, ScreenshotHistoryError> ScreenshotHistoryService::clearHistory() {
+    const std::lock_guard guard(mutex_);
     QDir directory(historyDirectory_);
     if (directory.exists()) {
         {

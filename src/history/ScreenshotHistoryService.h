@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <expected>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,8 @@ class AppSettingsServiceProtocol;
 // or not at all, so a crash or a full disk never leaves a listed record without its images.
 // Each read-modify-write holds a lock file in the history folder and re-reads a manifest that
 // another process changed, so two processes never drop each other's records. A manifest that
-// cannot be read is kept aside, never overwritten. Used on the GUI thread.
+// cannot be read is kept aside, never overwritten. Safe to use from several threads: the
+// editor saves on a worker while the history window reads on the GUI thread.
 class ScreenshotHistoryService final : public ScreenshotHistoryServiceProtocol {
 public:
     // `historyDirectory` empty: the data folder's "Lumadex/History".
@@ -60,6 +62,7 @@ private:
 
     AppSettingsServiceProtocol& settings_;
     QString historyDirectory_;
+    std::mutex mutex_; // the cached list and each read-modify-write of the manifest
     std::optional<std::vector<ScreenshotHistoryRecord>> cachedItems_;
     historymanifest::FileSignature cachedSignature_;
 };

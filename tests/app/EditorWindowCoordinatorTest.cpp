@@ -2,8 +2,10 @@
 // the policy switch around it, and the close sequence saving to history once.
 #include "app/EditorWindowCoordinator.h"
 #include "HistoryStoreDouble.h"
+
 #include "editor/core/EditorViewModel.h"
 #include "model/CapturedImage.h"
+#include <atomic>
 
 #include <QApplication>
 #include <QTest>
@@ -13,7 +15,7 @@ namespace lumadex {
 namespace {
 
 struct CountingHistory final : test::HistoryStoreDouble {
-    int adds = 0;
+    std::atomic<int> adds = 0; // counted on the history worker
     std::expected<ScreenshotHistoryRecord, ScreenshotHistoryError>
     addItem(const QRectF& captureRect, const QImage& original, const QImage& rendered,
             const HistoryEditState& edit) override {
@@ -52,7 +54,7 @@ TEST(EditorWindowCoordinator, OneWindowAtATimeCentredAtItsDefaultSize) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first) << "the old window is released";
     waitForCloseSave(history);
-    EXPECT_EQ(history.adds, 1) << "closing the first editor saved it";
+    EXPECT_EQ(history.adds.load(), 1) << "closing the first editor saved it";
     EXPECT_EQ(policies, (std::vector<ActivationPolicy>{ActivationPolicy::regular,
                                                        ActivationPolicy::regular}));
     EXPECT_TRUE(coordinator.isEditorOpen());
@@ -72,7 +74,7 @@ TEST(EditorWindowCoordinator, TheUsersCloseSavesOnceCleansUpAndReturnsToTheTray)
     QCoreApplication::processEvents();
     waitForCloseSave(history);
     viewModel->saveToHistory(); // a later close-save does nothing
-    EXPECT_EQ(history.adds, 1);
+    EXPECT_EQ(history.adds.load(), 1);
     EXPECT_EQ(policies.back(), ActivationPolicy::accessory);
 }
 
@@ -93,7 +95,7 @@ TEST(EditorWindowCoordinator, AnOpenedCaptureKeepsItsPointSizeAndIsRecordedOnClo
     coordinator.closeEditor(true);
     QCoreApplication::processEvents();
     waitForCloseSave(history);
-    EXPECT_EQ(history.adds, 1);
+    EXPECT_EQ(history.adds.load(), 1);
 }
 
 } // namespace

@@ -16,6 +16,25 @@ void reportFailure(ScreenshotHistoryError error) {
 
 } // namespace
 
+EditorHistorySaver::EditorHistorySaver(ScreenshotHistoryServiceProtocol* history)
+    : history_(history) {
+    queue_.setMaxThreadCount(1);
+}
+
+EditorHistorySaver::~EditorHistorySaver() {
+    waitForSaves();
+}
+
+std::optional<QUuid> EditorHistorySaver::historyItemId() const {
+    const std::lock_guard lock(item_->mutex);
+    return item_->id;
+}
+
+void EditorHistorySaver::setHistoryItemId(std::optional<QUuid> id) {
+    const std::lock_guard lock(item_->mutex);
+    item_->id = std::move(id);
+}
+
 void EditorHistorySaver::save(const std::optional<QImage>& renderedImage, const QImage& screenshot,
                               const QRectF& capturedRect, const HistoryEditState& editState) {
     if (!renderedImage) {
@@ -27,18 +46,26 @@ void EditorHistorySaver::save(const std::optional<QImage>& renderedImage, const 
     if (screenshot.isNull() || history_ == nullptr) {
         return;
     }
-    const QImage& rendered = renderedImage ? *renderedImage : screenshot;
-    if (historyItemId_) {
-        if (auto updated = history_->updateItem(*historyItemId_, rendered, editState); !updated) {
-            reportFailure(updated.error());
+    // The images are shared, not copied: neither changes once handed over.
+    const QImage rendered = renderedImage ? *renderedImage : screenshot;
+    queue_.start([history = history_, item = item_, rendered, screenshot, capturedRect, editState] {
+        const std::optional<QUuid> id = [&] {
+            const std::lock_guard lock(item->mutex);
+            return item->id;
+        }();
+        if (id) {
+            if (auto updated = history->updateItem(*id, rendered, editState); !updated) {
+                reportFailure(updated.error());
+            }
+            return;
         }
-        return;
-    }
-    if (auto added = history_->addItem(capturedRect, screenshot, rendered, editState)) {
-        historyItemId_ = added->id;
-    } else {
-        reportFailure(added.error());
-    }
+        if (auto added = history->addItem(capturedRect, screenshot, rendered, editState)) {
+            const std::lock_guard lock(item->mutex);
+            item->id = added->id;
+        } else {
+            reportFailure(added.error());
+        }
+    });
 }
 
 bool EditorHistorySaver::beginCloseSave() {
@@ -48,11 +75,18 @@ bool EditorHistorySaver::beginCloseSave() {
 void EditorHistorySaver::finishCloseSave(const std::optional<QImage>& renderedImage,
                                          const QImage& screenshot, const QRectF& capturedRect,
                                          const HistoryEditState& editState) {
-    if (!renderedImage && historyItemId_) {
+    // The saves before this one decide whether an item exists already.
+    waitForSaves();
+    if (!renderedImage && historyItemId()) {
         return;
     }
     save(renderedImage ? renderedImage : std::optional<QImage>(screenshot), screenshot,
          capturedRect, editState);
+    waitForSaves();
+}
+
+void EditorHistorySaver::waitForSaves() {
+    queue_.waitForDone();
 }
 
 } // namespace lumadex

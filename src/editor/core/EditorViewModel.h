@@ -212,7 +212,9 @@ public:
     bool handleBatchKeyDown(const QKeyEvent& event) override;
 
     // The plain fields.
-    const std::optional<QUuid>& historyItemId() const { return historySaver_.historyItemId(); }
+    std::optional<QUuid> historyItemId() const { return historySaver_.historyItemId(); }
+    // The history saves, which run on a worker of their own.
+    EditorHistorySaver& historySaver() { return historySaver_; }
     void setHistoryItemId(std::optional<QUuid> id) {
         historySaver_.setHistoryItemId(std::move(id));
     }

@@ -32,6 +32,7 @@ TEST_F(EditorClipboardX11Test, TheCopiedPictureIsTheRenderAtThePixelDensity) {
     const ExportResult copied = waitFor(editor->copyToClipboard());
     ASSERT_TRUE(copied) << copied.error().message().toStdString();
     EXPECT_FALSE(editor->isExporting());
+    editor->historySaver().waitForSaves();
     ASSERT_EQ(history.renderedImages.size(), 1u) << "a copy is recorded like an export";
 
     const QImage pasted = clipboardPng();

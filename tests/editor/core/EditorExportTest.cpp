@@ -92,6 +92,7 @@ TEST_F(EditorExportTest, EveryFormatIsWrittenAtThePixelDensityOfTheScreenshot) {
             EXPECT_EQ(written.pixel(probe), plain.pixel(probe)) << c.name << " " << probe.x();
         }
     }
+    editor->historySaver().waitForSaves();
     EXPECT_EQ(history.renderedImages.size(), 3u) << "each export records the edit";
     EXPECT_EQ(history.renderedImages.back().size(), QSize(2000, 1200));
     EXPECT_FALSE(editor->isExporting());
@@ -200,6 +201,7 @@ TEST_F(EditorExportTest, PinOpensOneWindowAndReportsTheOutcome) {
     EXPECT_EQ(pinned[0].size(), QSize(2000, 1200));
     EXPECT_EQ(editor->toastMessage(), "Screenshot pinned to desktop");
     EXPECT_EQ(exporting.count(), 0);
+    editor->historySaver().waitForSaves();
     EXPECT_TRUE(history.renderedImages.empty()) << "a pin is never recorded";
 
     CanvasState flat = editor->canvasState();

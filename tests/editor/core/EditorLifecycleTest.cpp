@@ -213,6 +213,7 @@ TEST_F(EditorLifecycleTest, TheCloseSavesOnceAndAnExportBeforeItIsUpdated) {
     closed->annotationVM().addAnnotation(square(1));
     closed->saveToHistory();
     closed->saveToHistory();
+    closed->historySaver().waitForSaves();
     ASSERT_EQ(history.added.size(), 1u);
     EXPECT_EQ(history.added[0].captureRect, QRectF(5, 5, 40, 30));
     EXPECT_EQ(history.added[0].rendered, closed->screenshot());
@@ -223,6 +224,7 @@ TEST_F(EditorLifecycleTest, TheCloseSavesOnceAndAnExportBeforeItIsUpdated) {
     auto exported = loadedEditor({.history = &history});
     exported->saveToHistory(rendered);
     exported->saveToHistory();
+    exported->historySaver().waitForSaves();
     ASSERT_EQ(history.added.size(), 2u);
     EXPECT_EQ(history.added[1].rendered, rendered);
     ASSERT_EQ(history.updated.size(), 1u);
@@ -234,18 +236,21 @@ TEST_F(EditorLifecycleTest, AFailedSaveChangesNothingAndNothingIsSavedWithoutASc
     RecordingHistory history;
     auto empty = makeEditor({.history = &history});
     empty->saveToHistory(screenshotImage());
+    empty->historySaver().waitForSaves();
     EXPECT_TRUE(history.added.empty());
 
     history.failing = true;
     auto editor = loadedEditor({.history = &history});
     testing::internal::CaptureStderr();
     editor->saveToHistory(screenshotImage());
+    editor->historySaver().waitForSaves();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "[EditorViewModel] Failed to save history: No space left on device\n")
         << "the store's reason is reported";
     EXPECT_FALSE(editor->historyItemId());
     history.failing = false;
     editor->saveToHistory(screenshotImage());
+    editor->historySaver().waitForSaves();
     EXPECT_EQ(history.added.size(), 1u) << "with no item yet the next save adds again";
 }
 
