@@ -1,6 +1,9 @@
 #include "editor/backdrop/BackdropPanelView.h"
 
+#include "editor/backdrop/AdvancedEffectsSection.h"
 #include "editor/backdrop/BackdropTypePicker.h"
+#include "editor/backdrop/EnhancedGradientPicker.h"
+#include "editor/backdrop/ImageBackdropView.h"
 #include "editor/backdrop/PaddingOpacitySliders.h"
 #include "editor/backdrop/SolidColorPicker.h"
 #include "editor/backdrop/SwatchGrid.h"
@@ -10,17 +13,6 @@
 #include <QVBoxLayout>
 
 namespace lumadex {
-
-namespace {
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-} // namespace
 
 BackdropPanelView::BackdropPanelView(std::unique_ptr<BackdropEditorHost> host, QWidget* parent)
     : QWidget(parent), host_(std::move(host)), bindings_(*host_) {
@@ -33,11 +25,15 @@ BackdropPanelView::BackdropPanelView(std::unique_ptr<BackdropEditorHost> host, Q
     baseSlot_ = new QVBoxLayout;
     baseSlot_->setSpacing(8);
     column->addLayout(baseSlot_);
-    column->addWidget(divider());
+    column->addWidget(horizontalDivider());
     padding_ = makePaddingSlider(bindings_.padding());
     column->addWidget(padding_);
     opacity_ = makeOpacitySlider(bindings_.opacity());
     column->addWidget(opacity_);
+    column->addWidget(horizontalDivider());
+    advanced_ = new AdvancedEffectsSection(bindings_);
+    column->addWidget(advanced_);
+    column->addStretch();
     refreshBase();
 }
 
@@ -54,8 +50,12 @@ QWidget* BackdropPanelView::makeBaseBackground(BackdropType type) {
     case BackdropType::solid:
         return new SolidColorPicker(bindings_.solidColor());
     case BackdropType::gradient:
+        return new EnhancedGradientPicker(
+            [this] { return host_->backdrop().gradientPreset; },
+            [this](const QString& id) { bindings_.selectGradient(id); },
+            [this] { bindings_.shuffleGradient(); });
     case BackdropType::image:
-        break;
+        return new ImageBackdropView(bindings_);
     }
     return new QWidget;
 }
@@ -65,6 +65,10 @@ void BackdropPanelView::refreshBase() {
     if (base_ && type == baseType_) {
         if (auto* solid = qobject_cast<SolidColorPicker*>(base_)) {
             solid->refresh();
+        } else if (auto* gradient = qobject_cast<EnhancedGradientPicker*>(base_)) {
+            gradient->refresh();
+        } else if (auto* image = qobject_cast<ImageBackdropView*>(base_)) {
+            image->refresh();
         }
         return;
     }
@@ -82,6 +86,7 @@ void BackdropPanelView::refresh() {
     refreshBase();
     padding_->refresh();
     opacity_->refresh();
+    advanced_->refresh();
 }
 
 } // namespace lumadex

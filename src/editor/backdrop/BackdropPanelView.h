@@ -10,6 +10,7 @@ class QVBoxLayout;
 
 namespace lumadex {
 
+class AdvancedEffectsSection;
 class BackdropTypePicker;
 class BackdropValueSlider;
 
@@ -33,6 +34,7 @@ public:
     QWidget* baseBackground() const { return base_; }
     BackdropValueSlider* paddingSlider() const { return padding_; }
     BackdropValueSlider* opacitySlider() const { return opacity_; }
+    AdvancedEffectsSection* advancedEffects() const { return advanced_; }
 
 private:
     QWidget* makeBaseBackground(BackdropType type);
@@ -46,6 +48,7 @@ private:
     BackdropType baseType_ = BackdropType::none;
     BackdropValueSlider* padding_;
     BackdropValueSlider* opacity_;
+    AdvancedEffectsSection* advanced_;
 };
 
 } // namespace lumadex

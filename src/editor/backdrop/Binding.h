@@ -19,4 +19,16 @@ template <typename T> struct Binding {
     }
 };
 
+// A binding to one number inside a bound value: reads and writes go through the whole value.
+template <typename T>
+Binding<double> fieldBinding(const Binding<T>& whole, double T::*field, double factor = 1) {
+    return {[whole, field, factor] { return whole.get().*field * factor; },
+            [whole, field, factor](const double& v) {
+                T value = whole.get();
+                value.*field = v / factor;
+                whole.set(value);
+            },
+            whole.commit};
+}
+
 } // namespace lumadex

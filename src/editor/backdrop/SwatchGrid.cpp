@@ -1,5 +1,6 @@
 #include "editor/backdrop/SwatchGrid.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QResizeEvent>
@@ -56,6 +57,13 @@ QLabel* captionLabel(const QString& text) {
     label->setTextFormat(Qt::PlainText);
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
+}
+
+QFrame* horizontalDivider() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
 }
 
 } // namespace lumadex

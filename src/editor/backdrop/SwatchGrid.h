@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <vector>
 
+class QFrame;
 class QGridLayout;
 class QLabel;
 
@@ -38,5 +39,7 @@ private:
 
 // A caption in the secondary colour, shown as plain text.
 QLabel* captionLabel(const QString& text);
+// A thin horizontal line between groups of controls.
+QFrame* horizontalDivider();
 
 } // namespace lumadex

@@ -4,6 +4,8 @@
 #include "editor/backdrop/BackdropTile.h"
 #include "editor/backdrop/BackdropTypePicker.h"
 #include "editor/backdrop/ColorSwatchButton.h"
+#include "editor/backdrop/EnhancedGradientPicker.h"
+#include "editor/backdrop/PreviewTileButton.h"
 #include "editor/backdrop/SolidColorPicker.h"
 #include "editor/window/BackdropSectionContent.h"
 
@@ -60,6 +62,32 @@ TEST_F(BackdropExportTest, TheChosenSolidColourFillsThePaddingOfTheChosenWidth) 
         EXPECT_TRUE(near(image.pixelColor(200, edge), Qt::white)) << "the screenshot starts";
         EXPECT_TRUE(near(image.pixelColor(200, 199 - edge + 1), orange)) << padding;
     }
+}
+
+TEST_F(BackdropExportTest, AGradientPresetStartsAtTheTopLeftAndThePatternShowsItsColour) {
+    QTest::mouseClick(panel->typePicker()->tile(BackdropType::gradient), Qt::LeftButton);
+    auto* picker = qobject_cast<EnhancedGradientPicker*>(panel->baseBackground());
+    ASSERT_NE(picker, nullptr);
+    QTest::mouseClick(picker->swatch(QStringLiteral("rose")), Qt::LeftButton); // from top-left
+    panel->bindings().padding().apply(30);
+    const QImage gradient = exported();
+    const QColor corner = gradient.pixelColor(0, 0);
+    EXPECT_NEAR(corner.redF(), 0.9, 0.02);
+    EXPECT_NEAR(corner.greenF(), 0.4, 0.02);
+    EXPECT_NEAR(corner.blueF(), 0.5, 0.02);
+
+    // An opaque pattern colour: some padding pixel shows exactly that colour.
+    const Binding<PatternSettings> pattern = panel->bindings().pattern();
+    pattern.apply(PatternSettings{PatternType::stripes, 1, 1, {0, 0, 1, 1}});
+    const QImage striped = exported();
+    int blue = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < striped.width(); ++x) {
+            const QColor c = striped.pixelColor(x, y);
+            blue += c.blue() >= 250 && c.red() <= 5 && c.green() <= 5 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 100) << "pattern pixels in the top padding";
 }
 
 } // namespace
