@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
@@ -209,19 +210,24 @@ bool ImageBackdropView::handleDrop(const QMimeData& data) {
     if (!dropped->path.isEmpty()) {
         loadFile(dropped->path);
     } else {
-        backdropPictureIntake::verifyBytesAsync(dropped->bytes)
-            .then(this, [this](const std::expected<QByteArray, QString>& result) {
-                finishIntake(result, std::nullopt);
-            });
+        finishWhenChecked(backdropPictureIntake::verifyBytesAsync(dropped->bytes), std::nullopt);
     }
     return true;
 }
 
 void ImageBackdropView::loadFile(const QString& path) {
-    backdropPictureIntake::readFileAsync(path).then(
-        this, [this, path](const std::expected<QByteArray, QString>& result) {
-            finishIntake(result, path);
-        });
+    finishWhenChecked(backdropPictureIntake::readFileAsync(path), path);
+}
+
+void ImageBackdropView::finishWhenChecked(QFuture<std::expected<QByteArray, QString>> future,
+                                          const std::optional<QString>& path) {
+    // The watcher is the view's child: a view closed meanwhile receives nothing.
+    auto* watcher = new QFutureWatcher<std::expected<QByteArray, QString>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
+        watcher->deleteLater();
+        finishIntake(watcher->result(), path);
+    });
+    watcher->setFuture(std::move(future));
 }
 
 void ImageBackdropView::finishIntake(const std::expected<QByteArray, QString>& result,

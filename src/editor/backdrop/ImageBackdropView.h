@@ -41,6 +41,8 @@ signals:
     void intakeFinished();
 
 private:
+    void finishWhenChecked(QFuture<std::expected<QByteArray, QString>> future,
+                           const std::optional<QString>& path);
     void finishIntake(const std::expected<QByteArray, QString>& result,
                       const std::optional<QString>& path);
     void chooseFile();

@@ -5,6 +5,7 @@
 #include "editor/backdrop/PreviewTileButton.h"
 #include "editor/backdrop/SegmentedPicker.h"
 #include "editor/backdrop/SwatchGrid.h"
+#include "editor/backdrop/TypeGrid.h"
 
 #include <QVBoxLayout>
 
@@ -16,27 +17,7 @@ OverlaySettingsView::OverlaySettingsView(Binding<OverlaySettings> overlay, QWidg
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    auto* typeGroup = new QVBoxLayout;
-    typeGroup->setSpacing(8);
-    typeGroup->addWidget(captionLabel(tr("Type")));
-    auto* grid = new SwatchGrid(60);
-    for (std::size_t i = 0; i < allOverlayTypes.size(); ++i) {
-        const OverlayType type = allOverlayTypes[i];
-        auto* button = new PreviewTileButton(
-            [type](QPainter& painter, const QRectF& area) {
-                paintOverlayTypeThumbnail(painter, type, area);
-            },
-            displayName(type), PreviewTileButton::Look{});
-        connect(button, &QAbstractButton::clicked, this, [this, type] {
-            OverlaySettings value = overlay_.get();
-            value.type = type;
-            overlay_.apply(value);
-        });
-        grid->addItem(button);
-        typeButtons_[i] = button;
-    }
-    typeGroup->addWidget(grid);
-    column->addLayout(typeGroup);
+    typeButtons_ = addTypeGrid(*column, allOverlayTypes, &paintOverlayTypeThumbnail, overlay_);
 
     details_ = new QWidget;
     auto* details = new QVBoxLayout(details_);

@@ -7,6 +7,7 @@
 #include "editor/backdrop/PreviewTileButton.h"
 #include "editor/backdrop/SwatchGrid.h"
 #include "editor/backdrop/SwatchRules.h"
+#include "editor/backdrop/TypeGrid.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -43,27 +44,7 @@ PatternSettingsView::PatternSettingsView(Binding<PatternSettings> pattern, QWidg
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    auto* typeGroup = new QVBoxLayout;
-    typeGroup->setSpacing(8);
-    typeGroup->addWidget(captionLabel(tr("Type")));
-    auto* grid = new SwatchGrid(60);
-    for (std::size_t i = 0; i < allPatternTypes.size(); ++i) {
-        const PatternType type = allPatternTypes[i];
-        auto* button = new PreviewTileButton(
-            [type](QPainter& painter, const QRectF& area) {
-                paintPatternTypeThumbnail(painter, type, area);
-            },
-            displayName(type), PreviewTileButton::Look{});
-        connect(button, &QAbstractButton::clicked, this, [this, type] {
-            PatternSettings value = pattern_.get();
-            value.type = type;
-            pattern_.apply(value);
-        });
-        grid->addItem(button);
-        typeButtons_[i] = button;
-    }
-    typeGroup->addWidget(grid);
-    column->addLayout(typeGroup);
+    typeButtons_ = addTypeGrid(*column, allPatternTypes, &paintPatternTypeThumbnail, pattern_);
 
     details_ = new QWidget;
     auto* details = new QVBoxLayout(details_);
