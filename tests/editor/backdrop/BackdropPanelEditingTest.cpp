@@ -1,16 +1,20 @@
 // The backdrop panel over a real editor view model: what each control stores, the limits, and
 // the undo steps: a drag is one, a click or typed value is one.
 #include "EditorFixture.h"
+#include "editor/annotation-toolbar/AnnotationCustomColorPicker.h"
 #include "editor/backdrop/BackdropPanelView.h"
 #include "editor/backdrop/BackdropTile.h"
 #include "editor/backdrop/BackdropTypePicker.h"
 #include "editor/backdrop/ColorSwatchButton.h"
+#include "editor/backdrop/CustomColorPickerPopover.h"
 #include "editor/backdrop/DoubleSlider.h"
 #include "editor/backdrop/PaddingOpacitySliders.h"
 #include "editor/backdrop/SolidColorPicker.h"
 #include "editor/core/HistoryManager.h"
 #include "editor/window/BackdropSectionContent.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -110,6 +114,35 @@ TEST_F(BackdropPanelEditingTest, ASwatchStoresItsColourAsOneStepAndMovesTheSelec
     for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_EQ(picker->swatch(i)->isSelected(), i == 1) << i;
     }
+}
+
+TEST_F(BackdropPanelEditingTest, TheCustomColourPopoverWritesLiveAndIsOneUndoStepWhenItCloses) {
+    BackdropSettings solid = editor->backdrop();
+    solid.type = BackdropType::solid;
+    editor->setBackdrop(solid);
+    auto* picker = qobject_cast<SolidColorPicker*>(panel->baseBackground());
+    ASSERT_NE(picker, nullptr);
+    CustomColorButton* button = picker->customButton();
+    const std::size_t steps = undoSteps();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(button->isPopoverShown());
+    auto* hsb = button->popup()->findChild<AnnotationCustomColorPicker*>();
+    ASSERT_NE(hsb, nullptr) << "the annotation toolbar's editor, hosted";
+    hsb->hexField()->setText(QStringLiteral("#ff8000"));
+    hsb->applyHexInput();
+    EXPECT_EQ(editor->backdrop().solidColor, (CodableColor{1, 128.0 / 255, 0, 1}));
+    hsb->updateHue(0.5 * 152, 152);
+    EXPECT_NE(editor->backdrop().solidColor, (CodableColor{1, 128.0 / 255, 0, 1}));
+    EXPECT_EQ(undoSteps(), steps) << "live while the popover is open";
+    button->closePopover();
+    EXPECT_EQ(undoSteps(), steps + 1) << "the visit is one step";
+
+    // "Apply" without an edit closes the popover and stores nothing.
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(button->isPopoverShown());
+    button->popup()->findChild<AnnotationCustomColorPicker*>()->applyButton()->click();
+    EXPECT_FALSE(button->isPopoverShown());
+    EXPECT_EQ(undoSteps(), steps + 1);
 }
 
 } // namespace
