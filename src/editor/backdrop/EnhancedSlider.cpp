@@ -27,6 +27,7 @@ EnhancedSlider::EnhancedSlider(Binding<double> value, const QString& title,
     valueLabel_ = new QLabel;
     valueLabel_->setObjectName(QStringLiteral("backdrop.slider.value"));
     valueLabel_->setContentsMargins(4, 2, 4, 2);
+    valueLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     valueLabel_->setCursor(Qt::PointingHandCursor);
     valueLabel_->installEventFilter(this);
     field_ = new QLineEdit;
