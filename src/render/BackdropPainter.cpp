@@ -3,6 +3,7 @@
 #include "model/GradientPreset.h"
 #include "render/BackdropEffects.h"
 #include "render/GradientFill.h"
+#include "render/HeifImageFormat.h"
 #include "render/ImageFilters.h"
 #include "render/NoiseSamples.h"
 #include "render/RenderBitmap.h"
@@ -62,6 +63,7 @@ std::int64_t stepCount(double extent, double step) {
 // A decoded picture; null when absent or unreadable. Qt's reader refuses pictures beyond its
 // allocation limit, so a hostile file cannot exhaust memory here.
 QImage decodePicture(const QByteArray& data) {
+    registerHeifImageFormat();
     QByteArray bytes = data;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -26,11 +26,11 @@ const std::vector<Layer> layers = {
     {"editor/colors",               3, true,  false}, // colour picking
     {"ocr",                         3, true,  false}, // text recognition; the editor holds its view model
     {"editor/annotation-toolbar",   4, true,  false}, // tool buttons, pickers, handles
-    {"editor/backdrop",             4, true,  false}, // panels, each over its own parts
     {"editor/frames-themes",        4, true,  false},
     {"editor/watermark",            4, true,  false},
     {"redaction",                   4, true,  false}, // finds sensitive text through ocr
     {"editor/annotation-views",     5, true,  false}, // placed annotations with their handles
+    {"editor/backdrop",             5, true,  false}, // panels over their parts; hosts the toolbar's colour editor
     {"batch",                       5, true,  false}, // many images, each with style and watermark
     {"editor/core",                 7, true,  false}, // the editor's face: its view model and parts
     {"editor/canvas",               8, true,  false}, // hosts the annotation views over the edit
@@ -102,9 +102,9 @@ const TreeCase treeCases[] = {
       {"history/ScreenshotHistoryService.h", ""}},
      {"editor/core (rank 7) may not depend on history (rank 8)"}},
     {"folders of one rank stay apart",
-     {{"editor/backdrop/Panel.cpp", "#include \"editor/watermark/Panel.h\"\n"},
+     {{"editor/frames-themes/Panel.cpp", "#include \"editor/watermark/Panel.h\"\n"},
       {"editor/watermark/Panel.h", ""}},
-     {"editor/backdrop (rank 4) may not depend on editor/watermark (rank 4)"}},
+     {"editor/frames-themes (rank 4) may not depend on editor/watermark (rank 4)"}},
     {"the services the editor holds never reach back into it",
      {{"ocr/Scan.cpp", "#include \"editor/core/EditorViewModel.h\"\n"},
       {"batch/Queue.cpp", "#include \"editor/watermark/Watermark.h\"\n"},

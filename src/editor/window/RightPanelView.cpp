@@ -4,6 +4,7 @@
 #include "editor/core/LayoutManagers.h"
 #include "editor/core/PanelSummaries.h"
 #include "editor/watermark/WatermarkPanelView.h"
+#include "editor/window/BackdropSectionContent.h"
 #include "editor/window/PanelMeasurements.h"
 #include "editor/window/ResponsiveCollapsiblePanelView.h"
 
@@ -111,6 +112,9 @@ void RightPanelView::refresh() {
 
 QWidget* RightPanelView::makeContent(RightPanelSection section) {
     // The other sections' editing views come with their subsystems.
+    if (section == RightPanelSection::backdrop) {
+        return makeBackdropSectionContent(viewModel_);
+    }
     if (section == RightPanelSection::watermark) {
         return new WatermarkPanelView(viewModel_.watermarkVM());
     }
