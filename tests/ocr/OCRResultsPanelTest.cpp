@@ -5,6 +5,7 @@
 #include "ocr/OCRResultRow.h"
 #include "ocr/OCRResultsPanel.h"
 #include "ocr/OCRViewModel.h"
+#include "platform/SymbolIcon.h"
 
 #include "QtPrinters.h"
 
@@ -40,6 +41,23 @@ TEST(ConfidenceBadgeTest, LevelAndPercentageAreTakenInSinglePrecisionAndTruncate
     EXPECT_EQ(ConfidenceBadge(0.956f).toolTip(), "Recognition confidence: 95%");
     EXPECT_NE(confidenceColor(ConfidenceLevel::high), confidenceColor(ConfidenceLevel::medium));
     EXPECT_NE(confidenceColor(ConfidenceLevel::medium), confidenceColor(ConfidenceLevel::low));
+}
+
+// The recognition views' symbols are all in the symbol set: a missing one leaves a blank.
+TEST(OCRSymbolsTest, EverySymbolOfTheRecognitionViewsDrawsSomething) {
+    for (const char* name :
+         {"text.viewfinder", "xmark.circle.fill", "text.magnifyingglass", "doc.on.doc", "trash",
+          "checkmark", "doc.on.clipboard", "chevron.left.forwardslash.chevron.right",
+          "checkmark.circle.fill", "rectangle.dashed"}) {
+        const QImage image = symbolPixmap(QString::fromLatin1(name), 16, Qt::black).toImage();
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y) {
+            for (int x = 0; x < image.width() && !drawn; ++x) {
+                drawn = qAlpha(image.pixel(x, y)) > 0;
+            }
+        }
+        EXPECT_TRUE(drawn) << name;
+    }
 }
 
 TEST(OCRDisplayModeTest, OnlyTheExactRawValuesNameAMode) {

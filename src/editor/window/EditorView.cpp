@@ -4,6 +4,7 @@
 #include "editor/core/EditorViewModel.h"
 #include "editor/window/CanvasAreaView.h"
 #include "editor/window/DelayClock.h"
+#include "editor/window/OCRResultsSheet.h"
 #include "editor/window/DeliveryButtons.h"
 #include "editor/window/EditorDropHandler.h"
 #include "editor/window/NotificationHandler.h"
@@ -85,6 +86,7 @@ EditorView::EditorView(std::shared_ptr<EditorViewModel> viewModel, EditorViewPar
     showShortcutOverlay(viewModel_->isShortcutOverlayVisible());
 
     connectMessages();
+    ocrResultsSheet_ = new OCRResultsSheet(viewModel_->ocrVM(), parts_.ocrResultsPanel, this);
     connect(&layout_, &WindowLayoutManager::currentModeChanged, this, &EditorView::applyLayoutMode);
     connect(&layout_, &WindowLayoutManager::shouldAutoCollapseThemePanelChanged, this,
             &EditorView::refreshPlaces);
