@@ -14,8 +14,8 @@
 #include "editor/window/RightPanelView.h"
 #include "history/PinnedScreenshotCoordinator.h"
 #include "history/ScreenshotHistoryService.h"
-#include "ocr/OCRResultsPanel.h"
 #include "model/ScreenshotHistoryRecord.h"
+#include "ocr/OCRResultsPanel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

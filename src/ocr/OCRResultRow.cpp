@@ -93,13 +93,14 @@ void OCRResultRow::copy() {
 }
 
 void OCRResultRow::refresh() {
-    positionLabel_->setText(tr("#%lld").replace(QLatin1String("%lld"), QString::number(index_ + 1)));
+    positionLabel_->setText(
+        tr("#%lld").replace(QLatin1String("%lld"), QString::number(index_ + 1)));
     copyRow_->setVisible(isHovered_ || isSelected_);
     const QColor foreground = palette().color(QPalette::ButtonText);
     copyButton_->setText(showCopied_ ? tr("Copied!") : tr("Copy"));
-    copyButton_->setIcon(QIcon(symbolPixmap(
-        showCopied_ ? QStringLiteral("checkmark") : QStringLiteral("doc.on.clipboard"), 12,
-        foreground, devicePixelRatioF())));
+    copyButton_->setIcon(QIcon(
+        symbolPixmap(showCopied_ ? QStringLiteral("checkmark") : QStringLiteral("doc.on.clipboard"),
+                     12, foreground, devicePixelRatioF())));
     QWidget::update();
 }
 

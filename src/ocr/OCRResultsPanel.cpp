@@ -92,9 +92,9 @@ QWidget* OCRResultsPanel::buildHeader() {
     auto* closeButton = new QToolButton(header);
     closeButton->setObjectName(QStringLiteral("ocr.resultsPanel.close"));
     closeButton->setAutoRaise(true);
-    closeButton->setIcon(QIcon(symbolPixmap(QStringLiteral("xmark.circle.fill"), 16,
-                                            palette().color(QPalette::PlaceholderText),
-                                            devicePixelRatioF())));
+    closeButton->setIcon(
+        QIcon(symbolPixmap(QStringLiteral("xmark.circle.fill"), 16,
+                           palette().color(QPalette::PlaceholderText), devicePixelRatioF())));
     connect(closeButton, &QToolButton::clicked, this, [this] { close_(); });
     closeButton_ = closeButton;
     row->addWidget(closeButton);
@@ -172,8 +172,8 @@ QWidget* OCRResultsPanel::buildFooter() {
     const QColor foreground = palette().color(QPalette::ButtonText);
     const auto button = [&](const QString& title, const char* symbol) {
         auto* pushButton = new QPushButton(title, footer);
-        pushButton->setIcon(QIcon(symbolPixmap(QString::fromLatin1(symbol), 14, foreground,
-                                               devicePixelRatioF())));
+        pushButton->setIcon(
+            QIcon(symbolPixmap(QString::fromLatin1(symbol), 14, foreground, devicePixelRatioF())));
         return pushButton;
     };
     copyAllButton_ = button(tr("Copy All"), "doc.on.doc");
@@ -216,8 +216,8 @@ void OCRResultsPanel::syncResults() {
     emptyState_->setVisible(empty);
     resultsView_->setVisible(!empty);
     countBadge_->setVisible(!empty);
-    countBadge_->setText(tr("%lld blocks").replace(QLatin1String("%lld"),
-                                                   QString::number(results.size())));
+    countBadge_->setText(
+        tr("%lld blocks").replace(QLatin1String("%lld"), QString::number(results.size())));
     copyAllButton_->setEnabled(!empty);
     clearButton_->setEnabled(!empty);
     fullText_->setText(joinedText(results));

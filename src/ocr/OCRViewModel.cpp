@@ -87,8 +87,8 @@ void OCRViewModel::finishScan(
         setHighlightedRegions(std::move(regions));
         resetTranslationStates();
         setSuccessMessage(count == 1 ? tr("Found 1 text block")
-                                     : tr("Found %lld text blocks").replace(
-                                           QLatin1String("%lld"), QString::number(count)));
+                                     : tr("Found %lld text blocks")
+                                           .replace(QLatin1String("%lld"), QString::number(count)));
         // The results panel opens by itself only with translation; here the user opens it.
     }
     setIsScanning(false);
@@ -110,8 +110,8 @@ void OCRViewModel::resetTranslationStates() {
         OCRTranslationState state;
         state.id = result.id;
         state.sourceText = result.text;
-        state.status = result.isCodeBlock ? OCRTranslationStatus::skippedCode
-                                          : OCRTranslationStatus::idle;
+        state.status =
+            result.isCodeBlock ? OCRTranslationStatus::skippedCode : OCRTranslationStatus::idle;
         states.insert(result.id, std::move(state));
     }
     setTranslations(std::move(states));

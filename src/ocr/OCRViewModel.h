@@ -43,8 +43,8 @@ class OCRViewModel : public QObject {
                    NOTIFY successMessageChanged)
     Q_PROPERTY(bool isRegionSelectionMode READ isRegionSelectionMode WRITE setIsRegionSelectionMode
                    NOTIFY isRegionSelectionModeChanged)
-    Q_PROPERTY(QHash<QUuid, OCRTranslationState> translations READ translations WRITE setTranslations NOTIFY
-                   translationsChanged)
+    Q_PROPERTY(QHash<QUuid, OCRTranslationState> translations READ translations WRITE
+                   setTranslations NOTIFY translationsChanged)
     Q_PROPERTY(std::vector<TranslationLanguageOption> supportedTranslationLanguages READ
                    supportedTranslationLanguages WRITE setSupportedTranslationLanguages NOTIFY
                        supportedTranslationLanguagesChanged)

@@ -1,9 +1,9 @@
 // The results panel and its pieces over a real OCR view model: the confidence badge and display
 // mode by tables, the panel's empty and filled states, its rows, and its actions.
+#include "ocr/OCRResultsPanel.h"
 #include "ocr/ConfidenceBadge.h"
 #include "ocr/OCRDisplayMode.h"
 #include "ocr/OCRResultRow.h"
-#include "ocr/OCRResultsPanel.h"
 #include "ocr/OCRViewModel.h"
 #include "platform/SymbolIcon.h"
 
@@ -28,10 +28,10 @@ TEST(ConfidenceBadgeTest, LevelAndPercentageAreTakenInSinglePrecisionAndTruncate
         const char* text;
     };
     const Case cases[] = {
-        {0.9, ConfidenceLevel::high, "90%"},     {0.8999, ConfidenceLevel::medium, "89%"},
-        {0.7, ConfidenceLevel::medium, "70%"},   {0.699, ConfidenceLevel::low, "69%"},
-        {1.0, ConfidenceLevel::high, "100%"},    {0.0, ConfidenceLevel::low, "0%"},
-        {0.956, ConfidenceLevel::high, "95%"},   {0.999, ConfidenceLevel::high, "99%"},
+        {0.9, ConfidenceLevel::high, "90%"},   {0.8999, ConfidenceLevel::medium, "89%"},
+        {0.7, ConfidenceLevel::medium, "70%"}, {0.699, ConfidenceLevel::low, "69%"},
+        {1.0, ConfidenceLevel::high, "100%"},  {0.0, ConfidenceLevel::low, "0%"},
+        {0.956, ConfidenceLevel::high, "95%"}, {0.999, ConfidenceLevel::high, "99%"},
     };
     for (const Case& c : cases) {
         const auto confidence = static_cast<float>(c.confidence);
@@ -83,8 +83,8 @@ protected:
         ocr.setHighlightedRegions(regions);
     }
     static OCRResultWithConfidence result(const char* text, double confidence, bool code) {
-        return {QUuid::createUuid(), QString::fromUtf8(text), QRectF(0, 0, 0.5, 0.1),
-                confidence, code};
+        return {QUuid::createUuid(), QString::fromUtf8(text), QRectF(0, 0, 0.5, 0.1), confidence,
+                code};
     }
     std::unique_ptr<OCRResultsPanel> makePanel() {
         auto panel = std::make_unique<OCRResultsPanel>(ocr, [this] { ++closes; });

@@ -116,7 +116,9 @@ struct ScannedViewModel {
     std::shared_ptr<ScriptedOCRService> service = std::make_shared<ScriptedOCRService>();
     OCRViewModel viewModel{service};
 
-    explicit ScannedViewModel(std::vector<OCRResultWithConfidence> lines) { scan(std::move(lines)); }
+    explicit ScannedViewModel(std::vector<OCRResultWithConfidence> lines) {
+        scan(std::move(lines));
+    }
     void scan(ScriptedOCRService::Lines answer) {
         service->answer = std::move(answer);
         viewModel.scanImage(QImage(4, 4, QImage::Format_ARGB32_Premultiplied));
@@ -165,7 +167,8 @@ TEST(OCRViewModelTest, RecognitionFailuresShowTheirMessageAndOnlyOCRErrorsClearT
     };
     const Case cases[] = {
         {OCRError::timeout, "OCR timed out. Try with a smaller image.", true},
-        {{OCRError::recognitionFailed, QStringLiteral("no data")}, "Recognition failed: no data",
+        {{OCRError::recognitionFailed, QStringLiteral("no data")},
+         "Recognition failed: no data",
          true},
         {OCRError::imageConversionFailed, "Failed to process image", true},
         {OCRError::invalidImage, "Invalid image", true},

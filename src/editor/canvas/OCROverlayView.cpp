@@ -62,8 +62,8 @@ void OCROverlayView::syncHighlights() {
             box->update(regions[i], index, std::move(actions));
         } else {
             box = new OCRRegionHighlight(regions[i], index, configuration_.containerSize,
-                                         configuration_.imageSize,
-                                         configuration_.isAnnotationMode, std::move(actions), this);
+                                         configuration_.imageSize, configuration_.isAnnotationMode,
+                                         std::move(actions), this);
         }
         box->setTakesInput(!selecting);
         // Later boxes lie above earlier ones.

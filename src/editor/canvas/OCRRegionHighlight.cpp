@@ -19,6 +19,11 @@ namespace lumadex {
 
 namespace {
 
+// A tooltip guesses rich text from the text itself; recognised text is always shown as written.
+QString plainToolTip(const QString& text) {
+    return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+}
+
 QColor withOpacity(QColor color, double opacity) {
     color.setAlphaF(static_cast<float>(opacity));
     return color;
@@ -26,13 +31,13 @@ QColor withOpacity(QColor color, double opacity) {
 
 } // namespace
 
-OCRRegionHighlight::OCRRegionHighlight(OCRRegion region, int index, QSizeF scale,
-                                       QSizeF imageSize, bool isAnnotationMode,
-                                       OCRRegionHighlightActions actions, QGraphicsItem* parent)
+OCRRegionHighlight::OCRRegionHighlight(OCRRegion region, int index, QSizeF scale, QSizeF imageSize,
+                                       bool isAnnotationMode, OCRRegionHighlightActions actions,
+                                       QGraphicsItem* parent)
     : QGraphicsObject(parent), region_(std::move(region)), index_(index), scale_(scale),
       imageSize_(imageSize), isAnnotationMode_(isAnnotationMode), actions_(std::move(actions)) {
     box_ = ocroverlay::highlightRect(region_.bounds, scale_);
-    setToolTip(ocroverlay::highlightToolTip(region_.text));
+    setToolTip(plainToolTip(ocroverlay::highlightToolTip(region_.text)));
     setTakesInput(true);
 }
 
@@ -42,7 +47,7 @@ void OCRRegionHighlight::update(OCRRegion region, int index, OCRRegionHighlightA
     index_ = index;
     actions_ = std::move(actions);
     box_ = ocroverlay::highlightRect(region_.bounds, scale_);
-    setToolTip(ocroverlay::highlightToolTip(region_.text));
+    setToolTip(plainToolTip(ocroverlay::highlightToolTip(region_.text)));
     QGraphicsObject::update();
 }
 
@@ -58,8 +63,8 @@ void OCRRegionHighlight::setTakesInput(bool takesInput) {
 
 QRectF OCRRegionHighlight::boundingRect() const {
     // The number badge may reach past a small box.
-    return box_.adjusted(-2, -2, 2, 2).united(
-        QRectF(ocroverlay::numberBadgeCentre(box_) - QPointF(20, 12), QSizeF(40, 24)));
+    return box_.adjusted(-2, -2, 2, 2)
+        .united(QRectF(ocroverlay::numberBadgeCentre(box_) - QPointF(20, 12), QSizeF(40, 24)));
 }
 
 QPainterPath OCRRegionHighlight::shape() const {
@@ -121,8 +126,7 @@ void OCRRegionHighlight::paintCopiedLabel(QPainter* painter, qreal ratio) {
     painter->drawRoundedRect(label, 6, 6);
     const QRectF symbolRect(label.left() + 10, label.top() + 6, symbol, symbol);
     painter->drawPixmap(
-        symbolRect,
-        symbolPixmap(QStringLiteral("checkmark.circle.fill"), symbol, Qt::white, ratio),
+        symbolRect, symbolPixmap(QStringLiteral("checkmark.circle.fill"), symbol, Qt::white, ratio),
         QRectF());
     painter->setFont(font);
     painter->setPen(Qt::white);
@@ -140,8 +144,8 @@ void OCRRegionHighlight::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
 }
 
 void OCRRegionHighlight::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-    const bool controlClick = event->button() == Qt::LeftButton &&
-                              event->modifiers().testFlag(Qt::ControlModifier);
+    const bool controlClick =
+        event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ControlModifier);
     if (controlClick) {
         event->accept();
         popUpMenu(event->widget(), event->screenPos());
@@ -190,7 +194,7 @@ QMenu* OCRRegionHighlight::makeContextMenu(QWidget* parent) {
     // The commands call this box's actions as they stand when chosen; a box gone by then
     // (cleared meanwhile) does nothing.
     QPointer<OCRRegionHighlight> self(this);
-    const auto forward = [self](std::function<void()> OCRRegionHighlightActions::* action) {
+    const auto forward = [self](std::function<void()> OCRRegionHighlightActions::*action) {
         return [self, action] {
             if (self && self->actions_.*action) {
                 (self->actions_.*action)();

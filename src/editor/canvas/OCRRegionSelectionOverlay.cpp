@@ -84,9 +84,9 @@ void RegionSelectionOverlay::paintHint(QPainter* painter) {
     const QFontMetricsF titleMetrics(titleFont);
     const QFontMetricsF detailMetrics(detailFont);
     const double symbol = 32;
-    const double width =
-        std::max({symbol, titleMetrics.horizontalAdvance(title),
-                  detailMetrics.horizontalAdvance(detail)}) + 40;
+    const double width = std::max({symbol, titleMetrics.horizontalAdvance(title),
+                                   detailMetrics.horizontalAdvance(detail)}) +
+                         40;
     const double height = symbol + 8 + titleMetrics.height() + 8 + detailMetrics.height() + 40;
     QRectF hint(QPointF(), QSizeF(width, height));
     hint.moveCenter(boundingRect().center());

@@ -29,9 +29,8 @@ void OCRResultsSheet::sync() {
         auto* layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize);
-        layout->addWidget(makePanel_(*viewModel, [viewModel] {
-            viewModel->setShowResultsPanel(false);
-        }));
+        layout->addWidget(
+            makePanel_(*viewModel, [viewModel] { viewModel->setShowResultsPanel(false); }));
         // Escape or the window's close button: the binding goes false like the panel's close.
         connect(sheet, &QDialog::finished, viewModel, [viewModel] {
             if (viewModel->showResultsPanel()) {

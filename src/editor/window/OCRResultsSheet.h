@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <functional>
 
-
 namespace lumadex {
 
 class OCRViewModel;

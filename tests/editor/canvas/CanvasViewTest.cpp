@@ -1,9 +1,9 @@
 #include "QtPrinters.h"
 
 #include "CanvasViewFixture.h"
-#include "editor/canvas/OCRLayer.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
 #include "editor/canvas/CanvasContainerView.h"
+#include "editor/canvas/OCRLayer.h"
 #include "editor/colors/ColorPickerViewModel.h"
 #include "ocr/OCRViewModel.h"
 

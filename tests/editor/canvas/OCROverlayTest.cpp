@@ -1,12 +1,12 @@
 // The recognised-text overlay: its rules by tables, then the boxes and the selection layer in a
 // real scene shown in a view, driven by real mouse events, over a real OCR view model.
+#include "GeometryPrinters.h"
+#include "QtPrinters.h"
 #include "editor/canvas/OCRContextMenu.h"
 #include "editor/canvas/OCROverlayGeometry.h"
 #include "editor/canvas/OCROverlayView.h"
 #include "editor/canvas/OCRRegionHighlight.h"
 #include "editor/canvas/OCRRegionSelectionOverlay.h"
-#include "GeometryPrinters.h"
-#include "QtPrinters.h"
 #include "ocr/OCRViewModel.h"
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <QGraphicsView>
 #include <QMenu>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace lumadex {
@@ -81,8 +82,10 @@ TEST(OCROverlayGeometryTest, ARegionDragWritesFractionsOnlyAboveTenByTen) {
         if (written) {
             EXPECT_DOUBLE_EQ(written->x(), c.written->x()) << testing::PrintToString(c.rect);
             EXPECT_DOUBLE_EQ(written->y(), c.written->y()) << testing::PrintToString(c.rect);
-            EXPECT_DOUBLE_EQ(written->width(), c.written->width()) << testing::PrintToString(c.rect);
-            EXPECT_DOUBLE_EQ(written->height(), c.written->height()) << testing::PrintToString(c.rect);
+            EXPECT_DOUBLE_EQ(written->width(), c.written->width())
+                << testing::PrintToString(c.rect);
+            EXPECT_DOUBLE_EQ(written->height(), c.written->height())
+                << testing::PrintToString(c.rect);
         }
     }
 }
@@ -124,8 +127,8 @@ protected:
     void scan() {
         ocr.setResults({{QUuid::createUuid(), QStringLiteral("Release notes"),
                          QRectF(0.1, 0.8, 0.5, 0.1), 0.95, false},
-                        {QUuid::createUuid(), QStringLiteral("Version 2"),
-                         QRectF(0.1, 0, 0.5, 0.1), 0.8, false}});
+                        {QUuid::createUuid(), QStringLiteral("Version 2"), QRectF(0.1, 0, 0.5, 0.1),
+                         0.8, false}});
         std::vector<OCRRegion> regions;
         for (const OCRResultWithConfidence& result : ocr.results()) {
             regions.push_back({QUuid::createUuid(), result.bounds, result.text, false});
@@ -182,7 +185,12 @@ TEST_F(OCROverlayTest, OneBoxPerHighlightThatCopiesItsLineAndConfirms) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0]->box(), QRectF(40, 30, 200, 30));
     EXPECT_EQ(boxes[1]->box(), QRectF(40, 270, 200, 30));
-    EXPECT_EQ(boxes[1]->toolTip(), "Click to copy: Version 2...");
+    // The tooltip shows recognised text as written, markup included.
+    OCRRegionHighlight markup({QUuid::createUuid(), QRectF(0, 0, 1, 1), "<b>bold</b> & co"}, 0,
+                              QSizeF(400, 300), QSizeF(400, 300), false, {});
+    QTextDocument shown;
+    shown.setHtml(markup.toolTip());
+    EXPECT_EQ(shown.toPlainText(), "Click to copy: <b>bold</b> & co...");
 
     click(QPointF(140, 285));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Version 2");
@@ -269,8 +277,7 @@ TEST_F(OCROverlayTest, RegionSelectionTakesTheDragsAboveBoxesThatTakeNoInput) {
 
     ocr.setIsRegionSelectionMode(false);
     EXPECT_EQ(overlay->selectionLayer(), nullptr);
-    EXPECT_EQ(overlay->highlights()[0]->acceptedMouseButtons(),
-              Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(overlay->highlights()[0]->acceptedMouseButtons(), Qt::LeftButton | Qt::RightButton);
 }
 
 TEST_F(OCROverlayTest, NoHighlightsAndNoSelectionShowNothing) {

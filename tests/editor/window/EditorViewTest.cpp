@@ -238,7 +238,8 @@ TEST_F(EditorViewTest, TheResultsPanelIsASheetWhileTheFlagIsUp) {
     };
     build();
     OCRViewModel& ocr = viewModel->ocrVM();
-    ocr.setResults({{QUuid::createUuid(), QStringLiteral("alpha"), QRectF(0, 0, 1, 0.1), 1, false}});
+    ocr.setResults(
+        {{QUuid::createUuid(), QStringLiteral("alpha"), QRectF(0, 0, 1, 0.1), 1, false}});
     EXPECT_EQ(view->ocrResultsSheet().sheet(), nullptr);
 
     ocr.setShowResultsPanel(true);
