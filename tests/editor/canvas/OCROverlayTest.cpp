@@ -16,6 +16,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QMenu>
+#include <QPainter>
+#include <QPalette>
 #include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -278,6 +280,48 @@ TEST_F(OCROverlayTest, RegionSelectionTakesTheDragsAboveBoxesThatTakeNoInput) {
     ocr.setIsRegionSelectionMode(false);
     EXPECT_EQ(overlay->selectionLayer(), nullptr);
     EXPECT_EQ(overlay->highlights()[0]->acceptedMouseButtons(), Qt::LeftButton | Qt::RightButton);
+}
+
+TEST_F(OCROverlayTest, BoxesArePaintedInTheAccentColourByState) {
+    scan();
+    build();
+    // A white scene under the boxes; read the pixels back from the scene.
+    scene.setBackgroundBrush(Qt::white);
+    catcher->setBrush(Qt::white);
+    catcher->setPen(Qt::NoPen);
+    const auto render = [this] {
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 400, 300), QRectF(0, 0, 400, 300));
+        return image;
+    };
+    const QColor accent = QGuiApplication::palette().color(QPalette::Highlight);
+    // How far a pixel is from white towards the accent colour, 0 to 1.
+    const auto accentShare = [&accent](QColor pixel) {
+        return (255.0 - pixel.red()) / (255.0 - accent.red());
+    };
+    ocr.selectRegion(1);
+    QTest::mouseMove(view.viewport(), view.mapFromScene(QPointF(390, 150)));
+    const QImage image = render();
+    // Box 0 (40, 30, 200, 30) plain: a faint fill and a half-strong border, antialiased across
+    // its edge. Box 1 (40, 270, 200, 30) selected: 0.3 fill, opaque 2-point border, its badge.
+    const double plainBorder = accentShare(image.pixelColor(140, 30));
+    EXPECT_GT(plainBorder, 0.2) << "plain border";
+    EXPECT_LT(plainBorder, 0.6) << "plain border";
+    EXPECT_NEAR(accentShare(image.pixelColor(140, 45)), 0.1, 0.05) << "plain fill";
+    EXPECT_NEAR(accentShare(image.pixelColor(140, 270)), 1.0, 0.1) << "selected border";
+    EXPECT_NEAR(accentShare(image.pixelColor(140, 285)), 0.3, 0.05) << "selected fill";
+    EXPECT_NEAR(accentShare(image.pixelColor(46, 280)), 1.0, 0.1) << "selected badge";
+    EXPECT_EQ(image.pixelColor(140, 150), QColor(Qt::white)) << "nothing between the boxes";
+
+    // Hovering box 0 deepens its fill and shows its badge.
+    QTest::mouseMove(view.viewport(), view.mapFromScene(QPointF(200, 45)));
+    ASSERT_TRUE(overlay->highlights()[0]->isHovered());
+    const QImage hovered = render();
+    EXPECT_NEAR(accentShare(hovered.pixelColor(140, 45)), 0.2, 0.05) << "hovered fill";
+    EXPECT_NEAR(accentShare(hovered.pixelColor(46, 40)), 1.0, 0.1) << "hovered badge";
+    EXPECT_LT(accentShare(image.pixelColor(46, 40)), 0.2) << "no badge before";
 }
 
 TEST_F(OCROverlayTest, NoHighlightsAndNoSelectionShowNothing) {
