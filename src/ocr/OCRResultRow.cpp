@@ -69,8 +69,8 @@ OCRResultRow::OCRResultRow(OCRResultWithConfidence result, int index, bool isSel
     refresh();
 }
 
-void OCRResultRow::update(int index, bool isSelected, std::function<void()> onCopy,
-                          std::function<void()> onSelect) {
+void OCRResultRow::setState(int index, bool isSelected, std::function<void()> onCopy,
+                            std::function<void()> onSelect) {
     index_ = index;
     isSelected_ = isSelected;
     onCopy_ = std::move(onCopy);

@@ -27,8 +27,8 @@ public:
                  QWidget* parent = nullptr);
 
     // The panel keeps a row while its result stays and moves it to the result's new place.
-    void update(int index, bool isSelected, std::function<void()> onCopy,
-                std::function<void()> onSelect);
+    void setState(int index, bool isSelected, std::function<void()> onCopy,
+                  std::function<void()> onSelect);
 
     bool isSelected() const { return isSelected_; }
     bool isHovered() const { return isHovered_; }

@@ -250,7 +250,7 @@ void OCRResultsPanel::syncSelection() {
         const bool selected = i < highlights.size() && highlights[i].isSelected;
         const int index = static_cast<int>(i);
         // The actions act on whatever block stands at this place when they run.
-        all[i]->update(
+        all[i]->setState(
             index, selected, [this, index] { viewModel_.copyResult(index); },
             [this, index] { viewModel_.selectRegion(index); });
     }

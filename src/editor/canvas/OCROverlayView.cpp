@@ -59,7 +59,7 @@ void OCROverlayView::syncHighlights() {
         };
         QPointer<OCRRegionHighlight> box = highlightsById_.take(regions[i].id);
         if (box) {
-            box->update(regions[i], index, std::move(actions));
+            box->setState(regions[i], index, std::move(actions));
         } else {
             box = new OCRRegionHighlight(regions[i], index, configuration_.containerSize,
                                          configuration_.imageSize, configuration_.isAnnotationMode,

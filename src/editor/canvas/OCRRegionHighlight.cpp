@@ -41,7 +41,7 @@ OCRRegionHighlight::OCRRegionHighlight(OCRRegion region, int index, QSizeF scale
     setTakesInput(true);
 }
 
-void OCRRegionHighlight::update(OCRRegion region, int index, OCRRegionHighlightActions actions) {
+void OCRRegionHighlight::setState(OCRRegion region, int index, OCRRegionHighlightActions actions) {
     prepareGeometryChange();
     region_ = std::move(region);
     index_ = index;

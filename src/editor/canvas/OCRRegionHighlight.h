@@ -32,7 +32,7 @@ public:
 
     // A new state of the same region (its selection, place or actions); hover and "Copied!"
     // stay.
-    void update(OCRRegion region, int index, OCRRegionHighlightActions actions);
+    void setState(OCRRegion region, int index, OCRRegionHighlightActions actions);
     void setTakesInput(bool takesInput);
 
     const OCRRegion& region() const { return region_; }
