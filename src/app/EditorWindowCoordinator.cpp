@@ -15,6 +15,7 @@
 #include "history/PinnedScreenshotCoordinator.h"
 #include "history/ScreenshotHistoryService.h"
 #include "model/ScreenshotHistoryRecord.h"
+#include "ocr/OCRResultsPanel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -67,6 +68,7 @@ void EditorWindowCoordinator::openEditor(const CapturedImage& capture) {
     closeEditor(false);
     EditorServices services;
     services.history = history_;
+    services.appSettings = &AppSettingsService::shared();
     services.pinScreenshot = [](const QImage& image) {
         PinnedScreenshotCoordinator::shared().pinScreenshot(image, true);
     };
@@ -78,6 +80,7 @@ void EditorWindowCoordinator::reopenHistoryItem(const QImage& original,
                                                 const ScreenshotHistoryRecord& record) {
     EditorServices services;
     services.history = history_;
+    services.appSettings = &AppSettingsService::shared();
     auto viewModel = EditorViewModel::fromCapture(
         original, record.captureRect, record.captureDate.toDateTime(), std::move(services));
     // Before the queued load runs, so that it keeps the stored canvas and style.
@@ -154,6 +157,10 @@ EditorWindowCoordinator::editorViewParts(const std::shared_ptr<EditorViewModel>&
             });
     };
     parts.showHistory = [] { HistoryWindowCoordinator::shared().showHistory(); };
+    // The plain results panel; the panel with translation takes its place when it exists.
+    parts.ocrResultsPanel = [](OCRViewModel& ocr, std::function<void()> close) {
+        return new OCRResultsPanel(ocr, std::move(close));
+    };
     return parts;
 }
 

@@ -1,6 +1,7 @@
 #include "ocr/OCRViewModel.h"
 
 #include "model/AppSettingsServiceProtocol.h"
+#include "ocr/OCRFullText.h"
 #include "ocr/OCRService.h"
 
 #include <QClipboard>
@@ -40,8 +41,8 @@ void OCRViewModel::setShowResultsPanel(bool value) { showResultsPanel_ = value; 
 void OCRViewModel::setErrorMessage(std::optional<QString> value) { errorMessage_ = std::move(value); emit errorMessageChanged(); }
 void OCRViewModel::setSuccessMessage(std::optional<QString> value) { successMessage_ = std::move(value); emit successMessageChanged(); }
 void OCRViewModel::setIsRegionSelectionMode(bool value) { isRegionSelectionMode_ = value; emit isRegionSelectionModeChanged(); }
-void OCRViewModel::setTranslations(QHash<QUuid, QString> value) { translations_ = std::move(value); emit translationsChanged(); }
-void OCRViewModel::setSupportedTranslationLanguages(QStringList value) { supportedTranslationLanguages_ = std::move(value); emit supportedTranslationLanguagesChanged(); }
+void OCRViewModel::setTranslations(QHash<QUuid, OCRTranslationState> value) { translations_ = std::move(value); emit translationsChanged(); }
+void OCRViewModel::setSupportedTranslationLanguages(std::vector<TranslationLanguageOption> value) { supportedTranslationLanguages_ = std::move(value); emit supportedTranslationLanguagesChanged(); }
 void OCRViewModel::setSelectedTargetLanguageIdentifier(std::optional<QString> value) { selectedTargetLanguageIdentifier_ = std::move(value); emit selectedTargetLanguageIdentifierChanged(); }
 void OCRViewModel::setIsTranslating(bool value) { isTranslating_ = value; emit isTranslatingChanged(); }
 void OCRViewModel::setTranslationRequestGeneration(int value) { translationRequestGeneration_ = value; emit translationRequestGenerationChanged(); }
@@ -65,7 +66,10 @@ void OCRViewModel::scanImage(const QImage& image) {
 
 void OCRViewModel::finishScan(
     std::expected<std::vector<OCRResultWithConfidence>, OCRError> outcome) {
-    if (!outcome) {
+    if (!outcome && outcome.error().kind == OCRError::notAvailable) {
+        // Not a failure of the recognition itself: the previous results stay.
+        setErrorMessage(message(outcome.error()));
+    } else if (!outcome) {
         handleOCRError(outcome.error());
     } else if (outcome->empty()) {
         setErrorMessage(tr("No text detected in image"));
@@ -73,16 +77,19 @@ void OCRViewModel::finishScan(
         setHighlightedRegions({});
         setShowResultsPanel(false);
     } else {
-        const auto count = static_cast<int>(outcome->size());
+        const auto count = static_cast<long long>(outcome->size());
         std::vector<OCRRegion> regions;
+        regions.reserve(outcome->size());
         for (const OCRResultWithConfidence& result : *outcome) {
             regions.push_back(OCRRegion{QUuid::createUuid(), result.bounds, result.text, false});
         }
         setResults(std::move(*outcome));
         setHighlightedRegions(std::move(regions));
-        dropTranslations();
-        setSuccessMessage(count == 1 ? tr("Found %1 text block").arg(count)
-                                     : tr("Found %1 text blocks").arg(count));
+        resetTranslationStates();
+        setSuccessMessage(count == 1 ? tr("Found 1 text block")
+                                     : tr("Found %lld text blocks")
+                                           .replace(QLatin1String("%lld"), QString::number(count)));
+        // The results panel opens by itself only with translation; here the user opens it.
     }
     setIsScanning(false);
 }
@@ -96,6 +103,24 @@ void OCRViewModel::handleOCRError(const OCRError& error) {
     setShowResultsPanel(false);
 }
 
+void OCRViewModel::resetTranslationStates() {
+    setTranslationRequestGeneration(translationRequestGeneration_ + 1);
+    QHash<QUuid, OCRTranslationState> states;
+    for (const OCRResultWithConfidence& result : results_) {
+        OCRTranslationState state;
+        state.id = result.id;
+        state.sourceText = result.text;
+        state.status =
+            result.isCodeBlock ? OCRTranslationStatus::skippedCode : OCRTranslationStatus::idle;
+        states.insert(result.id, std::move(state));
+    }
+    setTranslations(std::move(states));
+    pendingTranslationBlockIDs_.clear();
+    setIsTranslating(false);
+    activeTranslationGeneration_ = translationRequestGeneration_;
+}
+
+// Empties the translation state and moves the generation on, so late replies are dropped.
 void OCRViewModel::dropTranslations() {
     setTranslations({});
     pendingTranslationBlockIDs_.clear();
@@ -107,11 +132,20 @@ void OCRViewModel::clearResults() {
     setResults({});
     setHighlightedRegions({});
     setSelectedRegion(std::nullopt);
-    setShowResultsPanel(false);
     setIsRegionSelectionMode(false);
+    setShowResultsPanel(false);
     setErrorMessage(std::nullopt);
     setSuccessMessage(std::nullopt);
     dropTranslations();
+    setIsTranslating(false);
+}
+
+void OCRViewModel::selectHighlight(std::size_t index) {
+    std::vector<OCRRegion> regions = highlightedRegions_;
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        regions[i].isSelected = i == index;
+    }
+    setHighlightedRegions(std::move(regions));
 }
 
 void OCRViewModel::copyResult(int index) {
@@ -119,21 +153,25 @@ void OCRViewModel::copyResult(int index) {
         return;
     }
     copyToClipboard(results_[static_cast<std::size_t>(index)].text);
-    std::vector<OCRRegion> regions = highlightedRegions_;
-    for (std::size_t i = 0; i < regions.size(); ++i) {
-        regions[i].isSelected = i == static_cast<std::size_t>(index);
+    if (static_cast<std::size_t>(index) < highlightedRegions_.size()) {
+        selectHighlight(static_cast<std::size_t>(index));
     }
-    setHighlightedRegions(std::move(regions));
     setSuccessMessage(tr("Copied to clipboard"));
 }
 
 void OCRViewModel::copyAllText() {
-    QStringList lines;
-    for (const OCRResultWithConfidence& result : results_) {
-        lines.append(result.text);
+    if (results_.empty()) {
+        return;
     }
-    copyToClipboard(lines.join(QLatin1Char('\n')));
+    copyToClipboard(joinedText(results_));
     setSuccessMessage(tr("Copied all text to clipboard"));
+}
+
+void OCRViewModel::selectRegion(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= highlightedRegions_.size()) {
+        return;
+    }
+    selectHighlight(static_cast<std::size_t>(index));
 }
 
 } // namespace lumadex

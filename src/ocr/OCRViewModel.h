@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ocr/OCRServiceProtocol.h"
+#include "ocr/OCRTranslationValues.h"
 
 #include <QString>
 
 #include <QHash>
 #include <QObject>
 #include <QSet>
-#include <QStringList>
 #include <optional>
 
 namespace lumadex {
@@ -43,10 +43,11 @@ class OCRViewModel : public QObject {
                    NOTIFY successMessageChanged)
     Q_PROPERTY(bool isRegionSelectionMode READ isRegionSelectionMode WRITE setIsRegionSelectionMode
                    NOTIFY isRegionSelectionModeChanged)
-    Q_PROPERTY(QHash<QUuid, QString> translations READ translations WRITE setTranslations NOTIFY
-                   translationsChanged)
-    Q_PROPERTY(QStringList supportedTranslationLanguages READ supportedTranslationLanguages WRITE
-                   setSupportedTranslationLanguages NOTIFY supportedTranslationLanguagesChanged)
+    Q_PROPERTY(QHash<QUuid, OCRTranslationState> translations READ translations WRITE
+                   setTranslations NOTIFY translationsChanged)
+    Q_PROPERTY(std::vector<TranslationLanguageOption> supportedTranslationLanguages READ
+                   supportedTranslationLanguages WRITE setSupportedTranslationLanguages NOTIFY
+                       supportedTranslationLanguagesChanged)
     Q_PROPERTY(std::optional<QString> selectedTargetLanguageIdentifier READ
                    selectedTargetLanguageIdentifier WRITE setSelectedTargetLanguageIdentifier NOTIFY
                        selectedTargetLanguageIdentifierChanged)
@@ -70,8 +71,8 @@ public:
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     const std::optional<QString>& successMessage() const { return successMessage_; }
     bool isRegionSelectionMode() const { return isRegionSelectionMode_; }
-    const QHash<QUuid, QString>& translations() const { return translations_; }
-    const QStringList& supportedTranslationLanguages() const {
+    const QHash<QUuid, OCRTranslationState>& translations() const { return translations_; }
+    const std::vector<TranslationLanguageOption>& supportedTranslationLanguages() const {
         return supportedTranslationLanguages_;
     }
     const std::optional<QString>& selectedTargetLanguageIdentifier() const {
@@ -90,8 +91,8 @@ public:
     void setErrorMessage(std::optional<QString> value);
     void setSuccessMessage(std::optional<QString> value);
     void setIsRegionSelectionMode(bool value);
-    void setTranslations(QHash<QUuid, QString> value);
-    void setSupportedTranslationLanguages(QStringList value);
+    void setTranslations(QHash<QUuid, OCRTranslationState> value);
+    void setSupportedTranslationLanguages(std::vector<TranslationLanguageOption> value);
     void setSelectedTargetLanguageIdentifier(std::optional<QString> value);
     void setIsTranslating(bool value);
     void setTranslationRequestGeneration(int value);
@@ -105,8 +106,15 @@ public:
     // Copies one result's text to the clipboard and selects its highlight; an index outside the
     // results does nothing.
     void copyResult(int index);
-    // Copies every result's text, one per line.
+    // Copies every result's text, an empty line between two; without results it does nothing.
     void copyAllText();
+    // Selects one highlight; an index outside the highlights does nothing.
+    void selectRegion(int index);
+    // Shows the failure's message and empties results, highlights and translation state.
+    void handleOCRError(const OCRError& error);
+    // Gives every result a fresh translation state (code lines skipped) and invalidates the
+    // translation work still in flight.
+    void resetTranslationStates();
 
 signals:
     void isScanningChanged();
@@ -125,8 +133,8 @@ signals:
 
 private:
     void finishScan(std::expected<std::vector<OCRResultWithConfidence>, OCRError> outcome);
-    void handleOCRError(const OCRError& error);
     void dropTranslations();
+    void selectHighlight(std::size_t index);
 
     bool isScanning_ = false;
     std::vector<OCRResultWithConfidence> results_;
@@ -136,8 +144,8 @@ private:
     std::optional<QString> errorMessage_;
     std::optional<QString> successMessage_;
     bool isRegionSelectionMode_ = false;
-    QHash<QUuid, QString> translations_;
-    QStringList supportedTranslationLanguages_;
+    QHash<QUuid, OCRTranslationState> translations_;
+    std::vector<TranslationLanguageOption> supportedTranslationLanguages_;
     std::optional<QString> selectedTargetLanguageIdentifier_;
     bool isTranslating_ = false;
     int translationRequestGeneration_ = 0;

@@ -311,7 +311,12 @@ void CanvasView::updateLayers() {
         hasScreenshot ? canvasgeometry::screenshotRect(geometry).translated(contentOrigin)
                       : QRectF());
     cropLayer_->setAreaSize(containerSize_);
-    ocrLayer_->setPlacement(size, displayedBackdropPadding());
+    // The recognised text's boxes cover the screenshot as drawn, so that they meet their text.
+    if (hasScreenshot && geometry) {
+        ocrLayer_->setPlacement(canvasgeometry::screenshotRect(geometry));
+    } else {
+        ocrLayer_->setPlacement(size, displayedBackdropPadding());
+    }
 
     const std::optional<OverlaySettings>& overlay = vm.backdrop().overlay;
     const bool showsOverlay = overlay && overlay->type != OverlayType::none &&

@@ -88,7 +88,10 @@ OCRLayer::OCRLayer(EditorViewModel& viewModel, QGraphicsItem* parent)
 }
 
 void OCRLayer::setPlacement(QSizeF displayedCanvasSize, double displayedBackdropPadding) {
-    const QRectF area = ocrLayerRect(displayedCanvasSize, displayedBackdropPadding);
+    setPlacement(ocrLayerRect(displayedCanvasSize, displayedBackdropPadding));
+}
+
+void OCRLayer::setPlacement(const QRectF& area) {
     // The canvas calls this on every layout; the overlay is rebuilt only when its area moves.
     if (area == QRectF(pos(), size_)) {
         return;
@@ -127,6 +130,10 @@ void OCRLayer::rebuild() {
     overlay_ = new OCROverlayView(std::move(configuration), this);
     // Below the badge.
     overlay_->setZValue(-1);
+}
+
+OCROverlayView* OCRLayer::overlay() const {
+    return overlay_;
 }
 
 QRectF OCRLayer::boundingRect() const {

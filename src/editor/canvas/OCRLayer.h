@@ -57,11 +57,14 @@ public:
 
     // Follows the canvas's fitted size and the backdrop padding in displayed points.
     void setPlacement(QSizeF displayedCanvasSize, double displayedBackdropPadding);
+    // Covers exactly this area: the rectangle where the canvas draws the screenshot, so that the
+    // boxes lie over their text even where the screenshot does not fill the padded canvas.
+    void setPlacement(const QRectF& area);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-    OCROverlayView* overlay() const { return overlay_; }
+    OCROverlayView* overlay() const;
     ClearOCRBadge* badge() const { return badge_; }
 
 private:

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QGraphicsObject>
+#include <QHash>
+#include <QPointer>
 #include <QSizeF>
+#include <QUuid>
 #include <functional>
+#include <vector>
 
 namespace lumadex {
 
+class OCRRegionHighlight;
 class OCRViewModel;
+class RegionSelectionOverlay;
 
 // What the canvas hands the overlay of recognised text.
 struct OCROverlayConfiguration {
@@ -20,9 +26,10 @@ struct OCROverlayConfiguration {
     std::function<void()> onClear;
 };
 
-// The highlights of recognised text over the screenshot, with their copy and context actions.
-// The highlights themselves come with the text-recognition views; until then the overlay takes
-// its configuration, fills its area and draws nothing.
+// The highlights of recognised text over the screenshot: one box per highlight of the view
+// model, in its order, and above them, while region selection is on, the drag-to-select layer
+// bound to the view model's selectedRegion. Every action leaves through the configuration's
+// callbacks. A box keeps its hover and "Copied!" state while its highlight's id stays.
 class OCROverlayView : public QGraphicsObject {
     Q_OBJECT
 
@@ -33,8 +40,18 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    // The boxes in highlight order, and the selection layer while it is up.
+    std::vector<OCRRegionHighlight*> highlights() const;
+    RegionSelectionOverlay* selectionLayer() const;
+
 private:
+    void syncHighlights();
+    void syncSelectionLayer();
+
     OCROverlayConfiguration configuration_;
+    QHash<QUuid, QPointer<OCRRegionHighlight>> highlightsById_;
+    std::vector<QPointer<OCRRegionHighlight>> ordered_;
+    QPointer<RegionSelectionOverlay> selectionLayer_;
 };
 
 } // namespace lumadex

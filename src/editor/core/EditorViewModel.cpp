@@ -31,7 +31,8 @@ EditorViewModel::EditorViewModel(EditorServices services, QObject* parent)
                                                                       : UserDefaults::standard()),
       colorPickerVM_(
           new ColorPickerViewModel(std::make_shared<ColorHistoryService>(userDefaults_), this)),
-      watermarkVM_(new WatermarkViewModel(this)), ocrVM_(new OCRViewModel(nullptr, nullptr, this)),
+      watermarkVM_(new WatermarkViewModel(this)),
+      ocrVM_(new OCRViewModel(nullptr, services.appSettings, this)),
       batchProcessorVM_(new BatchProcessorViewModel(this)),
       imageRenderer_(
           orDefault(std::move(services.imageRenderer),

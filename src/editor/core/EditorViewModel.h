@@ -57,6 +57,8 @@ struct EditorServices {
     UserDefaults* userDefaults = nullptr;
     // Opens a pinned window with the picture, in front; none pins nothing.
     std::function<void(const QImage&)> pinScreenshot{};
+    // The app settings the text recognition reads its translation target from; none: no target.
+    AppSettingsServiceProtocol* appSettings = nullptr;
 };
 
 // The state of one editor window, holding one edit: the screenshot, its style, canvas and

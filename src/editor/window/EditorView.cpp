@@ -7,6 +7,7 @@
 #include "editor/window/DeliveryButtons.h"
 #include "editor/window/EditorDropHandler.h"
 #include "editor/window/NotificationHandler.h"
+#include "editor/window/OCRResultsSheet.h"
 #include "editor/window/ShortcutOverlayView.h"
 #include "editor/window/ToastModifier.h"
 #include "editor/window/TopToolbarView.h"
@@ -85,6 +86,7 @@ EditorView::EditorView(std::shared_ptr<EditorViewModel> viewModel, EditorViewPar
     showShortcutOverlay(viewModel_->isShortcutOverlayVisible());
 
     connectMessages();
+    ocrResultsSheet_ = new OCRResultsSheet(viewModel_->ocrVM(), parts_.ocrResultsPanel, this);
     connect(&layout_, &WindowLayoutManager::currentModeChanged, this, &EditorView::applyLayoutMode);
     connect(&layout_, &WindowLayoutManager::shouldAutoCollapseThemePanelChanged, this,
             &EditorView::refreshPlaces);

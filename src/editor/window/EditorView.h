@@ -20,6 +20,7 @@ class CanvasAreaView;
 class DelayClock;
 class EditorViewModel;
 class NotificationHandler;
+class OCRResultsSheet;
 class ShortcutOverlayView;
 class ToastModifier;
 class TopToolbarView;
@@ -59,6 +60,7 @@ public:
     TopToolbarView& topToolbar() const { return *topToolbar_; }
     CanvasAreaView& canvasArea() const { return *canvasArea_; }
     ShortcutOverlayView& shortcutOverlay() const { return *shortcutOverlay_; }
+    OCRResultsSheet& ocrResultsSheet() const { return *ocrResultsSheet_; }
     bool isViewActive() const { return isViewActive_; }
 
     // The minimum width of each layout mode: 800, 900, 960.
@@ -91,6 +93,7 @@ private:
     TopToolbarView* topToolbar_ = nullptr;
     CanvasAreaView* canvasArea_ = nullptr;
     ShortcutOverlayView* shortcutOverlay_ = nullptr;
+    OCRResultsSheet* ocrResultsSheet_ = nullptr;
     // The places that come and go with the view model's modes.
     QWidget* themePlace_ = nullptr;
     QWidget* batchQueuePlace_ = nullptr;

@@ -8,6 +8,7 @@
 namespace lumadex {
 
 class EditorViewModel;
+class OCRViewModel;
 
 // The widgets and windows the editor's root view hosts but may not build itself: they live in
 // folders beside or above this one. The window's builder fills in what exists; a missing widget
@@ -35,6 +36,9 @@ struct EditorViewParts {
     std::function<void(EditorViewModel&, QWidget* anchor,
                        std::function<void(const ToastData&)> showToast)>
         presentExportOptions;
+    // The text-recognition results shown as a sheet while the OCR view model's showResultsPanel
+    // is true; `close` hides the sheet. None: no sheet.
+    std::function<QWidget*(OCRViewModel&, std::function<void()> close)> ocrResultsPanel;
     // Opens the history window, or brings it forward.
     std::function<void()> showHistory;
 };

@@ -3,6 +3,7 @@
 #include "CanvasViewFixture.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
 #include "editor/canvas/CanvasContainerView.h"
+#include "editor/canvas/OCRLayer.h"
 #include "editor/colors/ColorPickerViewModel.h"
 #include "ocr/OCRViewModel.h"
 
@@ -80,6 +81,21 @@ TEST_F(CanvasViewTest, TheAnnotationEngineGetsTheMappingWheneverTheScreenshotMov
 
     viewModel->setScreenshot(QImage());
     EXPECT_FALSE(annotations.canvasToImageMapping()) << "no screenshot: no mapping";
+}
+
+TEST_F(CanvasViewTest, RecognisedTextBoxesCoverTheScreenshotWhereItIsDrawn) {
+    // A wide screenshot leaves room beside it inside the padded canvas: the boxes must not
+    // spread into it, or they miss their text.
+    viewModel->setScreenshot(solidImage({800, 200}, Qt::red));
+    makeView({1000, 800});
+    viewModel->ocrVM().setHighlightedRegions(
+        {OCRRegion{QUuid::createUuid(), QRectF(0, 0, 1, 1), QStringLiteral("all")}});
+    const OCRLayer& layer = view->ocrLayer();
+    ASSERT_TRUE(layer.isVisible());
+    const QRectF covered = layer.mapRectToItem(view->contentItem(), layer.boundingRect());
+    EXPECT_EQ(covered, view->screenshotRect());
+    EXPECT_LT(covered.width(),
+              view->stableScaledCanvasSize().width() - 2 * view->displayedBackdropPadding());
 }
 
 TEST_F(CanvasViewTest, EscapeStopsColourPickingFirstAndThenClearsRecognisedText) {

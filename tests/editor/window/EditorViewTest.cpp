@@ -7,9 +7,12 @@
 #include "editor/window/CanvasAreaGeometry.h"
 #include "editor/window/CanvasAreaView.h"
 #include "editor/window/EditorView.h"
+#include "editor/window/OCRResultsSheet.h"
 #include "editor/window/ToastModifier.h"
+#include "ocr/OCRResultsPanel.h"
 #include "platform/UserDefaults.h"
 
+#include <QDialog>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -225,6 +228,38 @@ TEST_F(EditorViewTest, CopyFromTheMenuShowsOnlyTheLatestCopysToast) {
     EXPECT_FALSE(toast().has_value()) << "the view left the screen";
     view->performCopy();
     EXPECT_EQ(copies.started(), 4u) << "an inactive view copies nothing";
+}
+
+TEST_F(EditorViewTest, TheResultsPanelIsASheetWhileTheFlagIsUp) {
+    std::vector<OCRResultsPanel*> panels;
+    parts.ocrResultsPanel = [&panels](OCRViewModel& ocr, std::function<void()> close) {
+        panels.push_back(new OCRResultsPanel(ocr, std::move(close)));
+        return panels.back();
+    };
+    build();
+    OCRViewModel& ocr = viewModel->ocrVM();
+    ocr.setResults(
+        {{QUuid::createUuid(), QStringLiteral("alpha"), QRectF(0, 0, 1, 0.1), 1, false}});
+    EXPECT_EQ(view->ocrResultsSheet().sheet(), nullptr);
+
+    ocr.setShowResultsPanel(true);
+    QPointer<QDialog> sheet = view->ocrResultsSheet().sheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    ASSERT_EQ(panels.size(), 1u);
+    panels[0]->setDisplayMode(OCRDisplayMode::blocks);
+    panels[0]->closeButton()->click();
+    EXPECT_FALSE(ocr.showResultsPanel());
+    EXPECT_FALSE(sheet && sheet->isVisible());
+
+    // Reopened: a new panel, on the full text again; Escape closes it like its close button.
+    ocr.setShowResultsPanel(true);
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(panels[1]->displayMode(), OCRDisplayMode::fullText);
+    view->ocrResultsSheet().sheet()->reject();
+    EXPECT_FALSE(ocr.showResultsPanel());
+    QTest::qWait(10);
+    EXPECT_EQ(view->ocrResultsSheet().sheet(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,259 @@
+#include "ocr/OCRResultsPanel.h"
+
+#include "ocr/OCRFonts.h"
+#include "ocr/OCRFullText.h"
+#include "ocr/OCRResultRow.h"
+#include "ocr/OCRViewModel.h"
+#include "platform/SymbolIcon.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lumadex {
+
+namespace {
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QLabel* symbolLabel(const char* name, double points, const QColor& color, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(
+        symbolPixmap(QString::fromLatin1(name), points, color, parent->devicePixelRatioF()));
+    return label;
+}
+
+QScrollArea* scrolling(QWidget* content, QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(content);
+    return area;
+}
+
+} // namespace
+
+OCRResultsPanel::OCRResultsPanel(OCRViewModel& viewModel, std::function<void()> close,
+                                 QWidget* parent)
+    : QWidget(parent), viewModel_(viewModel), close_(std::move(close)) {
+    setObjectName(QStringLiteral("ocr.resultsPanel"));
+    setFixedSize(fixedSize);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(buildHeader());
+    root->addWidget(divider(this));
+    emptyState_ = buildEmptyState();
+    root->addWidget(emptyState_, 1);
+    resultsView_ = buildResults();
+    root->addWidget(resultsView_, 1);
+    root->addWidget(divider(this));
+    root->addWidget(buildFooter());
+
+    connect(&viewModel_, &OCRViewModel::resultsChanged, this, &OCRResultsPanel::syncResults);
+    connect(&viewModel_, &OCRViewModel::highlightedRegionsChanged, this,
+            &OCRResultsPanel::syncSelection);
+    syncResults();
+    setDisplayMode(OCRDisplayMode::fullText);
+}
+
+QWidget* OCRResultsPanel::buildHeader() {
+    auto* header = new QWidget(this);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 12, 16, 12);
+    row->addWidget(symbolLabel("text.viewfinder", 16, palette().color(QPalette::Highlight), this));
+    auto* title = new QLabel(tr("OCR Results"), header);
+    title->setFont(scaledFont(font(), 1.0, QFont::DemiBold));
+    row->addWidget(title);
+    row->addStretch();
+    countBadge_ = new QLabel(header);
+    countBadge_->setFont(scaledFont(font(), 0.85));
+    QColor badgeColor = palette().color(QPalette::Highlight);
+    countBadge_->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1, %2, %3, 51); "
+                                              "border-radius: 10px; padding: 2px 8px; }")
+                                   .arg(badgeColor.red())
+                                   .arg(badgeColor.green())
+                                   .arg(badgeColor.blue()));
+    row->addWidget(countBadge_);
+    auto* closeButton = new QToolButton(header);
+    closeButton->setObjectName(QStringLiteral("ocr.resultsPanel.close"));
+    closeButton->setAutoRaise(true);
+    closeButton->setIcon(
+        QIcon(symbolPixmap(QStringLiteral("xmark.circle.fill"), 16,
+                           palette().color(QPalette::PlaceholderText), devicePixelRatioF())));
+    connect(closeButton, &QToolButton::clicked, this, [this] { close_(); });
+    closeButton_ = closeButton;
+    row->addWidget(closeButton);
+    return header;
+}
+
+QWidget* OCRResultsPanel::buildResults() {
+    auto* results = new QWidget(this);
+    auto* column = new QVBoxLayout(results);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    picker_ = new QWidget(results);
+    auto* segments = new QHBoxLayout(picker_);
+    segments->setContentsMargins(16, 8, 16, 8);
+    segments->setSpacing(0);
+    auto* group = new QButtonGroup(picker_);
+    for (OCRDisplayMode mode : allOCRDisplayModes) {
+        auto* segment = new QPushButton(displayTitle(mode), picker_);
+        segment->setCheckable(true);
+        group->addButton(segment);
+        segments->addWidget(segment);
+        connect(segment, &QPushButton::clicked, this, [this, mode] { setDisplayMode(mode); });
+        (mode == OCRDisplayMode::blocks ? blocksButton_ : fullTextButton_) = segment;
+    }
+    column->addWidget(picker_);
+    column->addWidget(divider(results));
+
+    pages_ = new QStackedWidget(results);
+    auto* list = new QWidget;
+    rowList_ = new QVBoxLayout(list);
+    rowList_->setContentsMargins(12, 8, 12, 8);
+    rowList_->setSpacing(8);
+    rowList_->addStretch();
+    pages_->addWidget(scrolling(list, pages_));
+
+    fullText_ = new QLabel;
+    fullText_->setObjectName(QStringLiteral("ocr.resultsPanel.fullText"));
+    fullText_->setTextFormat(Qt::PlainText);
+    fullText_->setWordWrap(true);
+    fullText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fullText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fullText_->setContentsMargins(16, 16, 16, 16);
+    pages_->addWidget(scrolling(fullText_, pages_));
+    column->addWidget(pages_, 1);
+    return results;
+}
+
+QWidget* OCRResultsPanel::buildEmptyState() {
+    auto* empty = new QWidget(this);
+    auto* column = new QVBoxLayout(empty);
+    column->setSpacing(12);
+    column->addStretch();
+    const QColor secondary = palette().color(QPalette::PlaceholderText);
+    QLabel* symbol = symbolLabel("text.magnifyingglass", 40, secondary, empty);
+    symbol->setAlignment(Qt::AlignCenter);
+    column->addWidget(symbol);
+    auto* title = new QLabel(tr("No text detected"), empty);
+    title->setFont(scaledFont(font(), 1.0, QFont::DemiBold));
+    auto* hint = new QLabel(tr("Try scanning an image with visible text"), empty);
+    hint->setFont(scaledFont(font(), 0.85));
+    for (QLabel* label : {title, hint}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setForegroundRole(QPalette::PlaceholderText);
+        column->addWidget(label);
+    }
+    column->addStretch();
+    return empty;
+}
+
+QWidget* OCRResultsPanel::buildFooter() {
+    auto* footer = new QWidget(this);
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(16, 12, 16, 12);
+    const QColor foreground = palette().color(QPalette::ButtonText);
+    const auto button = [&](const QString& title, const char* symbol) {
+        auto* pushButton = new QPushButton(title, footer);
+        pushButton->setIcon(
+            QIcon(symbolPixmap(QString::fromLatin1(symbol), 14, foreground, devicePixelRatioF())));
+        return pushButton;
+    };
+    copyAllButton_ = button(tr("Copy All"), "doc.on.doc");
+    clearButton_ = button(tr("Clear"), "trash");
+    connect(copyAllButton_, &QPushButton::clicked, this, [this] { viewModel_.copyAllText(); });
+    connect(clearButton_, &QPushButton::clicked, this, [this] {
+        viewModel_.clearResults();
+        close_();
+    });
+    row->addWidget(copyAllButton_);
+    row->addStretch();
+    row->addWidget(clearButton_);
+    return footer;
+}
+
+void OCRResultsPanel::setDisplayMode(OCRDisplayMode mode) {
+    displayMode_ = mode;
+    blocksButton_->setChecked(mode == OCRDisplayMode::blocks);
+    fullTextButton_->setChecked(mode == OCRDisplayMode::fullText);
+    pages_->setCurrentIndex(mode == OCRDisplayMode::blocks ? 0 : 1);
+}
+
+QAbstractButton* OCRResultsPanel::modeButton(OCRDisplayMode mode) const {
+    return mode == OCRDisplayMode::blocks ? blocksButton_ : fullTextButton_;
+}
+
+std::vector<OCRResultRow*> OCRResultsPanel::rows() const {
+    std::vector<OCRResultRow*> rows;
+    for (int i = 0; i < rowList_->count(); ++i) {
+        if (auto* row = qobject_cast<OCRResultRow*>(rowList_->itemAt(i)->widget())) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+void OCRResultsPanel::syncResults() {
+    const std::vector<OCRResultWithConfidence>& results = viewModel_.results();
+    const bool empty = results.empty();
+    emptyState_->setVisible(empty);
+    resultsView_->setVisible(!empty);
+    countBadge_->setVisible(!empty);
+    countBadge_->setText(
+        tr("%lld blocks").replace(QLatin1String("%lld"), QString::number(results.size())));
+    copyAllButton_->setEnabled(!empty);
+    clearButton_->setEnabled(!empty);
+    fullText_->setText(joinedText(results));
+
+    QHash<QUuid, QPointer<OCRResultRow>> kept;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const OCRResultWithConfidence& result = results[i];
+        QPointer<OCRResultRow> row = rowsById_.take(result.id);
+        const int index = static_cast<int>(i);
+        if (row) {
+            rowList_->removeWidget(row);
+        } else {
+            // Its place, selection and actions are set by syncSelection below.
+            row = new OCRResultRow(result, index, false, {}, {});
+        }
+        rowList_->insertWidget(index, row);
+        kept.insert(result.id, row);
+    }
+    for (const QPointer<OCRResultRow>& gone : std::as_const(rowsById_)) {
+        delete gone.data();
+    }
+    rowsById_ = std::move(kept);
+    syncSelection();
+}
+
+void OCRResultsPanel::syncSelection() {
+    const std::vector<OCRRegion>& highlights = viewModel_.highlightedRegions();
+    const std::vector<OCRResultRow*> all = rows();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool selected = i < highlights.size() && highlights[i].isSelected;
+        const int index = static_cast<int>(i);
+        // The actions act on whatever block stands at this place when they run.
+        all[i]->setState(
+            index, selected, [this, index] { viewModel_.copyResult(index); },
+            [this, index] { viewModel_.selectRegion(index); });
+    }
+}
+
+} // namespace lumadex
