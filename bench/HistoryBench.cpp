@@ -132,7 +132,8 @@ void addRecordFrom2880x1800(benchmark::State& state) {
 BENCHMARK(addRecordFrom2880x1800)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What an export or a copy waits for on the GUI thread: the editor's save of the same record
-// hands it to its worker; the store's work runs outside the measured time.
+// hands it to its worker; the store's work runs outside the measured time (so a fixed count:
+// the measured part alone would ask for thousands of rounds).
 void editorSaveOf2880x1800(benchmark::State& state) {
     QTemporaryDir folder;
     Settings settings;
@@ -149,7 +150,7 @@ void editorSaveOf2880x1800(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(editorSaveOf2880x1800)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(editorSaveOf2880x1800)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
