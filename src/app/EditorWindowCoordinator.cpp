@@ -8,6 +8,7 @@
 #include "editor/canvas/ExportOptionsView.h"
 #include "editor/canvas/ZoomPercentageControl.h"
 #include "editor/core/EditorViewModel.h"
+#include "editor/frames-themes/WindowFrameRenderer.h"
 #include "editor/window/EditorDropHandler.h"
 #include "editor/window/EditorView.h"
 #include "editor/window/ResponsiveBottomToolbarView.h"
@@ -128,7 +129,7 @@ EditorWindowCoordinator::editorViewParts(const std::shared_ptr<EditorViewModel>&
     std::weak_ptr<EditorViewModel> weakViewModel = viewModel;
     parts.canvas = [weakViewModel](EditorViewModel&) -> QWidget* {
         if (auto shared = weakViewModel.lock()) {
-            return new CanvasContainerView(std::move(shared));
+            return new CanvasContainerView(std::move(shared), makeWindowFrameRenderer());
         }
         return nullptr;
     };

@@ -15,17 +15,6 @@ namespace lumadex {
 
 namespace {
 
-// The screenshot scaled to fit `area` with its aspect ratio kept, centred.
-QRectF fittedRect(const QSizeF& image, const QRectF& area) {
-    if (image.width() <= 0 || image.height() <= 0) {
-        return area;
-    }
-    const double k = std::min(area.width() / image.width(), area.height() / image.height());
-    const QSizeF size(image.width() * k, image.height() * k);
-    return {area.left() + (area.width() - size.width()) / 2,
-            area.top() + (area.height() - size.height()) / 2, size.width(), size.height()};
-}
-
 QPainterPath roundedPath(const QRectF& rect, double radius) {
     QPainterPath path;
     const double r = chrome::fittedRadius(radius, rect);
@@ -58,6 +47,16 @@ std::optional<QImage> renderView(FrameViewRenderer* renderer, const QImage& cont
 } // namespace
 
 namespace framing {
+
+QRectF fittedRect(const QSizeF& image, const QRectF& area) {
+    if (image.width() <= 0 || image.height() <= 0) {
+        return area;
+    }
+    const double k = std::min(area.width() / image.width(), area.height() / image.height());
+    const QSizeF size(image.width() * k, image.height() * k);
+    return {area.left() + (area.width() - size.width()) / 2,
+            area.top() + (area.height() - size.height()) / 2, size.width(), size.height()};
+}
 
 double cardCornerRadius(double cornerRadius, double pixelScale) {
     if (cornerRadius >= 48) {
@@ -250,7 +249,7 @@ std::optional<QImage> PaintedFrameViewRenderer::render(const FrameView& view) {
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
         painter.fillRect(content, Qt::transparent);
     } else {
-        painter.drawImage(fittedRect(QSizeF(view.content.size()), content), view.content);
+        painter.drawImage(framing::fittedRect(QSizeF(view.content.size()), content), view.content);
     }
     painter.restore();
     painter.end();

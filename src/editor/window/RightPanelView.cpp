@@ -4,6 +4,7 @@
 #include "editor/core/LayoutManagers.h"
 #include "editor/core/PanelSummaries.h"
 #include "editor/watermark/WatermarkPanelView.h"
+#include "editor/window/FrameSectionContent.h"
 #include "editor/window/PanelMeasurements.h"
 #include "editor/window/ResponsiveCollapsiblePanelView.h"
 
@@ -113,6 +114,12 @@ QWidget* RightPanelView::makeContent(RightPanelSection section) {
     // The other sections' editing views come with their subsystems.
     if (section == RightPanelSection::watermark) {
         return new WatermarkPanelView(viewModel_.watermarkVM());
+    }
+    if (section == RightPanelSection::frame) {
+        return makeFrameSectionContent(viewModel_);
+    }
+    if (section == RightPanelSection::mockup) {
+        return makeMockupSectionContent(viewModel_);
     }
     return new QWidget;
 }

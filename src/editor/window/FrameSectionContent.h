@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace lumadex {
+
+class EditorViewModel;
+
+// The frame and mockup sections' panels over the editor's published frame style, frame scale
+// and mockup settings, kept up to date with them.
+QWidget* makeFrameSectionContent(EditorViewModel& editor);
+QWidget* makeMockupSectionContent(EditorViewModel& editor);
+
+} // namespace lumadex
