@@ -11,6 +11,7 @@
 #include "editor/frames-themes/WindowFrameRenderer.h"
 #include "editor/window/EditorDropHandler.h"
 #include "editor/window/EditorView.h"
+#include "editor/window/FramesThemesContent.h"
 #include "editor/window/ResponsiveBottomToolbarView.h"
 #include "editor/window/RightPanelView.h"
 #include "history/PinnedScreenshotCoordinator.h"
@@ -142,6 +143,7 @@ EditorWindowCoordinator::editorViewParts(const std::shared_ptr<EditorViewModel>&
         return new ResponsiveBottomToolbarView(editor);
     };
     parts.rightPanel = [](EditorViewModel& editor) { return new RightPanelView(editor); };
+    parts.themePanel = [](EditorViewModel& editor) { return makeThemePanel(editor); };
     parts.presentExportOptions = [](EditorViewModel& editor, QWidget* anchor,
                                     std::function<void(const ToastData&)> showToast) {
         ExportOptionsView::present(

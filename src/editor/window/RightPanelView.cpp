@@ -4,7 +4,7 @@
 #include "editor/core/LayoutManagers.h"
 #include "editor/core/PanelSummaries.h"
 #include "editor/watermark/WatermarkPanelView.h"
-#include "editor/window/FrameSectionContent.h"
+#include "editor/window/FramesThemesContent.h"
 #include "editor/window/PanelMeasurements.h"
 #include "editor/window/ResponsiveCollapsiblePanelView.h"
 

@@ -10,7 +10,7 @@
 #include "editor/frames-themes/MockupPanelView.h"
 #include "editor/frames-themes/PanelControls.h"
 #include "editor/frames-themes/ShadowSettingsView.h"
-#include "editor/window/FrameSectionContent.h"
+#include "editor/window/FramesThemesContent.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,8 +1,9 @@
-#include "editor/window/FrameSectionContent.h"
+#include "editor/window/FramesThemesContent.h"
 
 #include "editor/core/EditorViewModel.h"
 #include "editor/frames-themes/FramePanelView.h"
 #include "editor/frames-themes/MockupPanelView.h"
+#include "editor/frames-themes/ThemePreviewPanel.h"
 
 namespace lumadex {
 
@@ -28,6 +29,21 @@ QWidget* makeMockupSectionContent(EditorViewModel& editor) {
     };
     auto* panel = new MockupPanelView(std::move(bindings));
     QObject::connect(&editor, &EditorViewModel::mockupChanged, panel, &MockupPanelView::refresh);
+    return panel;
+}
+
+QWidget* makeThemePanel(EditorViewModel& editor) {
+    ThemePanelBindings bindings{
+        .screenshot = [&editor] { return editor.screenshot(); },
+        .currentPresetThemeId = [&editor] { return editor.currentPresetThemeId(); },
+        .applyPresetTheme =
+            [&editor](const PresetTheme& preset) { editor.applyPresetTheme(preset); },
+    };
+    auto* panel = new ThemePreviewPanel(std::move(bindings));
+    QObject::connect(&editor, &EditorViewModel::currentPresetThemeIdChanged, panel,
+                     &ThemePreviewPanel::refresh);
+    QObject::connect(&editor, &EditorViewModel::screenshotChanged, panel,
+                     &ThemePreviewPanel::refresh);
     return panel;
 }
 

@@ -10,5 +10,8 @@ class EditorViewModel;
 // and mockup settings, kept up to date with them.
 QWidget* makeFrameSectionContent(EditorViewModel& editor);
 QWidget* makeMockupSectionContent(EditorViewModel& editor);
+// The column of built-in style presets at the window's leading edge, over the editor's
+// screenshot and current preset.
+QWidget* makeThemePanel(EditorViewModel& editor);
 
 } // namespace lumadex
