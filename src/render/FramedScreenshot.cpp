@@ -1,6 +1,6 @@
 #include "render/FramedScreenshot.h"
 
-#include "render/RenderBitmap.h"
+#include "render/FrameViewPicture.h"
 #include "render/RenderingUtilities.h"
 #include "render/WindowChromePainters.h"
 
@@ -197,15 +197,8 @@ void drawFramedScreenshot(QPainter& painter, const FramedScreenshotInput& in,
 
 std::optional<QImage> PaintedFrameViewRenderer::render(const FrameView& view) {
     const double k = view.scale;
-    const double width = view.contentWidth.value_or(view.contentSize.width());
-    const double height = view.contentSize.height();
-    if (!(k > 0) || !std::isfinite(k) || !(width > 0) || !(height > 0)) {
-        return std::nullopt;
-    }
     const double title = titleBarHeight(view.frameStyle) * k;
-    const double pad = std::max(0.0, view.trailingPadding);
-    const double bottom = std::max(0.0, view.bottomPadding);
-    std::optional<QImage> picture = makeRenderBitmap(QSizeF(width + pad, title + height + bottom));
+    std::optional<QImage> picture = frameview::blankPicture(view, title);
     if (!picture) {
         return std::nullopt;
     }
@@ -215,7 +208,9 @@ std::optional<QImage> PaintedFrameViewRenderer::render(const FrameView& view) {
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF content(0, title, width, height);
+    const QRectF content = frameview::contentRect(view, title);
+    const double width = content.width();
+    const double height = content.height();
     const QRectF window(0, 0, width, height + title);
     const double radius = framing::windowCornerRadius(view.frameStyle) * k;
     const QColor background = chrome::windowBackground(view.colorScheme);
@@ -245,12 +240,7 @@ std::optional<QImage> PaintedFrameViewRenderer::render(const FrameView& view) {
     painter.save();
     painter.setClipPath(roundedPath(window, radius), Qt::IntersectClip);
     painter.setClipRect(content, Qt::IntersectClip);
-    if (view.content.isNull()) {
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.fillRect(content, Qt::transparent);
-    } else {
-        painter.drawImage(framing::fittedRect(QSizeF(view.content.size()), content), view.content);
-    }
+    frameview::paintContent(painter, view, content);
     painter.restore();
     painter.end();
     return picture;

@@ -59,7 +59,7 @@ const SystemColors& systemColors(ColorScheme scheme) {
     static const SystemColors light{
         .windowBackground = QColor(236, 236, 236),
         .controlBackground = QColor(255, 255, 255),
-        .textBackground = QColor(255, 255, 255),
+        .textBackground = QColor(238, 238, 240),
         .separator = QColor(0, 0, 0, 26),
         .primaryLabel = QColor(0, 0, 0, 217),
         .secondaryLabel = QColor(0, 0, 0, 128),

@@ -1,5 +1,6 @@
 #include "editor/frames-themes/PresetThemes.h"
 
+#include "model/BackdropMakers.h"
 #include "model/GradientPreset.h"
 
 #include <QCoreApplication>
@@ -11,21 +12,6 @@ namespace {
 
 QString tr(const char* text) {
     return QCoreApplication::translate("ThemePreviewPanel", text);
-}
-
-BackdropSettings solid(CodableColor color) {
-    BackdropSettings backdrop;
-    backdrop.type = BackdropType::solid;
-    backdrop.solidColor = color;
-    return backdrop;
-}
-
-BackdropSettings gradient(const char* preset) {
-    BackdropSettings backdrop;
-    backdrop.type = BackdropType::gradient;
-    backdrop.solidColor.reset();
-    backdrop.gradientPreset = QString::fromLatin1(preset);
-    return backdrop;
 }
 
 BackdropSettings withEffects(BackdropSettings backdrop, double blur, double noise,
@@ -116,27 +102,31 @@ const std::vector<PresetTheme>& presetThemes() {
     using enum ShadowIntensity;
     using enum LightSource;
     static const std::vector<PresetTheme> presets{
-        preset("clean", "Clean", solid({1, 1, 1, 1}), card(8, low, topLeft), FrameStyle::none),
-        preset("dark", "Dark", solid({0.1, 0.1, 0.15, 1}), card(12, medium, topLeft),
-               FrameStyle::macOS),
-        preset("sunset", "Sunset", gradient("sunset"), card(16, high, top), FrameStyle::none),
-        preset("ocean", "Ocean", gradient("ocean"), card(12, medium, topLeft), FrameStyle::safari),
-        preset("lavender", "Lavender", gradient("lavender"), card(12, medium, topLeft),
+        preset("clean", "Clean", solidBackdrop({1, 1, 1, 1}), card(8, low, topLeft),
                FrameStyle::none),
-        preset("neon", "Neon", gradient("neon"), card(16, high, center), FrameStyle::arc),
-        preset("forest", "Forest", gradient("forest"), card(8, medium, topLeft), FrameStyle::none),
-        preset("midnight", "Midnight", gradient("midnight"), card(12, high, top),
+        preset("dark", "Dark", solidBackdrop({0.1, 0.1, 0.15, 1}), card(12, medium, topLeft),
                FrameStyle::macOS),
-        preset("dreamy", "Dreamy", withEffects(gradient("sky"), 3, 5, 90), card(20, low, top),
+        preset("sunset", "Sunset", gradientBackdrop("sunset"), card(16, high, top),
                FrameStyle::none),
-        preset("vintage", "Vintage", withEffects(solid({0.95, 0.92, 0.88, 1}), 0, 15, 70),
+        preset("ocean", "Ocean", gradientBackdrop("ocean"), card(12, medium, topLeft),
+               FrameStyle::safari),
+        preset("lavender", "Lavender", gradientBackdrop("lavender"), card(12, medium, topLeft),
+               FrameStyle::none),
+        preset("neon", "Neon", gradientBackdrop("neon"), card(16, high, center), FrameStyle::arc),
+        preset("forest", "Forest", gradientBackdrop("forest"), card(8, medium, topLeft),
+               FrameStyle::none),
+        preset("midnight", "Midnight", gradientBackdrop("midnight"), card(12, high, top),
+               FrameStyle::macOS),
+        preset("dreamy", "Dreamy", withEffects(gradientBackdrop("sky"), 3, 5, 90),
+               card(20, low, top), FrameStyle::none),
+        preset("vintage", "Vintage", withEffects(solidBackdrop({0.95, 0.92, 0.88, 1}), 0, 15, 70),
                card(4, low, topLeft), FrameStyle::none),
         preset("dotted", "Dotted",
-               withPattern(solid({0.95, 0.95, 0.97, 1}), PatternType::dots, 0.3, 0.5,
+               withPattern(solidBackdrop({0.95, 0.95, 0.97, 1}), PatternType::dots, 0.3, 0.5,
                            {0.7, 0.7, 0.75, 0.5}),
                card(12, medium, topLeft), FrameStyle::none),
         preset("grid", "Grid",
-               withPattern(solid({0.98, 0.98, 1, 1}), PatternType::grid, 0.2, 0.3,
+               withPattern(solidBackdrop({0.98, 0.98, 1, 1}), PatternType::grid, 0.2, 0.3,
                            {0.8, 0.8, 0.85, 0.4}),
                card(8, low, topLeft), FrameStyle::none),
     };

@@ -1,5 +1,7 @@
 #include "editor/frames-themes/FramePainter.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 
 namespace lumadex::frames {
@@ -57,11 +59,14 @@ void paintSafariBar(QPainter& painter, const QRectF& bar, double scale,
         const double radius = chrome::fittedRadius(6 * s, fieldRect);
         painter.drawRoundedRect(fieldRect, radius, radius);
         painter.setClipRect(fieldRect, Qt::IntersectClip);
+        // The lock and the domain centred in the field; a narrow field shortens the domain.
         const QFont font = chromeFont(12 * s);
-        const QString domain = placeholderDomain();
         const double lock = 10 * s;
-        const double content = lock + 6 * s + textWidth(font, domain);
-        // Centred in the field; a field narrower than its text shows the text's middle.
+        const double room = field - 2 * 12 * s - lock - 6 * s;
+        const QString domain =
+            room > 0 ? QFontMetricsF(font).elidedText(placeholderDomain(), Qt::ElideRight, room)
+                     : QString();
+        const double content = lock + (domain.isEmpty() ? 0 : 6 * s + textWidth(font, domain));
         const double left = fieldRect.center().x() - content / 2;
         paintSymbol(painter, QStringLiteral("lock.fill"), QPointF(left + lock / 2, y), lock,
                     secondary);

@@ -60,6 +60,7 @@ ThemePreviewItem::ThemePreviewItem(PresetTheme theme, QWidget* parent)
     setAccessibleName(theme_.name);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    setFixedSize(sizeHint());
 }
 
 double ThemePreviewItem::miniatureRadius(double cornerRadius) {

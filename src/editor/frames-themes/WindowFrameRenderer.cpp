@@ -2,27 +2,16 @@
 
 #include "editor/frames-themes/FramePainter.h"
 #include "render/BlurEffectRenderer.h"
-#include "render/FramedScreenshot.h"
-#include "render/RenderBitmap.h"
-
-#include <cmath>
+#include "render/FrameViewPicture.h"
 
 namespace lumadex {
 
 std::optional<QImage> WindowFrameRenderer::render(const FrameView& view) {
-    const double k = view.scale;
-    const double width = view.contentWidth.value_or(view.contentSize.width());
-    const double height = view.contentSize.height();
-    if (view.frameStyle == FrameStyle::none || !(k > 0) || !std::isfinite(k) || !(width > 0) ||
-        !(height > 0)) {
+    if (view.frameStyle == FrameStyle::none) {
         return std::nullopt;
     }
-    const frames::FrameBox box =
-        frames::frameBox(view.frameStyle, k, QSizeF(width, height), frames::BarFit::reserved);
-    const double pad = std::max(0.0, view.trailingPadding);
-    const double bottom = std::max(0.0, view.bottomPadding);
-    std::optional<QImage> picture =
-        makeRenderBitmap(QSizeF(width + pad, box.window.height() + bottom));
+    const double bar = frames::chromeHeight(view.frameStyle, frames::BarFit::reserved) * view.scale;
+    std::optional<QImage> picture = frameview::blankPicture(view, bar);
     if (!picture) {
         return std::nullopt;
     }
@@ -32,18 +21,12 @@ std::optional<QImage> WindowFrameRenderer::render(const FrameView& view) {
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    frames::paintFrame(painter, view.frameStyle, box, chrome::systemColors(view.colorScheme),
-                       [&view](QPainter& p, const QRectF& content) {
-                           if (view.content.isNull()) {
-                               p.setCompositionMode(QPainter::CompositionMode_Clear);
-                               p.fillRect(content, Qt::transparent);
-                               p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                           } else {
-                               p.drawImage(
-                                   framing::fittedRect(QSizeF(view.content.size()), content),
-                                   view.content);
-                           }
-                       });
+    const QRectF content = frameview::contentRect(view, bar);
+    const frames::FrameBox box =
+        frames::frameBox(view.frameStyle, view.scale, content.size(), frames::BarFit::reserved);
+    frames::paintFrame(
+        painter, view.frameStyle, box, chrome::systemColors(view.colorScheme),
+        [&view](QPainter& p, const QRectF& area) { frameview::paintContent(p, view, area); });
     painter.end();
     return picture;
 }
