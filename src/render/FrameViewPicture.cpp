@@ -13,7 +13,9 @@ QRectF contentRect(const FrameView& view, double barHeight) {
             view.contentSize.height()};
 }
 
-std::optional<QImage> blankPicture(const FrameView& view, double barHeight) {
+std::optional<QImage>
+paintedPicture(const FrameView& view, double barHeight,
+               const std::function<void(QPainter& painter, const QRectF& content)>& paint) {
     const QRectF content = contentRect(view, barHeight);
     if (!(view.scale > 0) || !std::isfinite(view.scale) || !(content.width() > 0) ||
         !(content.height() > 0)) {
@@ -21,7 +23,20 @@ std::optional<QImage> blankPicture(const FrameView& view, double barHeight) {
     }
     const double pad = std::max(0.0, view.trailingPadding);
     const double bottom = std::max(0.0, view.bottomPadding);
-    return makeRenderBitmap(QSizeF(content.width() + pad, content.bottom() + bottom));
+    std::optional<QImage> picture =
+        makeRenderBitmap(QSizeF(content.width() + pad, content.bottom() + bottom));
+    if (!picture) {
+        return std::nullopt;
+    }
+    QPainter painter(&*picture);
+    if (!painter.isActive()) {
+        return std::nullopt;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paint(painter, content);
+    painter.end();
+    return picture;
 }
 
 void paintContent(QPainter& painter, const FrameView& view, const QRectF& area) {

@@ -198,52 +198,41 @@ void drawFramedScreenshot(QPainter& painter, const FramedScreenshotInput& in,
 std::optional<QImage> PaintedFrameViewRenderer::render(const FrameView& view) {
     const double k = view.scale;
     const double title = titleBarHeight(view.frameStyle) * k;
-    std::optional<QImage> picture = frameview::blankPicture(view, title);
-    if (!picture) {
-        return std::nullopt;
-    }
-    QPainter painter(&*picture);
-    if (!painter.isActive()) {
-        return std::nullopt;
-    }
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF content = frameview::contentRect(view, title);
-    const double width = content.width();
-    const double height = content.height();
-    const QRectF window(0, 0, width, height + title);
-    const double radius = framing::windowCornerRadius(view.frameStyle) * k;
-    const QColor background = chrome::windowBackground(view.colorScheme);
-    const QColor outline(0, 0, 0, 38);
+    return frameview::paintedPicture(view, title, [&](QPainter& painter, const QRectF& content) {
+        const double width = content.width();
+        const double height = content.height();
+        const QRectF window(0, 0, width, height + title);
+        const double radius = framing::windowCornerRadius(view.frameStyle) * k;
+        const QColor background = chrome::windowBackground(view.colorScheme);
+        const QColor outline(0, 0, 0, 38);
 
-    // The cards behind the window of the stacked styles, farthest first.
-    const int cards = view.frameStyle == FrameStyle::stack2  ? 2
-                      : view.frameStyle == FrameStyle::stack ? 1
-                                                             : 0;
-    for (int i = cards; i >= 1; --i) {
-        const QRectF card = window.translated(8 * k * i, 8 * k * i);
-        const double rr = chrome::fittedRadius(radius, card);
-        painter.setPen(QPen(outline, 0.5 * k));
-        painter.setBrush(background.darker(100 + 8 * i));
-        painter.drawRoundedRect(card, rr, rr);
-    }
+        // The cards behind the window of the stacked styles, farthest first.
+        const int cards = view.frameStyle == FrameStyle::stack2  ? 2
+                          : view.frameStyle == FrameStyle::stack ? 1
+                                                                 : 0;
+        for (int i = cards; i >= 1; --i) {
+            const QRectF card = window.translated(8 * k * i, 8 * k * i);
+            const double rr = chrome::fittedRadius(radius, card);
+            painter.setPen(QPen(outline, 0.5 * k));
+            painter.setBrush(background.darker(100 + 8 * i));
+            painter.drawRoundedRect(card, rr, rr);
+        }
 
-    // The chrome painted in chrome points, scaled to the view.
-    painter.save();
-    painter.scale(k, k);
-    const QRectF chromeContent(0, title / k, width / k, height / k);
-    const FrameStyle painted =
-        cards > 0 ? FrameStyle::macOS : view.frameStyle; // the front window of a stack
-    chrome::drawChrome(painter, painted, chromeContent, view.colorScheme);
-    painter.restore();
+        // The chrome painted in chrome points, scaled to the view.
+        painter.save();
+        painter.scale(k, k);
+        const QRectF chromeContent(0, title / k, width / k, height / k);
+        const FrameStyle painted =
+            cards > 0 ? FrameStyle::macOS : view.frameStyle; // the front window of a stack
+        chrome::drawChrome(painter, painted, chromeContent, view.colorScheme);
+        painter.restore();
 
-    painter.save();
-    painter.setClipPath(roundedPath(window, radius), Qt::IntersectClip);
-    painter.setClipRect(content, Qt::IntersectClip);
-    frameview::paintContent(painter, view, content);
-    painter.restore();
-    painter.end();
-    return picture;
+        painter.save();
+        painter.setClipPath(roundedPath(window, radius), Qt::IntersectClip);
+        painter.setClipRect(content, Qt::IntersectClip);
+        frameview::paintContent(painter, view, content);
+        painter.restore();
+    });
 }
 
 } // namespace lumadex

@@ -11,24 +11,13 @@ std::optional<QImage> WindowFrameRenderer::render(const FrameView& view) {
         return std::nullopt;
     }
     const double bar = frames::chromeHeight(view.frameStyle, frames::BarFit::reserved) * view.scale;
-    std::optional<QImage> picture = frameview::blankPicture(view, bar);
-    if (!picture) {
-        return std::nullopt;
-    }
-    QPainter painter(&*picture);
-    if (!painter.isActive()) {
-        return std::nullopt;
-    }
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF content = frameview::contentRect(view, bar);
-    const frames::FrameBox box =
-        frames::frameBox(view.frameStyle, view.scale, content.size(), frames::BarFit::reserved);
-    frames::paintFrame(
-        painter, view.frameStyle, box, chrome::systemColors(view.colorScheme),
-        [&view](QPainter& p, const QRectF& area) { frameview::paintContent(p, view, area); });
-    painter.end();
-    return picture;
+    return frameview::paintedPicture(view, bar, [&view](QPainter& painter, const QRectF& content) {
+        const frames::FrameBox box =
+            frames::frameBox(view.frameStyle, view.scale, content.size(), frames::BarFit::reserved);
+        frames::paintFrame(
+            painter, view.frameStyle, box, chrome::systemColors(view.colorScheme),
+            [&view](QPainter& p, const QRectF& area) { frameview::paintContent(p, view, area); });
+    });
 }
 
 std::shared_ptr<FrameViewRenderer> makeWindowFrameRenderer() {
