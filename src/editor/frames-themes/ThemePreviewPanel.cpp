@@ -5,10 +5,12 @@
 #include "editor/frames-themes/ThemePreviewItem.h"
 #include "platform/SymbolIcon.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,7 +40,7 @@ ThemePreviewPanel::ThemePreviewPanel(ThemePanelBindings bindings, QWidget* paren
     divider->setFrameShadow(QFrame::Sunken);
     column->addWidget(divider);
 
-    auto* scroll = new QScrollArea(column_);
+    auto* scroll = scroll_ = new QScrollArea(column_);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -70,6 +72,39 @@ ThemePreviewPanel::ThemePreviewPanel(ThemePanelBindings bindings, QWidget* paren
     row->addWidget(toggle_);
     setExpanded(true);
     refresh();
+}
+
+void ThemePreviewPanel::setScrollIndicator(QWidget* indicator, ScrollValues update) {
+    indicator_ = indicator;
+    updateIndicator_ = std::move(update);
+    indicator_->setParent(scroll_);
+    indicator_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &ThemePreviewPanel::placeScrollIndicator);
+    connect(bar, &QScrollBar::rangeChanged, this, &ThemePreviewPanel::placeScrollIndicator);
+    scroll_->installEventFilter(this);
+    indicator_->show();
+    placeScrollIndicator();
+}
+
+bool ThemePreviewPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_ && event->type() == QEvent::Resize) {
+        placeScrollIndicator();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ThemePreviewPanel::placeScrollIndicator() {
+    if (indicator_ == nullptr) {
+        return;
+    }
+    // 3 wide, 1 in from the trailing edge, 4 from the top and bottom.
+    const QRect area = scroll_->rect();
+    indicator_->setGeometry(area.right() - 1 - 3, area.top() + 4, 3, area.height() - 8);
+    indicator_->raise();
+    const QWidget* list = scroll_->widget();
+    updateIndicator_(list != nullptr ? list->height() : 0, scroll_->viewport()->height(),
+                     scroll_->verticalScrollBar()->value());
 }
 
 void ThemePreviewPanel::setExpanded(bool expanded) {

@@ -39,13 +39,26 @@ public:
     // The window asks to fold the panel away (a narrow window); unfolding is the user's.
     void setAutoCollapse(bool collapse);
 
+    // Lays a scroll-position bar over the list's trailing edge; `update` receives the list's
+    // content height, visible height and scroll offset whenever one of them changes.
+    using ScrollValues = std::function<void(double content, double visible, double offset)>;
+    void setScrollIndicator(QWidget* indicator, ScrollValues update);
+
     bool isExpanded() const { return expanded_; }
     void setExpanded(bool expanded);
     const std::vector<ThemePreviewItem*>& items() const { return items_; }
     QToolButton* toggle() const { return toggle_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void placeScrollIndicator();
+
     ThemePanelBindings bindings_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* indicator_ = nullptr;
+    ScrollValues updateIndicator_;
     QWidget* column_;
     QToolButton* toggle_;
     std::vector<ThemePreviewItem*> items_;

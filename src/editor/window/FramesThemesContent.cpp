@@ -4,6 +4,7 @@
 #include "editor/frames-themes/FramePanelView.h"
 #include "editor/frames-themes/MockupPanelView.h"
 #include "editor/frames-themes/ThemePreviewPanel.h"
+#include "editor/window/ScrollPositionIndicator.h"
 
 namespace lumadex {
 
@@ -40,6 +41,11 @@ QWidget* makeThemePanel(EditorViewModel& editor) {
             [&editor](const PresetTheme& preset) { editor.applyPresetTheme(preset); },
     };
     auto* panel = new ThemePreviewPanel(std::move(bindings));
+    auto* indicator = new ScrollPositionIndicator;
+    panel->setScrollIndicator(indicator,
+                              [indicator](double content, double visible, double offset) {
+                                  indicator->setScrollValues(content, visible, offset);
+                              });
     QObject::connect(&editor, &EditorViewModel::currentPresetThemeIdChanged, panel,
                      &ThemePreviewPanel::refresh);
     QObject::connect(&editor, &EditorViewModel::screenshotChanged, panel,

@@ -6,7 +6,10 @@
 #include "editor/frames-themes/ThemePreviewItem.h"
 #include "editor/frames-themes/ThemePreviewPanel.h"
 #include "editor/window/FramesThemesContent.h"
+#include "editor/window/ScrollPositionIndicator.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -109,6 +112,18 @@ TEST_F(ThemePanelTest, TheStripFoldsTheListAwayAndBack) {
     EXPECT_FALSE(panel->isExpanded());
     panel->setAutoCollapse(false);
     EXPECT_FALSE(panel->isExpanded());
+}
+
+TEST_F(ThemePanelTest, TheScrollBarFollowsTheList) {
+    panel->resize(84, 300);
+    auto* indicator = panel->findChild<ScrollPositionIndicator*>();
+    ASSERT_NE(indicator, nullptr);
+    auto* scroll = panel->findChild<QScrollArea*>();
+    nextTurn();
+    EXPECT_GT(indicator->metrics().contentHeight, indicator->metrics().visibleHeight);
+    scroll->verticalScrollBar()->setValue(40);
+    EXPECT_EQ(indicator->metrics().scrollOffset, 40);
+    EXPECT_EQ(indicator->geometry().right(), scroll->rect().right() - 1 - 1);
 }
 
 TEST_F(ThemePanelTest, AThumbnailDrawsTheScreenshotInThePresetsFrame) {
