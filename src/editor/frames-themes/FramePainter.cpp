@@ -86,7 +86,9 @@ void paintFrame(QPainter& painter, FrameStyle style, const FrameBox& box,
                 int hoveredButton) {
     if (style == FrameStyle::none) {
         if (paintContent) {
+            painter.save();
             paintContent(painter, box.content);
+            painter.restore();
         }
         return;
     }

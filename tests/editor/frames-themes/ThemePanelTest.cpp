@@ -140,6 +140,18 @@ TEST_F(ThemePanelTest, AThumbnailDrawsTheScreenshotInThePresetsFrame) {
         }
     }
     EXPECT_TRUE(lightFound);
+
+    // Every thumbnail keeps its name and ring, framed or not ("sunset" has no frame).
+    for (ThemePreviewItem* item : {panel->items()[1], panel->items()[2]}) {
+        const QImage shot = item->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        int ink = 0;
+        for (int y = ThemePreviewItem::thumbnailSize + 4; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                ink += qGray(shot.pixel(x, y)) < 200 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 20) << item->theme().id.toStdString();
+    }
 }
 
 } // namespace
