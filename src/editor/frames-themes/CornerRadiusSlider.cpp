@@ -3,11 +3,10 @@
 #include "editor/frames-themes/FrameChrome.h"
 #include "editor/frames-themes/PanelControls.h"
 #include "editor/frames-themes/PanelValues.h"
-#include "editor/frames-themes/SliderGesture.h"
 
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
-#include <QSignalBlocker>
+#include <QSlider>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -35,58 +34,34 @@ void CornerRadiusPreview::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(plate, r, r);
 }
 
-CornerRadiusSlider::CornerRadiusSlider(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("frames.cornerRadius"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    auto* header = new QHBoxLayout;
-    header->addWidget(makeCaption(tr("Corner Radius"), this));
-    header->addStretch();
-    readout_ = makeCaption(QString(), this, true);
-    readout_->setObjectName(QStringLiteral("frames.cornerRadius.readout"));
-    header->addWidget(readout_);
-    column->addLayout(header);
+namespace {
 
-    auto* controls = new QHBoxLayout;
-    controls->setSpacing(8);
-    slider_ =
-        makeContinuousSlider(static_cast<int>(frames::kMaxCornerRadius) * positionsPerPoint, this);
-    slider_->setObjectName(QStringLiteral("frames.cornerRadius.slider"));
-    connectSliderGesture(
-        slider_,
-        [this](int position) {
-            emit radiusWritten(static_cast<double>(position) / positionsPerPoint);
-        },
-        [this] { emit gestureEnded(); });
-    controls->addWidget(slider_, 1);
-    auto* quick = new QHBoxLayout;
-    quick->setSpacing(4);
+std::vector<QuickValueSlider::QuickValue> quickRadii() {
+    std::vector<QuickValueSlider::QuickValue> values;
     for (const double value : frames::kQuickRadii) {
-        auto* button = new QuickValueButton(QString::number(static_cast<int>(value)), 20, 28, this);
-        connect(button, &QAbstractButton::clicked, this, [this, value] {
-            emit radiusWritten(value);
-            emit gestureEnded();
-        });
-        quick->addWidget(button);
-        quick_.push_back(button);
+        values.push_back({value, QString::number(static_cast<int>(value))});
     }
-    controls->addLayout(quick);
-    column->addLayout(controls);
-    preview_ = new CornerRadiusPreview(this);
-    column->addWidget(preview_);
+    return values;
+}
+
+} // namespace
+
+CornerRadiusSlider::CornerRadiusSlider(QWidget* parent)
+    : QuickValueSlider(
+          tr("Corner Radius"), static_cast<int>(frames::kMaxCornerRadius) * positionsPerPoint,
+          [](int position) { return static_cast<double>(position) / positionsPerPoint; },
+          quickRadii(), {20, 28}, parent),
+      preview_(new CornerRadiusPreview(this)) {
+    setObjectName(QStringLiteral("frames.cornerRadius"));
+    readout()->setObjectName(QStringLiteral("frames.cornerRadius.readout"));
+    slider()->setObjectName(QStringLiteral("frames.cornerRadius.slider"));
+    column()->addWidget(preview_);
 }
 
 void CornerRadiusSlider::showRadius(double radius) {
     const double shown = frames::clampedCornerRadius(radius);
-    readout_->setText(frames::pixelText(shown));
-    {
-        const QSignalBlocker blocker(slider_);
-        slider_->setValue(static_cast<int>(std::lround(shown * positionsPerPoint)));
-    }
-    for (std::size_t i = 0; i < quick_.size(); ++i) {
-        quick_[i]->setCurrent(frames::isCurrentRadius(frames::kQuickRadii[i], radius));
-    }
+    showValue(frames::pixelText(shown), static_cast<int>(std::lround(shown * positionsPerPoint)),
+              [radius](double quick) { return frames::isCurrentRadius(quick, radius); });
     preview_->setRadius(shown);
 }
 

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <QWidget>
-#include <vector>
-
-class QLabel;
-class QSlider;
+#include "editor/frames-themes/QuickValueSlider.h"
 
 namespace lumadex {
-
-class QuickValueButton;
 
 // The card's rounded corners at half the radius, in a faint accent plate.
 class CornerRadiusPreview : public QWidget {
@@ -27,10 +21,8 @@ private:
 };
 
 // "Corner Radius" with the radius in whole pixels, a continuous slider over 0-48, quick buttons
-// for 0, 12 and 24, and the preview. A value shown from outside appears clamped to 0-48. Each
-// value the user picks is reported through `radiusWritten`; `gestureEnded` follows the end of a
-// drag, a single step and every quick button.
-class CornerRadiusSlider : public QWidget {
+// for 0, 12 and 24, and the preview. A value shown from outside appears clamped to 0-48.
+class CornerRadiusSlider : public QuickValueSlider {
     Q_OBJECT
 
 public:
@@ -40,20 +32,10 @@ public:
 
     void showRadius(double radius);
 
-    QSlider* slider() const { return slider_; }
-    QLabel* readout() const { return readout_; }
     CornerRadiusPreview* preview() const { return preview_; }
-    const std::vector<QuickValueButton*>& quickButtons() const { return quick_; }
-
-signals:
-    void radiusWritten(double radius);
-    void gestureEnded();
 
 private:
-    QLabel* readout_;
-    QSlider* slider_;
     CornerRadiusPreview* preview_;
-    std::vector<QuickValueButton*> quick_;
 };
 
 } // namespace lumadex

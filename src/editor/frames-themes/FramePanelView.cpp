@@ -28,7 +28,7 @@ FramePanelView::FramePanelView(FramePanelBindings bindings, QWidget* parent)
         bindings_.saveState();
         refresh();
     });
-    connect(scale_, &FrameScaleSlider::scaleWritten, this, [this](double scale) {
+    connect(scale_, &FrameScaleSlider::valueWritten, this, [this](double scale) {
         bindings_.frameScale.set(frames::clampedFrameScale(scale));
         refresh();
     });

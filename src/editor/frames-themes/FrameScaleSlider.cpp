@@ -1,62 +1,44 @@
 #include "editor/frames-themes/FrameScaleSlider.h"
 
-#include "editor/frames-themes/PanelControls.h"
 #include "editor/frames-themes/PanelValues.h"
-#include "editor/frames-themes/SliderGesture.h"
 
-#include <QHBoxLayout>
-#include <QSignalBlocker>
-#include <QVBoxLayout>
+#include <QLabel>
+#include <QSlider>
 
 #include <cmath>
 
 namespace lumadex {
 
-FrameScaleSlider::FrameScaleSlider(double minScale, double maxScale, QWidget* parent)
-    : QWidget(parent), minScale_(minScale), maxScale_(maxScale) {
-    setObjectName(QStringLiteral("frames.scale"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    auto* header = new QHBoxLayout;
-    header->addWidget(makeCaption(tr("Frame Scale"), this));
-    header->addStretch();
-    readout_ = makeCaption(QString(), this, true);
-    readout_->setObjectName(QStringLiteral("frames.scale.readout"));
-    header->addWidget(readout_);
-    column->addLayout(header);
+namespace {
 
-    auto* controls = new QHBoxLayout;
-    controls->setSpacing(8);
-    slider_ = makeContinuousSlider(positions, this);
-    slider_->setObjectName(QStringLiteral("frames.scale.slider"));
-    connectSliderGesture(
-        slider_, [this](int position) { emit scaleWritten(scaleAt(position)); },
-        [this] { emit gestureEnded(); });
-    controls->addWidget(slider_, 1);
-    auto* quick = new QHBoxLayout;
-    quick->setSpacing(4);
+std::vector<QuickValueSlider::QuickValue> quickScales() {
+    std::vector<QuickValueSlider::QuickValue> values;
     for (const double value : frames::kQuickScales) {
-        auto* button = new QuickValueButton(frames::percentText(value), 26, 36, this);
-        connect(button, &QAbstractButton::clicked, this, [this, value] {
-            emit scaleWritten(value);
-            emit gestureEnded();
-        });
-        quick->addWidget(button);
-        quick_.push_back(button);
+        values.push_back({value, frames::percentText(value)});
     }
-    controls->addLayout(quick);
-    column->addLayout(controls);
+    return values;
 }
 
-double FrameScaleSlider::scaleAt(int position) const {
-    if (position <= 0) {
-        return minScale_;
-    }
-    if (position >= positions) {
-        return maxScale_;
-    }
-    return minScale_ + (maxScale_ - minScale_) * position / positions;
+} // namespace
+
+FrameScaleSlider::FrameScaleSlider(double minScale, double maxScale, QWidget* parent)
+    : QuickValueSlider(
+          tr("Frame Scale"), positions,
+          [minScale, maxScale](int position) {
+              // The ends are exactly the range's ends.
+              if (position <= 0) {
+                  return minScale;
+              }
+              if (position >= positions) {
+                  return maxScale;
+              }
+              return minScale + (maxScale - minScale) * position / positions;
+          },
+          quickScales(), {26, 36}, parent),
+      minScale_(minScale), maxScale_(maxScale) {
+    setObjectName(QStringLiteral("frames.scale"));
+    readout()->setObjectName(QStringLiteral("frames.scale.readout"));
+    slider()->setObjectName(QStringLiteral("frames.scale.slider"));
 }
 
 int FrameScaleSlider::positionOf(double scale) const {
@@ -67,14 +49,8 @@ int FrameScaleSlider::positionOf(double scale) const {
 }
 
 void FrameScaleSlider::showScale(double scale) {
-    readout_->setText(frames::percentText(scale));
-    {
-        const QSignalBlocker blocker(slider_);
-        slider_->setValue(positionOf(scale));
-    }
-    for (std::size_t i = 0; i < quick_.size(); ++i) {
-        quick_[i]->setCurrent(frames::isCurrentScale(frames::kQuickScales[i], scale));
-    }
+    showValue(frames::percentText(scale), positionOf(scale),
+              [scale](double quick) { return frames::isCurrentScale(quick, scale); });
 }
 
 } // namespace lumadex

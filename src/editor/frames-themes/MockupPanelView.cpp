@@ -24,7 +24,7 @@ MockupPanelView::MockupPanelView(MockupPanelBindings bindings, QWidget* parent)
     column->addWidget(shadow_);
 
     const auto saveState = [this] { bindings_.saveState(); };
-    connect(radius_, &CornerRadiusSlider::radiusWritten, this, [this](double radius) {
+    connect(radius_, &CornerRadiusSlider::valueWritten, this, [this](double radius) {
         write(
             [radius](MockupSettings& m) { m.cornerRadius = frames::clampedCornerRadius(radius); });
     });

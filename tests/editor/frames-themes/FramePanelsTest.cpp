@@ -83,7 +83,7 @@ TEST_F(FramePanelsTest, ScalesAreStoredClampedAndTakeNoUndoStep) {
     const Case cases[] = {{3, 2}, {0.1, 0.5},   {0.5, 0.5},
                           {2, 2}, {1.25, 1.25}, {std::numeric_limits<double>::quiet_NaN(), 0.5}};
     for (const Case& c : cases) {
-        emit scale().scaleWritten(c.written);
+        emit scale().valueWritten(c.written);
         EXPECT_EQ(editor->frameScale(), c.stored) << c.written;
     }
     // A drag to both ends writes exactly the range's ends; a quick button its value.
@@ -129,7 +129,7 @@ TEST_F(FramePanelsTest, CornerRadiusIsClampedShownTruncatedAndOneDragIsOneUndoSt
         double stored;
     };
     for (const Case c : {Case{-1, 0}, Case{60, 48}, Case{20.5, 20.5}}) {
-        emit radius().radiusWritten(c.written);
+        emit radius().valueWritten(c.written);
         EXPECT_EQ(editor->mockup().cornerRadius, c.stored) << c.written;
     }
     // A stored value outside the range is shown clamped and stays until it is next written.
