@@ -8,8 +8,10 @@
 #include "editor/canvas/ExportOptionsView.h"
 #include "editor/canvas/ZoomPercentageControl.h"
 #include "editor/core/EditorViewModel.h"
+#include "editor/frames-themes/WindowFrameRenderer.h"
 #include "editor/window/EditorDropHandler.h"
 #include "editor/window/EditorView.h"
+#include "editor/window/FramesThemesContent.h"
 #include "editor/window/ResponsiveBottomToolbarView.h"
 #include "editor/window/RightPanelView.h"
 #include "history/PinnedScreenshotCoordinator.h"
@@ -131,7 +133,7 @@ EditorWindowCoordinator::editorViewParts(const std::shared_ptr<EditorViewModel>&
     std::weak_ptr<EditorViewModel> weakViewModel = viewModel;
     parts.canvas = [weakViewModel](EditorViewModel&) -> QWidget* {
         if (auto shared = weakViewModel.lock()) {
-            return new CanvasContainerView(std::move(shared));
+            return new CanvasContainerView(std::move(shared), makeWindowFrameRenderer());
         }
         return nullptr;
     };
@@ -144,6 +146,7 @@ EditorWindowCoordinator::editorViewParts(const std::shared_ptr<EditorViewModel>&
         return new ResponsiveBottomToolbarView(editor);
     };
     parts.rightPanel = [](EditorViewModel& editor) { return new RightPanelView(editor); };
+    parts.themePanel = [](EditorViewModel& editor) { return makeThemePanel(editor); };
     parts.presentExportOptions = [](EditorViewModel& editor, QWidget* anchor,
                                     std::function<void(const ToastData&)> showToast) {
         ExportOptionsView::present(

@@ -4,7 +4,7 @@
 #include "capture/ModalAlert.h"
 #include "capture/QuickSaveToastPresenter.h"
 #include "capture/ScreenCaptureServiceProtocol.h"
-#include "render/BlurEffectRenderer.h"
+#include "editor/frames-themes/WindowFrameRenderer.h"
 #include "render/ImageRendererService.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ CaptureCoordinator::CaptureCoordinator(CaptureCoordinatorServices services, QObj
     : QObject(parent), services_(std::move(services)) {
     if (!services_.makeRenderer) {
         services_.makeRenderer = []() -> std::shared_ptr<ImageRendererServiceProtocol> {
-            return ImageRendererService::create(BlurEffectRenderer::shared());
+            return makeFramedImageRenderer();
         };
     }
     if (!services_.showToast) {

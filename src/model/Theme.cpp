@@ -1,5 +1,6 @@
 #include "model/Theme.h"
 
+#include "model/BackdropMakers.h"
 #include "model/ISO8601DateCoding.h"
 
 #include <QCoreApplication>
@@ -7,21 +8,6 @@
 namespace lumadex {
 
 namespace {
-
-BackdropSettings solidBackdrop(CodableColor color) {
-    BackdropSettings backdrop;
-    backdrop.type = BackdropType::solid;
-    backdrop.solidColor = color;
-    return backdrop;
-}
-
-BackdropSettings gradientBackdrop(const char* presetId) {
-    BackdropSettings backdrop;
-    backdrop.type = BackdropType::gradient;
-    backdrop.solidColor.reset();
-    backdrop.gradientPreset = QString::fromUtf8(presetId);
-    return backdrop;
-}
 
 Theme builtIn(const char* name, BackdropSettings backdrop, MockupSettings mockup,
               FrameStyle frameStyle, Date now) {

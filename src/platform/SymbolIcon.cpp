@@ -78,18 +78,7 @@ QString prerenderedSymbolPath(const QString& name, int pixels) {
     return QStringLiteral(":/icons/prerendered/%1-%2.png").arg(name).arg(pixels);
 }
 
-QPixmap symbolPixmap(const QString& name, double points, const QColor& color, qreal ratio) {
-    const int pixels = qRound(points * ratio);
-    // Buttons draw their symbols on every repaint (a spinner ten times a second): each symbol,
-    // size and colour is drawn from its SVG once and kept in Qt's pixmap cache.
-    const QString key = QStringLiteral("lumadex-symbol:%1:%2:%3:%4")
-                            .arg(name)
-                            .arg(pixels)
-                            .arg(color.rgba())
-                            .arg(ratio);
-    if (QPixmap cached; QPixmapCache::find(key, &cached)) {
-        return cached;
-    }
+QImage symbolImage(const QString& name, int pixels, const QColor& color) {
     QFile file(symbolPath(name));
     if (pixels <= 0 || !file.open(QIODevice::ReadOnly)) {
         return {};
@@ -104,6 +93,25 @@ QPixmap symbolPixmap(const QString& name, double points, const QColor& color, qr
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), color);
     painter.end();
+    return image;
+}
+
+QPixmap symbolPixmap(const QString& name, double points, const QColor& color, qreal ratio) {
+    const int pixels = qRound(points * ratio);
+    // Buttons draw their symbols on every repaint (a spinner ten times a second): each symbol,
+    // size and colour is drawn from its SVG once and kept in Qt's pixmap cache.
+    const QString key = QStringLiteral("lumadex-symbol:%1:%2:%3:%4")
+                            .arg(name)
+                            .arg(pixels)
+                            .arg(color.rgba())
+                            .arg(ratio);
+    if (QPixmap cached; QPixmapCache::find(key, &cached)) {
+        return cached;
+    }
+    QImage image = symbolImage(name, pixels, color);
+    if (image.isNull()) {
+        return {};
+    }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     QPixmapCache::insert(key, pixmap);

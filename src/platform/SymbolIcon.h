@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -22,6 +23,10 @@ inline constexpr int kPrerenderedSymbolSizes[] = {16, 22, 24, 32, 48, 64};
 QIcon prerenderedSymbolIcon(const QString& name);
 // The resource path of one pre-rendered size.
 QString prerenderedSymbolPath(const QString& name, int pixels);
+
+// The symbol painted in one colour into a square image of `pixels`, drawn afresh (no cache), so
+// usable on any thread. A null image when the symbol is missing or the size is empty.
+QImage symbolImage(const QString& name, int pixels, const QColor& color);
 
 // The symbol painted in one colour into a square of `points` × `points` at the given device
 // pixel ratio. A null pixmap when the symbol is missing or the size is empty.

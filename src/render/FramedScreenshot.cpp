@@ -1,6 +1,6 @@
 #include "render/FramedScreenshot.h"
 
-#include "render/RenderBitmap.h"
+#include "render/FrameViewPicture.h"
 #include "render/RenderingUtilities.h"
 #include "render/WindowChromePainters.h"
 
@@ -14,17 +14,6 @@
 namespace lumadex {
 
 namespace {
-
-// The screenshot scaled to fit `area` with its aspect ratio kept, centred.
-QRectF fittedRect(const QSizeF& image, const QRectF& area) {
-    if (image.width() <= 0 || image.height() <= 0) {
-        return area;
-    }
-    const double k = std::min(area.width() / image.width(), area.height() / image.height());
-    const QSizeF size(image.width() * k, image.height() * k);
-    return {area.left() + (area.width() - size.width()) / 2,
-            area.top() + (area.height() - size.height()) / 2, size.width(), size.height()};
-}
 
 QPainterPath roundedPath(const QRectF& rect, double radius) {
     QPainterPath path;
@@ -58,6 +47,16 @@ std::optional<QImage> renderView(FrameViewRenderer* renderer, const QImage& cont
 } // namespace
 
 namespace framing {
+
+QRectF fittedRect(const QSizeF& image, const QRectF& area) {
+    if (image.width() <= 0 || image.height() <= 0) {
+        return area;
+    }
+    const double k = std::min(area.width() / image.width(), area.height() / image.height());
+    const QSizeF size(image.width() * k, image.height() * k);
+    return {area.left() + (area.width() - size.width()) / 2,
+            area.top() + (area.height() - size.height()) / 2, size.width(), size.height()};
+}
 
 double cardCornerRadius(double cornerRadius, double pixelScale) {
     if (cornerRadius >= 48) {
@@ -198,63 +197,42 @@ void drawFramedScreenshot(QPainter& painter, const FramedScreenshotInput& in,
 
 std::optional<QImage> PaintedFrameViewRenderer::render(const FrameView& view) {
     const double k = view.scale;
-    const double width = view.contentWidth.value_or(view.contentSize.width());
-    const double height = view.contentSize.height();
-    if (!(k > 0) || !std::isfinite(k) || !(width > 0) || !(height > 0)) {
-        return std::nullopt;
-    }
     const double title = titleBarHeight(view.frameStyle) * k;
-    const double pad = std::max(0.0, view.trailingPadding);
-    const double bottom = std::max(0.0, view.bottomPadding);
-    std::optional<QImage> picture = makeRenderBitmap(QSizeF(width + pad, title + height + bottom));
-    if (!picture) {
-        return std::nullopt;
-    }
-    QPainter painter(&*picture);
-    if (!painter.isActive()) {
-        return std::nullopt;
-    }
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF content(0, title, width, height);
-    const QRectF window(0, 0, width, height + title);
-    const double radius = framing::windowCornerRadius(view.frameStyle) * k;
-    const QColor background = chrome::windowBackground(view.colorScheme);
-    const QColor outline(0, 0, 0, 38);
+    return frameview::paintedPicture(view, title, [&](QPainter& painter, const QRectF& content) {
+        const double width = content.width();
+        const double height = content.height();
+        const QRectF window(0, 0, width, height + title);
+        const double radius = framing::windowCornerRadius(view.frameStyle) * k;
+        const QColor background = chrome::windowBackground(view.colorScheme);
+        const QColor outline(0, 0, 0, 38);
 
-    // The cards behind the window of the stacked styles, farthest first.
-    const int cards = view.frameStyle == FrameStyle::stack2  ? 2
-                      : view.frameStyle == FrameStyle::stack ? 1
-                                                             : 0;
-    for (int i = cards; i >= 1; --i) {
-        const QRectF card = window.translated(8 * k * i, 8 * k * i);
-        const double rr = chrome::fittedRadius(radius, card);
-        painter.setPen(QPen(outline, 0.5 * k));
-        painter.setBrush(background.darker(100 + 8 * i));
-        painter.drawRoundedRect(card, rr, rr);
-    }
+        // The cards behind the window of the stacked styles, farthest first.
+        const int cards = view.frameStyle == FrameStyle::stack2  ? 2
+                          : view.frameStyle == FrameStyle::stack ? 1
+                                                                 : 0;
+        for (int i = cards; i >= 1; --i) {
+            const QRectF card = window.translated(8 * k * i, 8 * k * i);
+            const double rr = chrome::fittedRadius(radius, card);
+            painter.setPen(QPen(outline, 0.5 * k));
+            painter.setBrush(background.darker(100 + 8 * i));
+            painter.drawRoundedRect(card, rr, rr);
+        }
 
-    // The chrome painted in chrome points, scaled to the view.
-    painter.save();
-    painter.scale(k, k);
-    const QRectF chromeContent(0, title / k, width / k, height / k);
-    const FrameStyle painted =
-        cards > 0 ? FrameStyle::macOS : view.frameStyle; // the front window of a stack
-    chrome::drawChrome(painter, painted, chromeContent, view.colorScheme);
-    painter.restore();
+        // The chrome painted in chrome points, scaled to the view.
+        painter.save();
+        painter.scale(k, k);
+        const QRectF chromeContent(0, title / k, width / k, height / k);
+        const FrameStyle painted =
+            cards > 0 ? FrameStyle::macOS : view.frameStyle; // the front window of a stack
+        chrome::drawChrome(painter, painted, chromeContent, view.colorScheme);
+        painter.restore();
 
-    painter.save();
-    painter.setClipPath(roundedPath(window, radius), Qt::IntersectClip);
-    painter.setClipRect(content, Qt::IntersectClip);
-    if (view.content.isNull()) {
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.fillRect(content, Qt::transparent);
-    } else {
-        painter.drawImage(fittedRect(QSizeF(view.content.size()), content), view.content);
-    }
-    painter.restore();
-    painter.end();
-    return picture;
+        painter.save();
+        painter.setClipPath(roundedPath(window, radius), Qt::IntersectClip);
+        painter.setClipRect(content, Qt::IntersectClip);
+        frameview::paintContent(painter, view, content);
+        painter.restore();
+    });
 }
 
 } // namespace lumadex

@@ -26,6 +26,9 @@ struct FramedScreenshotInput {
 
 namespace framing {
 
+// The screenshot scaled to fit `area` with its aspect ratio kept, centred.
+QRectF fittedRect(const QSizeF& image, const QRectF& area);
+
 // Card corner radius of the style none for the mockup's corner radius R, in pixels.
 double cardCornerRadius(double cornerRadius, double pixelScale);
 // Window corner radius of a framed style at scale 1 (10, 10, 12, 8, 10, 10; 0 for none).

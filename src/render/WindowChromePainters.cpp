@@ -55,16 +55,44 @@ void fillVerticalGradient(QPainter& painter, const QRectF& band, const QColor& t
 
 } // namespace
 
+const SystemColors& systemColors(ColorScheme scheme) {
+    static const SystemColors light{
+        .windowBackground = QColor(236, 236, 236),
+        .controlBackground = QColor(255, 255, 255),
+        .textBackground = QColor(238, 238, 240),
+        .separator = QColor(0, 0, 0, 26),
+        .primaryLabel = QColor(0, 0, 0, 217),
+        .secondaryLabel = QColor(0, 0, 0, 128),
+        .accent = QColor(0, 122, 255),
+        .red = QColor(255, 59, 48),
+        .yellow = QColor(255, 204, 0),
+        .green = QColor(40, 205, 65),
+    };
+    static const SystemColors dark{
+        .windowBackground = QColor(50, 50, 50),
+        .controlBackground = QColor(30, 30, 30),
+        .textBackground = QColor(40, 40, 40),
+        .separator = QColor(255, 255, 255, 26),
+        .primaryLabel = QColor(255, 255, 255, 217),
+        .secondaryLabel = QColor(255, 255, 255, 140),
+        .accent = QColor(10, 132, 255),
+        .red = QColor(255, 69, 58),
+        .yellow = QColor(255, 214, 10),
+        .green = QColor(50, 215, 75),
+    };
+    return scheme == ColorScheme::dark ? dark : light;
+}
+
 QColor windowBackground(ColorScheme scheme) {
-    return scheme == ColorScheme::dark ? QColor(50, 50, 50) : QColor(236, 236, 236);
+    return systemColors(scheme).windowBackground;
 }
 
 QColor controlBackground(ColorScheme scheme) {
-    return scheme == ColorScheme::dark ? QColor(30, 30, 30) : QColor(255, 255, 255);
+    return systemColors(scheme).controlBackground;
 }
 
 QColor separator(ColorScheme scheme) {
-    return scheme == ColorScheme::dark ? QColor(255, 255, 255, 26) : QColor(0, 0, 0, 26);
+    return systemColors(scheme).separator;
 }
 
 double fittedRadius(double radius, const QRectF& rect) {

@@ -15,6 +15,22 @@ namespace lumadex {
 // fixed height T above it. Sizes are fixed pixels: the painters take no scale.
 namespace chrome {
 
+// The system colours window chrome follows, in one look: the one light/dark table of every
+// frame (the fixed sRGB colours of a style, such as the traffic lights, are not in it).
+struct SystemColors {
+    QColor windowBackground;
+    QColor controlBackground;
+    QColor textBackground;
+    QColor separator;
+    QColor primaryLabel;
+    QColor secondaryLabel;
+    QColor accent;
+    QColor red;
+    QColor yellow;
+    QColor green;
+};
+const SystemColors& systemColors(ColorScheme scheme);
+
 // The system colours of the chrome in the given look.
 QColor windowBackground(ColorScheme scheme);
 QColor controlBackground(ColorScheme scheme);

@@ -6,11 +6,11 @@
 #include "editor/core/ChangeRelay.h"
 #include "editor/core/EditorStylePersistenceService.h"
 #include "editor/core/HistoryManager.h"
+#include "editor/frames-themes/WindowFrameRenderer.h"
 #include "editor/watermark/WatermarkViewModel.h"
 #include "ocr/OCRViewModel.h"
 #include "platform/UserDefaults.h"
 #include "render/AIEnhancementService.h"
-#include "render/BlurEffectRenderer.h"
 #include "render/ImageRendererService.h"
 
 #include <QCoreApplication>
@@ -34,11 +34,10 @@ EditorViewModel::EditorViewModel(EditorServices services, QObject* parent)
       watermarkVM_(new WatermarkViewModel(this)),
       ocrVM_(new OCRViewModel(nullptr, services.appSettings, this)),
       batchProcessorVM_(new BatchProcessorViewModel(this)),
-      imageRenderer_(
-          orDefault(std::move(services.imageRenderer),
-                    // A render may hold the last reference on the renderer's queue: its teardown
-                    // must not run there.
-                    [] { return ImageRendererService::create(BlurEffectRenderer::shared()); })),
+      imageRenderer_(orDefault(std::move(services.imageRenderer),
+                               // A render may hold the last reference on the renderer's queue: its
+                               // teardown must not run there.
+                               [] { return makeFramedImageRenderer(); })),
       enhancement_(
           new EditorEnhancement(edit_,
                                 orDefault(std::move(services.aiEnhancementService),

@@ -225,6 +225,8 @@ public:
     bool didSaveHistoryOnClose() const { return historySaver_.didSaveHistoryOnClose(); }
     HistoryManager& historyManager() const { return stateHistory_.historyManager(); }
     ImageRendererServiceProtocol& imageRenderer() const { return *imageRenderer_; }
+    // The defaults the editor keeps its documents in; the toolbar's theme store uses them too.
+    UserDefaults& userDefaults() const { return userDefaults_; }
     SensitiveInfoDetectorProtocol& sensitiveInfoDetector() {
         return redaction_.sensitiveInfoDetector();
     }

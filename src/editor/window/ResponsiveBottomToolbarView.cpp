@@ -1,6 +1,9 @@
 #include "editor/window/ResponsiveBottomToolbarView.h"
 
 #include "editor/core/EditorViewModel.h"
+#include "editor/frames-themes/SaveThemeSheet.h"
+#include "editor/frames-themes/ThemeStorageService.h"
+#include "editor/frames-themes/ThemeViewModel.h"
 #include "editor/window/AutoRedactButton.h"
 #include "editor/window/BottomToolbarButton.h"
 #include "editor/window/OCRButton.h"
@@ -28,7 +31,9 @@ QFrame* divider(QWidget* parent) {
 
 ResponsiveBottomToolbarView::ResponsiveBottomToolbarView(EditorViewModel& viewModel,
                                                          QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel) {
+    : QWidget(parent), viewModel_(viewModel),
+      themeVM_(new ThemeViewModel(std::make_shared<ThemeStorageService>(viewModel.userDefaults()),
+                                  this)) {
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 
@@ -102,10 +107,22 @@ void ResponsiveBottomToolbarView::buildMoreToolsMenu() {
         action->setCheckable(true);
     }
     menu.addSeparator();
-    // The theme sheet comes with the themes; until then the entry cannot be chosen.
-    QAction* saveTheme =
-        menu.addAction(symbolIcon(QStringLiteral("square.and.arrow.down")), tr("Save Theme"));
-    saveTheme->setEnabled(false);
+    menu.addAction(symbolIcon(QStringLiteral("square.and.arrow.down")), tr("Save Theme"), this,
+                   [this] { showSaveThemeSheet(); });
+}
+
+SaveThemeSheet* ResponsiveBottomToolbarView::showSaveThemeSheet() {
+    SaveThemeBindings bindings{
+        .backdrop = [this] { return viewModel_.backdrop(); },
+        .mockup = [this] { return viewModel_.mockup(); },
+        .frameStyle = [this] { return viewModel_.frameStyle(); },
+        .applyTheme = [this](const Theme& theme) { viewModel_.applyTheme(theme); },
+    };
+    // A fresh sheet each time: the name starts empty.
+    auto* sheet = new SaveThemeSheet(*themeVM_, std::move(bindings), this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    return sheet;
 }
 
 void ResponsiveBottomToolbarView::refresh() {

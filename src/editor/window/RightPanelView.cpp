@@ -5,6 +5,7 @@
 #include "editor/core/PanelSummaries.h"
 #include "editor/watermark/WatermarkPanelView.h"
 #include "editor/window/BackdropSectionContent.h"
+#include "editor/window/FramesThemesContent.h"
 #include "editor/window/PanelMeasurements.h"
 #include "editor/window/ResponsiveCollapsiblePanelView.h"
 
@@ -117,6 +118,12 @@ QWidget* RightPanelView::makeContent(RightPanelSection section) {
     }
     if (section == RightPanelSection::watermark) {
         return new WatermarkPanelView(viewModel_.watermarkVM());
+    }
+    if (section == RightPanelSection::frame) {
+        return makeFrameSectionContent(viewModel_);
+    }
+    if (section == RightPanelSection::mockup) {
+        return makeMockupSectionContent(viewModel_);
     }
     return new QWidget;
 }
