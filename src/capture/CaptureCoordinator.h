@@ -77,7 +77,8 @@ struct CaptureCoordinatorServices {
 
 // Drives the region, window and delayed captures: refuses a command while a capture runs, starts
 // it on the screen capture service, acts on its outcome (editor, clipboard, file, pinned window,
-// text recognition) and turns failures into alerts. GUI thread only.
+// text recognition) and turns failures into alerts. It also drives the screen recorder and
+// mirrors its state (CaptureCoordinatorRecording.cpp). GUI thread only.
 class CaptureCoordinator : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isCapturing READ isCapturing NOTIFY isCapturingChanged)

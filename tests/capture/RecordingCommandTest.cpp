@@ -253,63 +253,58 @@ TEST(RecordingStop, FailureAlertsWithoutSoundOrDialog) {
                          "alert:Recording Save Failed | No recording is currently active"});
 }
 
-TEST(RecordingStop, SavesWhereTheDialogSaysAndRevealsIt) {
+// A recording stopped into a movie of its own in a temporary folder; the dialog answers with
+// `answer` (a name in that folder, or none for a cancelled dialog).
+struct SaveFixture : RecordingFixture {
     test::TempDir dir;
-    RecordingFixture f;
-    const QString movie = dir.filePath("tmp/movie.mp4");
-    QDir().mkpath(dir.filePath("tmp"));
-    write(movie, "MOVIE");
-    f.dialogAnswer = dir.filePath("Videos/saved.mp4");
-    QDir().mkpath(dir.filePath("Videos"));
-    f.recordFor(1);
-    f.log.clear();
-    f.stopWith(movie);
+    QString movie = dir.filePath("recordings/movie.mp4");
+
+    void stopAndSave(std::optional<QString> answer) {
+        QDir().mkpath(dir.filePath("recordings"));
+        write(movie, "NEW MOVIE");
+        dialogAnswer = answer ? std::optional(dir.filePath(*answer)) : std::nullopt;
+        recordFor(1);
+        log.clear();
+        stopWith(movie);
+    }
+};
+
+TEST(RecordingStop, SavesWhereTheDialogSaysAndRevealsIt) {
+    SaveFixture f;
+    QDir().mkpath(f.dir.filePath("Videos"));
+    f.stopAndSave("Videos/saved.mp4");
     ASSERT_EQ(f.log.size(), 3u);
     EXPECT_EQ(f.log[0], "sound:Glass");
     EXPECT_TRUE(f.log[1].startsWith("dialog:Lumadex_Recording_")) << f.log[1].toStdString();
     EXPECT_EQ(f.log[2], "reveal:" + *f.dialogAnswer);
-    EXPECT_EQ(readAll(*f.dialogAnswer), "MOVIE");
-    EXPECT_FALSE(QFile::exists(movie));
+    EXPECT_EQ(readAll(*f.dialogAnswer), "NEW MOVIE");
+    EXPECT_FALSE(QFile::exists(f.movie));
 }
 
 // The dialog confirmed the replacement: the old file is replaced, not kept.
 TEST(RecordingStop, ReplacesAnExistingFileTheUserConfirmed) {
-    test::TempDir dir;
-    RecordingFixture f;
-    const QString movie = dir.filePath("movie.mp4");
-    write(movie, "NEW MOVIE");
-    f.dialogAnswer = dir.filePath("old.mp4");
-    write(*f.dialogAnswer, "OLD");
-    f.recordFor(1);
-    f.stopWith(movie);
-    EXPECT_EQ(readAll(*f.dialogAnswer), "NEW MOVIE");
-    EXPECT_FALSE(QFile::exists(movie));
+    SaveFixture f;
+    write(f.dir.filePath("old.mp4"), "OLD");
+    f.stopAndSave("old.mp4");
+    EXPECT_EQ(readAll(f.dir.filePath("old.mp4")), "NEW MOVIE");
+    EXPECT_FALSE(QFile::exists(f.movie));
     EXPECT_TRUE(f.log.back().startsWith("reveal:"));
 }
 
 TEST(RecordingStop, CancelledDialogDeletesTheTemporaryMovie) {
-    test::TempDir dir;
-    RecordingFixture f;
-    const QString movie = dir.filePath("movie.mp4");
-    write(movie, "MOVIE");
-    f.recordFor(1);
-    f.stopWith(movie);
-    EXPECT_FALSE(QFile::exists(movie));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
-    EXPECT_FALSE(f.log.back().startsWith("reveal:"));
+    SaveFixture f;
+    f.stopAndSave(std::nullopt);
+    EXPECT_FALSE(QFile::exists(f.movie));
+    EXPECT_EQ(QDir(f.dir.filePath("recordings")).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(f.log.size(), 2u) << "the sound and the dialog, nothing more";
 }
 
 TEST(RecordingStop, FailedMoveKeepsTheMovieAndNamesItInTheAlert) {
-    test::TempDir dir;
-    RecordingFixture f;
-    const QString movie = dir.filePath("movie.mp4");
-    write(movie, "MOVIE");
-    f.dialogAnswer = dir.filePath("no such folder/saved.mp4");
-    f.recordFor(1);
-    f.stopWith(movie);
-    EXPECT_EQ(readAll(movie), "MOVIE");
+    SaveFixture f;
+    f.stopAndSave("no such folder/saved.mp4");
+    EXPECT_EQ(readAll(f.movie), "NEW MOVIE");
     ASSERT_TRUE(f.log.back().startsWith("alert:Recording Save Failed | "));
-    EXPECT_TRUE(f.log.back().contains(movie)) << f.log.back().toStdString();
+    EXPECT_TRUE(f.log.back().contains(f.movie)) << f.log.back().toStdString();
 }
 
 } // namespace
