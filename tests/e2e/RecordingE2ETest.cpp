@@ -82,6 +82,19 @@ protected:
         QDBusConnection::disconnectFromBus(QStringLiteral("fileManager"));
     }
 
+    // A failed case leaves no dialog and no movie behind for the next one.
+    void TearDown() override {
+        for (const char* title : {"Save Recording", "Recording Save Failed"}) {
+            if (shown(title)) {
+                program_->xdotool({"key", "Escape"});
+                waitFor([&] { return !shown(title); }, 5000);
+            }
+        }
+        for (const QString& movie : recordings()) {
+            QFile::remove(movie);
+        }
+    }
+
     void SetUp() override {
         ASSERT_TRUE(bus_->isConnected()) << "run under dbus-run-session";
         ASSERT_TRUE(waitFor([] { return !program_->iconWindow().isEmpty(); }, 30000));
@@ -112,9 +125,17 @@ protected:
         program_->xdotool({"key", "ctrl+alt+r"});
         ASSERT_TRUE(waitFor([] { return shown("Save Recording"); }, 15000));
         EXPECT_FALSE(shown("Lumadex Recording"));
+        // Typing goes to the dialog only once it has the focus; a loaded machine takes a while.
         const QString dialog =
-            run(program_->x.environment(), "xdotool", {"search", "--name", "Save Recording"});
-        program_->xdotool({"windowfocus", "--sync", dialog.section('\n', 0, 0)});
+            run(program_->x.environment(), "xdotool", {"search", "--name", "Save Recording"})
+                .section('\n', 0, 0);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                program_->xdotool({"windowfocus", "--sync", dialog});
+                return run(program_->x.environment(), "xdotool", {"getwindowfocus"}) == dialog;
+            },
+            10000));
+        QThread::msleep(300);
     }
     static void typeIntoDialog(const QString& path) {
         program_->xdotool({"key", "ctrl+a"});
@@ -177,8 +198,9 @@ TEST_F(RecordingE2ETest, AConfirmedReplacementReplacesTheFile) {
 }
 
 TEST_F(RecordingE2ETest, ADestinationThatCannotBeWrittenKeepsTheMovie) {
-    // Nobody, root included, creates files in /proc; a plain user neither in a read-only folder.
-    QString movie = QStringLiteral("/proc/lumadex-recording.mp4");
+    // Nobody, root included, creates files in /sys (the save dialog would hang listing the
+    // thousands of entries of /proc); a plain user neither in a read-only folder.
+    QString movie = QStringLiteral("/sys/lumadex-recording.mp4");
     if (::geteuid() != 0) {
         QDir().mkpath(target.filePath("locked"));
         QFile::setPermissions(target.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
