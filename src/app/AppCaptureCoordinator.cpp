@@ -11,9 +11,13 @@
 #include "capture/web/URLCaptureService.h"
 #include "history/PinnedScreenshotCoordinator.h"
 #include "platform/DisplayLayoutProtocol.h"
+#include "platform/FileRevealService.h"
 #include "platform/GlobalHotkeyService.h"
 #include "platform/Platform.h"
+#include "platform/PulseSoundPlayer.h"
 #include "platform/WindowListSourceProtocol.h"
+#include "recording/RecordingCountdownWindow.h"
+#include "recording/RecordingIndicatorPanel.h"
 #include "recording/ScreenRecordingService.h"
 #include "scrolling/ScrollingCapturePipeline.h"
 #include "scrolling/ScrollingCaptureWidgets.h"
@@ -74,6 +78,15 @@ CaptureCoordinator* makeCaptureCoordinator(Platform& platform, PermissionManager
     // Cheap to make: the encoder module is loaded when the first recording starts.
     services.screenRecordingService = std::make_shared<ScreenRecordingService>(
         ScreenRecordingServiceParts::forPlatform(platform));
+    // What a recording shows and plays; a saved recording is shown in the file manager.
+    services.recordingIndicator = std::make_shared<RecordingIndicatorPanel>();
+    services.recordingCountdownWindow = std::make_shared<RecordingCountdownWindow>();
+    services.sounds = std::make_shared<PulseSoundPlayer>();
+    services.revealFile = [reveal = QPointer(new FileRevealService(parent))](const QString& path) {
+        if (reveal) {
+            reveal->reveal(path);
+        }
+    };
     services.makeScrollingCaptureService =
         scrollingCaptureServices(platform, provider, overlays, screenPermission);
     services.editorWindowCoordinator = &EditorWindowCoordinator::shared();

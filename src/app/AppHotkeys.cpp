@@ -23,11 +23,13 @@ std::function<void()> queued(const char* name, std::function<void()> command) {
     });
 }
 
-// Recording is not built yet: until it is, its hot key only notes that it was pressed. This is
-// the place to call the coordinator's recording toggle (stop when recording, else start with a
-// whole display, no audio, 30 frames per second, high quality).
-std::function<void()> pendingCommand(const char* name) {
-    return task([name] { notePress(name); });
+// The recording hot key stops a running recording, else starts one with the tray's settings.
+void toggleRecording(CaptureCoordinator& coordinator) {
+    if (coordinator.isRecording()) {
+        coordinator.stopRecording();
+    } else {
+        coordinator.startRecording(CaptureCoordinator::defaultRecordingConfiguration());
+    }
 }
 
 } // namespace
@@ -42,7 +44,7 @@ void setupHotkeys(HotkeyManager& manager, CaptureCoordinator& coordinator) {
                on(coordinator, [](CaptureCoordinator& target) { target.startScrollingCapture(); }));
     manager.onHistoryTriggered =
         queued("history", [] { HistoryWindowCoordinator::shared().showHistory(); });
-    manager.onRecordingToggleTriggered = pendingCommand("recording");
+    manager.onRecordingToggleTriggered = queued("recording", on(coordinator, toggleRecording));
     manager.registerHotkeys();
 }
 

@@ -40,10 +40,15 @@ StatusMenuCommands statusMenuCommands(CaptureCoordinator& coordinator) {
     commands.delayedRegion10s = delayed(coordinator, 10, Mode::region);
     commands.delayedWindow3s = delayed(coordinator, 3, Mode::window);
     commands.delayedWindow5s = delayed(coordinator, 5, Mode::window);
-    // The screen recorder is not built yet: "Start Recording", "Pause/Resume Recording",
-    // "Stop and Save" and "Cancel Recording" stay disabled until the coordinator has its
-    // recording commands (start with a whole display, no audio, 30 frames per second, high
-    // quality).
+    commands.startRecording = task(on(coordinator, [](CaptureCoordinator& target) {
+        target.startRecording(CaptureCoordinator::defaultRecordingConfiguration());
+    }));
+    commands.stopRecording =
+        task(on(coordinator, [](CaptureCoordinator& target) { target.stopRecording(); }));
+    commands.togglePauseRecording =
+        task(on(coordinator, [](CaptureCoordinator& target) { target.togglePauseRecording(); }));
+    commands.cancelRecording =
+        task(on(coordinator, [](CaptureCoordinator& target) { target.cancelRecording(); }));
     // The URL dialog opens at once; its capture runs in a task of its own.
     commands.webPageCapture = on(coordinator, [](CaptureCoordinator& target) {
         showURLCaptureDialog(target, ImageSourceHooks::system());

@@ -2,6 +2,7 @@
 
 #include "app/MenuKeyEquivalent.h"
 #include "platform/SymbolIcon.h"
+#include "recording/RecordingIndicatorState.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -45,17 +46,7 @@ void addQuit(QMenu& menu, const StatusMenuCommands& commands) {
 } // namespace
 
 QString elapsedTimeText(double seconds) {
-    const long long t = static_cast<long long>(seconds); // toward zero
-    const long long hours = t / 3600;
-    const long long minutes = (t % 3600) / 60;
-    const long long secs = t % 60;
-    char text[64];
-    if (t < 3600) {
-        std::snprintf(text, sizeof text, "%02lld:%02lld", minutes, secs);
-    } else {
-        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", hours, minutes, secs);
-    }
-    return QString::fromLatin1(text);
+    return formattedDuration(seconds);
 }
 
 QString recordingMenuTitle(double seconds) {

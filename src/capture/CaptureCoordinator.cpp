@@ -3,6 +3,7 @@
 #include "capture/EditorWindowCoordinatorProtocol.h"
 #include "capture/ModalAlert.h"
 #include "capture/QuickSaveToastPresenter.h"
+#include "capture/RecordingSaveDialog.h"
 #include "capture/ScreenCaptureServiceProtocol.h"
 #include "editor/frames-themes/WindowFrameRenderer.h"
 #include "render/ImageRendererService.h"
@@ -28,6 +29,18 @@ CaptureCoordinator::CaptureCoordinator(CaptureCoordinatorServices services, QObj
             showModalAlert(QMessageBox::Warning, title, text);
         };
     }
+    if (!services_.chooseRecordingDestination) {
+        services_.chooseRecordingDestination = lumadex::chooseRecordingDestination;
+    }
+    if (!services_.scheduleAfter) {
+        services_.scheduleAfter = [this](std::chrono::milliseconds delay,
+                                         std::function<void()> call) {
+            QTimer::singleShot(delay, this, std::move(call));
+        };
+    }
+    recordingCountdown_ = std::make_unique<RecordingCountdown>(services_.recordingCountdownWindow,
+                                                               services_.scheduleAfter);
+    observeRecordingState();
 }
 
 CaptureCoordinator::~CaptureCoordinator() = default;

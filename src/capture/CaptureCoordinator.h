@@ -1,11 +1,14 @@
 #pragma once
 
 #include "capture/CaptureError.h"
+#include "capture/RecordingCountdown.h"
 #include "capture/RegionCaptureOutcome.h"
 #include "capture/ScrollingCaptureConfig.h"
 #include "capture/ScrollingCaptureError.h"
 #include "model/AppSettings.h"
 #include "model/CapturedImage.h"
+#include "model/RecordingConfiguration.h"
+#include "model/RecordingState.h"
 #include "model/ToastData.h"
 
 #include <QObject>
@@ -22,7 +25,10 @@ class AppSettingsServiceProtocol;
 class EditorViewModel;
 class EditorWindowCoordinatorProtocol;
 class ImageRendererServiceProtocol;
+class NamedSoundPlayer;
 class PinnedScreenshotCoordinatorProtocol;
+class RecordingCountdownWindowProtocol;
+class RecordingIndicatorProtocol;
 class ScreenCaptureServiceProtocol;
 class ScreenRecordingServiceProtocol;
 class ScrollingCaptureServiceProtocol;
@@ -34,6 +40,18 @@ struct CaptureCoordinatorServices {
     std::shared_ptr<ScreenCaptureServiceProtocol> screenCaptureService;
     // The screen recorder; the program passes the real one, kept for the life of the process.
     std::shared_ptr<ScreenRecordingServiceProtocol> screenRecordingService;
+    // What a recording shows and plays: the floating indicator and the countdown's window
+    // (the program passes the recording folder's; none shows nothing, and the countdown then
+    // runs out at once), the named sounds (none is silent).
+    std::shared_ptr<RecordingIndicatorProtocol> recordingIndicator;
+    std::shared_ptr<RecordingCountdownWindowProtocol> recordingCountdownWindow;
+    std::shared_ptr<NamedSoundPlayer> sounds;
+    // The save dialog of a finished recording; the modal file dialog by default.
+    std::function<std::optional<QString>(const QString& proposedName)> chooseRecordingDestination;
+    // Shows a saved recording in the file manager; nothing by default.
+    std::function<void(const QString& path)> revealFile;
+    // Runs the countdown's ticks later on the GUI thread; a timer by default.
+    RecordingCountdown::DelayedCall scheduleAfter;
     // The web page renderer; the program passes the helper-process one.
     std::shared_ptr<URLCaptureServiceProtocol> urlCaptureService;
     EditorWindowCoordinatorProtocol* editorWindowCoordinator = nullptr;
@@ -59,7 +77,8 @@ struct CaptureCoordinatorServices {
 
 // Drives the region, window and delayed captures: refuses a command while a capture runs, starts
 // it on the screen capture service, acts on its outcome (editor, clipboard, file, pinned window,
-// text recognition) and turns failures into alerts. GUI thread only.
+// text recognition) and turns failures into alerts. It also drives the screen recorder and
+// mirrors its state (CaptureCoordinatorRecording.cpp). GUI thread only.
 class CaptureCoordinator : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isCapturing READ isCapturing NOTIFY isCapturingChanged)
@@ -124,16 +143,31 @@ public:
     // The time between two steps of a delayed capture's countdown.
     void setCountdownInterval(std::chrono::milliseconds interval) { countdownInterval_ = interval; }
 
-    // Recording state: a recording runs or is paused; its length in seconds; whether it is paused.
-    // The screen recorder is not built yet: until it is, nothing records and these keep their
-    // defaults (not recording, 0 s, not paused). The recorder's state mapping will write them
-    // through the setters below, which publish every assignment.
+    // The recording commands, for the tray menu, the recording hot key and the indicator. Start
+    // is ignored while a recording runs; otherwise it counts down 3, 2, 1, plays "Tink" and
+    // starts the recorder ("Recording Failed to Start" on failure). Stop (only while recording)
+    // finishes the movie, plays "Glass" and asks where to save it: the movie is moved there and
+    // shown in the file manager, or thrown away when the dialog is cancelled. A failed stop or
+    // move says "Recording Save Failed"; after a failed move the movie stays in the recordings
+    // folder and the alert names it.
+    void startRecording(const RecordingConfiguration& configuration);
+    void stopRecording();
+    void togglePauseRecording();
+    void cancelRecording();
+    // The configuration of the tray's "Start Recording" and the recording hot key: a whole
+    // display, no sound, 30 frames per second, high quality.
+    static RecordingConfiguration defaultRecordingConfiguration();
+
+    // Recording state, mirrored from the recorder: a recording runs or is paused; its length in
+    // seconds; whether it is paused. The setters publish every assignment.
     bool isRecording() const { return isRecording_; }
     double recordingDuration() const { return recordingDuration_; }
     bool isRecordingPaused() const { return isRecordingPaused_; }
     void setIsRecording(bool value);
     void setRecordingDuration(double seconds);
     void setIsRecordingPaused(bool value);
+    // One published state of the recorder into the fields above and the indicator.
+    void handleRecordingState(const RecordingState& state);
 
 signals:
     void isCapturingChanged(bool value);
@@ -157,6 +191,11 @@ private:
     void copyToClipboard(const CapturedImage& capture);
     void showCaptureErrorAlert(const CaptureError& error);
     void showInvalidURLAlert();
+    void observeRecordingState();
+    void updateRecordingIndicator();
+    void beginRecording(const RecordingConfiguration& configuration);
+    void saveStoppedRecording(const QString& temporaryPath);
+    void playSound(const QString& name);
     void finishScrollingCapture(const std::shared_ptr<EditorViewModel>& viewModel,
                                 std::expected<CapturedImage, ScrollingCaptureError> result);
 
@@ -169,6 +208,7 @@ private:
     std::optional<ScrollingCaptureError> lastScrollingError_;
     std::shared_ptr<ScrollingCaptureServiceProtocol> activeScrollingCaptureService_;
     std::chrono::milliseconds countdownInterval_{1000};
+    std::unique_ptr<RecordingCountdown> recordingCountdown_;
     bool isRecording_ = false;
     double recordingDuration_ = 0;
     bool isRecordingPaused_ = false;

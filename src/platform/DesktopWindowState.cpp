@@ -43,12 +43,16 @@ void sendToRoot(xcb_connection_t* connection, xcb_window_t root, xcb_window_t wi
                    reinterpret_cast<const char*>(&event));
 }
 
+xcb_connection_t* programConnection() {
+    auto* x11 = qGuiApp == nullptr ? nullptr
+                                   : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 == nullptr ? nullptr : x11->connection();
+}
+
 } // namespace
 
 void showOnAllDesktops(QWindow* window) {
-    auto* x11 = qGuiApp == nullptr ? nullptr
-                                   : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
+    xcb_connection_t* connection = programConnection();
     if (connection == nullptr || window == nullptr) {
         return;
     }
@@ -77,6 +81,23 @@ void showOnAllDesktops(QWindow* window) {
                    sourceApplication);
     }
     xcb_flush(connection);
+}
+
+bool hasCompositingManager() {
+    xcb_connection_t* connection = programConnection();
+    if (connection == nullptr) {
+        return false;
+    }
+    // The program opens its windows on the X server's first screen.
+    const xcb_atom_t selection = atom(connection, "_NET_WM_CM_S0");
+    if (selection == XCB_ATOM_NONE) {
+        return false;
+    }
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool owned = reply != nullptr && reply->owner != XCB_WINDOW_NONE;
+    std::free(reply);
+    return owned;
 }
 
 } // namespace lumadex::DesktopWindowState

@@ -10,4 +10,8 @@ namespace lumadex::DesktopWindowState {
 // window. Does nothing when the program does not run on X11.
 void showOnAllDesktops(QWindow* window);
 
+// Whether a compositing manager runs on the program's screen (the _NET_WM_CM_S0 selection has an
+// owner): only then do translucent windows show what lies below them. False off X11.
+bool hasCompositingManager();
+
 } // namespace lumadex::DesktopWindowState

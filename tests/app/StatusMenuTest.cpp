@@ -90,7 +90,7 @@ TEST_F(StatusMenuTest, IdleMenuHasEveryRowShortcutAndEnabledState) {
         {"Delayed Capture", "", true},
         {"Web Page Capture...", "", true},
         {"-", "", false},
-        {"Start Recording", "Ctrl+Alt+R", false},
+        {"Start Recording", "Ctrl+Alt+R", true},
         {"-", "", false},
         {"Paste from Clipboard", "Ctrl+Shift+V", true},
         {"Import Image...", "Ctrl+O", true},
@@ -184,11 +184,10 @@ TEST_F(StatusMenuTest, RecordingMenuFollowsTheCoordinatorsState) {
     QMenu& menu = openWith(statusMenuCommands(coordinator));
     startRecording(65.9, false);
     openedMenu();
-    // The recorder is not built yet: its commands are present and disabled.
     const std::vector<Row> recording = {
-        {"● Recording  01:05", "", false},        {"-", "", false},
-        {"Pause Recording", "Ctrl+Alt+R", false}, {"Stop and Save", "", false},
-        {"Cancel Recording", "", false},          {"-", "", false},
+        {"● Recording  01:05", "", false},       {"-", "", false},
+        {"Pause Recording", "Ctrl+Alt+R", true}, {"Stop and Save", "", true},
+        {"Cancel Recording", "", true},          {"-", "", false},
         {"Quit Lumadex", "Ctrl+Q", true},
     };
     EXPECT_EQ(rowsOf(menu), recording);
