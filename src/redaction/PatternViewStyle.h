@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+// The look shared by the sensitive-pattern screen, its rows and its sheet: text styles, the
+// few fixed colours and a symbol shown as an image.
+namespace lumadex::pattern_view {
+
+enum class TextStyle { headline, subheadline, caption, caption2, largeTitle };
+
+QFont font(TextStyle style, QFont::Weight weight = QFont::Normal);
+
+QColor orange();
+QColor yellow();
+QColor red();
+QColor green();
+// The desktop's accent (selection) colour.
+QColor accent();
+
+// A line of plain text in a style; secondary text takes the palette's dimmer colour.
+QLabel* textLabel(const QString& text, TextStyle style, QWidget* parent, bool secondary = false,
+                  QFont::Weight weight = QFont::Normal);
+
+// The symbol painted in one colour, `points` square.
+QLabel* symbolLabel(const QString& symbol, double points, const QColor& color, QWidget* parent);
+
+// A rounded card (radius 8) over the control background at the given opacity.
+void makeCard(QFrame& frame, double opacity = 1.0);
+
+} // namespace lumadex::pattern_view
