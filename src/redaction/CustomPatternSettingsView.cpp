@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -157,10 +158,16 @@ QWidget* CustomPatternSettingsView::makeCustomSection() {
     auto* titleRow = new QHBoxLayout();
     titleRow->addWidget(sectionTitle(tr("Custom Patterns"), section));
     titleRow->addStretch(1);
-    auto* add = new QPushButton(symbolIcon(QStringLiteral("plus")), tr("Add Pattern"), section);
+    auto* add = new QPushButton(
+        symbolIcon(QStringLiteral("plus"), {palette().color(QPalette::HighlightedText)}),
+        tr("Add Pattern"), section);
     add->setObjectName(QStringLiteral("addPattern"));
     add->setFont(pattern_view::font(TextStyle::caption));
     add->setAutoDefault(false);
+    // Prominent: filled with the accent colour.
+    add->setStyleSheet(QStringLiteral("QPushButton { background: palette(highlight); color: "
+                                      "palette(highlighted-text); border-radius: 5px; padding: "
+                                      "3px 8px; }"));
     connect(add, &QPushButton::clicked, viewModel_.get(),
             &CustomPatternSettingsViewModel::startAddingPattern);
     titleRow->addWidget(add);
@@ -248,6 +255,7 @@ void CustomPatternSettingsView::presentSheet(bool shown) {
         sheet_ = new PatternEditSheet(*viewModel_, this);
     }
     sheet_->open();
+    sheet_->nameField()->setFocus();
 }
 
 void CustomPatternSettingsView::presentAlert(bool shown) {

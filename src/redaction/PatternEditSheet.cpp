@@ -156,9 +156,11 @@ void PatternEditSheet::refresh() {
     const bool valid =
         pattern_validation::verdictOn(regex) == pattern_validation::RegexVerdict::valid;
     const QColor color = valid ? pattern_view::green() : pattern_view::red();
-    validationIcon_->setPixmap(symbolPixmap(valid ? QStringLiteral("checkmark.circle.fill")
-                                                  : QStringLiteral("xmark.circle.fill"),
-                                            12, color, devicePixelRatioF()));
+    // The mark inside the circle stays white.
+    validationIcon_->setPixmap(symbolIcon(valid ? QStringLiteral("checkmark.circle.fill")
+                                                : QStringLiteral("xmark.circle.fill"),
+                                          {color, QColor(Qt::white)})
+                                   .pixmap(QSize(12, 12), devicePixelRatioF()));
     validation_->setText(viewModel_.regexValidationMessage());
     QPalette colored = validation_->palette();
     colored.setColor(QPalette::WindowText, color);

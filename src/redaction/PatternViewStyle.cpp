@@ -74,7 +74,7 @@ QLabel* symbolLabel(const QString& symbol, double points, const QColor& color, Q
 void makeCard(QFrame& frame, double opacity) {
     // Selected by a property: object names carry dotted identifiers, which selectors cannot.
     frame.setProperty("patternCard", true);
-    QColor background = frame.palette().color(QPalette::Button);
+    QColor background = frame.palette().color(QPalette::Base);
     background.setAlphaF(float(opacity));
     frame.setStyleSheet(
         QStringLiteral("QFrame[patternCard=\"true\"] { background: %1; border-radius: 8px; }")
