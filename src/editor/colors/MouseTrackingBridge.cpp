@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
+#include <utility>
 
 namespace lumadex {
 
@@ -33,10 +34,19 @@ bool MouseTrackingBridge::eventFilter(QObject* watched, QEvent* event) {
             !rect().contains(mapFromGlobal(mouse->globalPosition()).toPoint())) {
             break;
         }
-        const bool second = event->type() == QEvent::MouseButtonDblClick;
-        if (const auto& handler = second ? onMouseDoubleClicked : onMouseClicked) {
-            handler();
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            pendingClick_ = false;
+            if (onMouseDoubleClicked) {
+                onMouseDoubleClicked();
+            }
+            break;
         }
+        // The second press of a double click arrives as a press followed at once by the
+        // double-click event: a press counts as a click only when none followed it.
+        firePendingClick(); // an earlier press still waiting was a click after all
+        pendingClick_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { firePendingClick(); }, Qt::QueuedConnection);
         break;
     }
     case QEvent::KeyPress:
@@ -81,6 +91,12 @@ void MouseTrackingBridge::enterEvent(QEnterEvent* event) {
 void MouseTrackingBridge::leaveEvent(QEvent* event) {
     popCursor();
     QWidget::leaveEvent(event);
+}
+
+void MouseTrackingBridge::firePendingClick() {
+    if (std::exchange(pendingClick_, false) && onMouseClicked) {
+        onMouseClicked();
+    }
 }
 
 void MouseTrackingBridge::popCursor() {

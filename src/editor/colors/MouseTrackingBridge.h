@@ -21,7 +21,8 @@ public:
     ~MouseTrackingBridge() override;
 
     std::function<void(QPointF)> onMouseMoved;
-    // A left press with a click count other than 2 (a triple click's third press included).
+    // A left press that is not the second press of a double click (a triple click's third
+    // press counts as a click); told once the event that could follow it has come.
     std::function<void()> onMouseClicked;
     // The second press of a double click.
     std::function<void()> onMouseDoubleClicked;
@@ -40,9 +41,11 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void firePendingClick();
     void popCursor();
 
     bool cursorPushed_ = false;
+    bool pendingClick_ = false;
 };
 
 } // namespace lumadex

@@ -58,13 +58,18 @@ TEST_F(ColorPickerWidgetsTest, MovesPickClicksCommitAndADoubleClickFeedsTheBackd
     EXPECT_EQ(view->mousePosition(), QPointF(150, 150));
 
     QTest::mouseClick(windowOf(*view), Qt::LeftButton, {}, QPoint(150, 150));
+    QCoreApplication::processEvents();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "#336699");
     EXPECT_EQ(model.lastPickedColor()->hexString(), "#336699");
 
     layout.transform.scale = 2; // the canvas zoomed meanwhile: read afresh on the next move
     QTest::mouseMove(windowOf(*view), QPoint(260, 150));
     EXPECT_EQ(model.currentColor()->hexString(), "#FF0000");
+    std::vector<QString> picked;
+    model.onColorPicked = [&](const PickedColor& c) { picked.push_back(c.hexString()); };
     QTest::mouseDClick(windowOf(*view), Qt::LeftButton, {}, QPoint(260, 150));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picked.size(), 2u) << "a double click commits twice";
     EXPECT_EQ(backdrops, std::vector<QString>{"#FF0000"});
 
     QTest::mouseMove(windowOf(*view), QPoint(20, 20));
@@ -73,6 +78,7 @@ TEST_F(ColorPickerWidgetsTest, MovesPickClicksCommitAndADoubleClickFeedsTheBackd
     EXPECT_FALSE(model.showMagnifier());
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     QTest::mouseClick(windowOf(*view), Qt::LeftButton, {}, QPoint(20, 20));
+    QCoreApplication::processEvents();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept") << "nothing under the pointer";
 }
 
@@ -88,6 +94,7 @@ TEST_F(ColorPickerWidgetsTest, AClickInAnotherWindowOfTheProgramCommitsNothing) 
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
 
     QTest::mouseClick(windowOf(other), Qt::LeftButton, {}, QPoint(150, 150));
+    QCoreApplication::processEvents();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
     EXPECT_FALSE(model.lastPickedColor());
 }
