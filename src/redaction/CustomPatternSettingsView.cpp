@@ -22,35 +22,28 @@ namespace {
 
 using pattern_view::TextStyle;
 
-QFrame* horizontalLine(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
-
-// A section: its title, its one-line explanation, then its content.
-QVBoxLayout* sectionLayout(QWidget& section) {
+// A section: its title (with a control beside it, when given), its one-line explanation, then
+// its rows, which go into the returned layout.
+QVBoxLayout* addSection(QWidget& section, const char* name, const QString& title,
+                        const QString& note, QWidget* titleControl = nullptr) {
+    section.setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(&section);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    return layout;
-}
-
-QLabel* sectionTitle(const QString& text, QWidget* parent) {
-    return pattern_view::textLabel(text, TextStyle::subheadline, parent, false, QFont::DemiBold);
-}
-
-QLabel* sectionNote(const QString& text, QWidget* parent) {
-    QLabel* note = pattern_view::textLabel(text, TextStyle::caption, parent, true);
-    note->setWordWrap(true);
-    return note;
-}
-
-QVBoxLayout* rowStack() {
+    auto* titleLine = new QHBoxLayout();
+    titleLine->addWidget(
+        pattern_view::textLabel(title, TextStyle::subheadline, &section, false, QFont::DemiBold));
+    titleLine->addStretch(1);
+    if (titleControl != nullptr) {
+        titleLine->addWidget(titleControl);
+    }
+    layout->addLayout(titleLine);
+    QLabel* explanation = pattern_view::textLabel(note, TextStyle::caption, &section, true);
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
     auto* rows = new QVBoxLayout();
     rows->setSpacing(8);
+    layout->addLayout(rows);
     return rows;
 }
 
@@ -68,7 +61,7 @@ CustomPatternSettingsView::CustomPatternSettingsView(bool showHeader, bool useFi
     root->setSpacing(0);
     if (showHeader) {
         root->addWidget(makeHeader());
-        root->addWidget(horizontalLine(this));
+        root->addWidget(pattern_view::horizontalDivider(this));
     }
 
     auto* scroll = new QScrollArea(this);
@@ -82,9 +75,9 @@ CustomPatternSettingsView::CustomPatternSettingsView(bool showHeader, bool useFi
     stack->setContentsMargins(16, 16, 16, 16);
     stack->setSpacing(20);
     stack->addWidget(makeBuiltInSection());
-    stack->addWidget(horizontalLine(content));
+    stack->addWidget(pattern_view::horizontalDivider(content));
     stack->addWidget(makeCustomSection());
-    stack->addWidget(horizontalLine(content));
+    stack->addWidget(pattern_view::horizontalDivider(content));
     stack->addWidget(makeExampleSection());
     stack->addStretch(1);
     scroll->setWidget(content);
@@ -111,34 +104,19 @@ CustomPatternSettingsView::~CustomPatternSettingsView() {
 }
 
 QWidget* CustomPatternSettingsView::makeHeader() {
-    auto* header = new QFrame(this);
-    header->setObjectName(QStringLiteral("redaction.patternSettings.header"));
-    header->setAutoFillBackground(true);
-    header->setBackgroundRole(QPalette::Button);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->addWidget(
-        pattern_view::textLabel(tr("Sensitive Info Patterns"), TextStyle::headline, header));
-    row->addStretch(1);
-    auto* close = new QToolButton(header);
-    close->setObjectName(QStringLiteral("close"));
-    close->setAutoRaise(true);
-    close->setIcon(symbolIcon(QStringLiteral("xmark.circle.fill"),
-                              {palette().color(QPalette::PlaceholderText)}));
+    const pattern_view::TitleRow header =
+        pattern_view::titleRow(tr("Sensitive Info Patterns"), this);
+    header.frame->setObjectName(QStringLiteral("redaction.patternSettings.header"));
     // Closes whatever presents the view: its window.
-    connect(close, &QToolButton::clicked, this, [this] { window()->close(); });
-    row->addWidget(close);
-    return header;
+    connect(header.close, &QToolButton::clicked, this, [this] { window()->close(); });
+    return header.frame;
 }
 
 QWidget* CustomPatternSettingsView::makeBuiltInSection() {
     auto* section = new QWidget(this);
-    section->setObjectName(QStringLiteral("redaction.patternSettings.builtIn"));
-    QVBoxLayout* layout = sectionLayout(*section);
-    layout->addWidget(sectionTitle(tr("Built-in Patterns"), section));
-    layout->addWidget(
-        sectionNote(tr("These patterns detect common sensitive information types."), section));
-    QVBoxLayout* rows = rowStack();
+    QVBoxLayout* rows =
+        addSection(*section, "redaction.patternSettings.builtIn", tr("Built-in Patterns"),
+                   tr("These patterns detect common sensitive information types."));
     for (const SensitivePattern& pattern : viewModel_->builtInPatterns()) {
         const QUuid id = pattern.id;
         auto* row = new BuiltInPatternRow(
@@ -147,17 +125,11 @@ QWidget* CustomPatternSettingsView::makeBuiltInSection() {
         rows->addWidget(row);
         builtInRows_.push_back(row);
     }
-    layout->addLayout(rows);
     return section;
 }
 
 QWidget* CustomPatternSettingsView::makeCustomSection() {
     auto* section = new QWidget(this);
-    section->setObjectName(QStringLiteral("redaction.patternSettings.custom"));
-    QVBoxLayout* layout = sectionLayout(*section);
-    auto* titleRow = new QHBoxLayout();
-    titleRow->addWidget(sectionTitle(tr("Custom Patterns"), section));
-    titleRow->addStretch(1);
     auto* add = new QPushButton(
         symbolIcon(QStringLiteral("plus"), {palette().color(QPalette::HighlightedText)}),
         tr("Add Pattern"), section);
@@ -170,12 +142,8 @@ QWidget* CustomPatternSettingsView::makeCustomSection() {
                                       "3px 8px; }"));
     connect(add, &QPushButton::clicked, viewModel_.get(),
             &CustomPatternSettingsViewModel::startAddingPattern);
-    titleRow->addWidget(add);
-    layout->addLayout(titleRow);
-    layout->addWidget(
-        sectionNote(tr("Create your own patterns to detect custom data formats."), section));
-    customList_ = rowStack();
-    layout->addLayout(customList_);
+    customList_ = addSection(*section, "redaction.patternSettings.custom", tr("Custom Patterns"),
+                             tr("Create your own patterns to detect custom data formats."), add);
     showCustomPatterns();
     return section;
 }
@@ -202,16 +170,13 @@ QWidget* CustomPatternSettingsView::makeEmptyState() {
 
 QWidget* CustomPatternSettingsView::makeExampleSection() {
     auto* section = new QWidget(this);
-    section->setObjectName(QStringLiteral("redaction.patternSettings.examples"));
-    QVBoxLayout* layout = sectionLayout(*section);
-    layout->addWidget(sectionTitle(tr("Example Patterns"), section));
-    layout->addWidget(sectionNote(tr("Use these as templates for your own patterns."), section));
-    QVBoxLayout* rows = rowStack();
+    QVBoxLayout* rows =
+        addSection(*section, "redaction.patternSettings.examples", tr("Example Patterns"),
+                   tr("Use these as templates for your own patterns."));
     for (const ExamplePattern& example : viewModel_->examplePatterns()) {
         rows->addWidget(new ExamplePatternRow(
             example, [this, example] { viewModel_->useExamplePattern(example); }, section));
     }
-    layout->addLayout(rows);
     return section;
 }
 

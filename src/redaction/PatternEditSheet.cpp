@@ -21,14 +21,6 @@ namespace {
 
 using pattern_view::TextStyle;
 
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
-
 // A caption above a rounded field.
 QLineEdit* addField(QVBoxLayout& form, const QString& caption, const QString& placeholder,
                     const QString& objectName, QWidget* parent) {
@@ -61,23 +53,11 @@ PatternEditSheet::PatternEditSheet(CustomPatternSettingsViewModel& viewModel, QW
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* header = new QFrame(this);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(16, 16, 16, 16);
-    title_ = pattern_view::textLabel({}, TextStyle::headline, header);
-    headerRow->addWidget(title_);
-    headerRow->addStretch(1);
-    auto* close = new QToolButton(header);
-    close->setObjectName(QStringLiteral("close"));
-    close->setAutoRaise(true);
-    close->setIcon(symbolIcon(QStringLiteral("xmark.circle.fill"),
-                              {palette().color(QPalette::PlaceholderText)}));
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
-    headerRow->addWidget(close);
-    header->setAutoFillBackground(true);
-    header->setBackgroundRole(QPalette::Button);
-    root->addWidget(header);
-    root->addWidget(divider(this));
+    const pattern_view::TitleRow header = pattern_view::titleRow({}, this);
+    title_ = header.title;
+    connect(header.close, &QToolButton::clicked, this, &QDialog::reject);
+    root->addWidget(header.frame);
+    root->addWidget(pattern_view::horizontalDivider(this));
 
     auto* form = new QVBoxLayout();
     form->setContentsMargins(16, 16, 16, 16);
@@ -102,7 +82,7 @@ PatternEditSheet::PatternEditSheet(CustomPatternSettingsViewModel& viewModel, QW
                             QStringLiteral("description"), this);
     root->addLayout(form);
     root->addStretch(1);
-    root->addWidget(divider(this));
+    root->addWidget(pattern_view::horizontalDivider(this));
 
     auto* footer = new QHBoxLayout();
     footer->setContentsMargins(16, 16, 16, 16);

@@ -3,8 +3,10 @@
 #include "platform/SymbolIcon.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QToolButton>
 
 namespace lumadex::pattern_view {
 
@@ -79,6 +81,32 @@ void makeCard(QFrame& frame, double opacity) {
     frame.setStyleSheet(
         QStringLiteral("QFrame[patternCard=\"true\"] { background: %1; border-radius: 8px; }")
             .arg(background.name(QColor::HexArgb)));
+}
+
+QFrame* horizontalDivider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    return line;
+}
+
+TitleRow titleRow(const QString& title, QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setAutoFillBackground(true);
+    frame->setBackgroundRole(QPalette::Button);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(16, 16, 16, 16);
+    QLabel* label = textLabel(title, TextStyle::headline, frame);
+    row->addWidget(label);
+    row->addStretch(1);
+    auto* close = new QToolButton(frame);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAutoRaise(true);
+    close->setIcon(symbolIcon(QStringLiteral("xmark.circle.fill"),
+                              {frame->palette().color(QPalette::PlaceholderText)}));
+    row->addWidget(close);
+    return {frame, label, close};
 }
 
 } // namespace lumadex::pattern_view

@@ -6,6 +6,7 @@
 
 class QFrame;
 class QLabel;
+class QToolButton;
 class QWidget;
 
 // The look shared by the sensitive-pattern screen, its rows and its sheet: text styles, the
@@ -32,5 +33,17 @@ QLabel* symbolLabel(const QString& symbol, double points, const QColor& color, Q
 
 // A rounded card (radius 8) over the control background at the given opacity.
 void makeCard(QFrame& frame, double opacity = 1.0);
+
+// A thin horizontal line between parts.
+QFrame* horizontalDivider(QWidget* parent);
+
+// A title row over the control background, padded 16: the title in the headline style at the
+// leading edge and a borderless close button (named "close") at the trailing one.
+struct TitleRow {
+    QFrame* frame;
+    QLabel* title;
+    QToolButton* close;
+};
+TitleRow titleRow(const QString& title, QWidget* parent);
 
 } // namespace lumadex::pattern_view

@@ -16,7 +16,22 @@ int channelByte(double channel) {
     return static_cast<int>(std::round(std::clamp(channel, 0.0, 1.0) * 255.0));
 }
 
-std::optional<int> asciiHexDigit(QChar c) {
+// The text trimmed of white space and line breaks at both ends, without one leading "#".
+QStringView hexDigitsPart(QStringView text) {
+    QStringView trimmed = text.trimmed();
+    if (trimmed.startsWith(u'#')) {
+        trimmed = trimmed.sliced(1);
+    }
+    return trimmed;
+}
+
+bool allHexDigits(QStringView digits) {
+    return std::ranges::all_of(digits, [](QChar c) { return hexDigitValue(c).has_value(); });
+}
+
+} // namespace
+
+std::optional<int> hexDigitValue(QChar c) {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9') {
         return u - u'0';
@@ -29,21 +44,6 @@ std::optional<int> asciiHexDigit(QChar c) {
     }
     return std::nullopt;
 }
-
-// The text trimmed of white space and line breaks at both ends, without one leading "#".
-QStringView hexDigitsPart(QStringView text) {
-    QStringView trimmed = text.trimmed();
-    if (trimmed.startsWith(u'#')) {
-        trimmed = trimmed.sliced(1);
-    }
-    return trimmed;
-}
-
-bool allHexDigits(QStringView digits) {
-    return std::ranges::all_of(digits, [](QChar c) { return asciiHexDigit(c).has_value(); });
-}
-
-} // namespace
 
 QString formatColorAsHex(const CodableColor& color) {
     const auto [red, green, blue] = rgbComponents(color);
@@ -63,7 +63,7 @@ std::optional<CodableColor> colorFromHex(QStringView text) {
     }
     unsigned value = 0;
     for (QChar c : digits) {
-        const int digit = *asciiHexDigit(c);
+        const int digit = *hexDigitValue(c);
         // Three digits stand for six: each one twice.
         value = value * (digits.size() == 3 ? 256 : 16) +
                 unsigned(digit * (digits.size() == 3 ? 17 : 1));

@@ -19,6 +19,9 @@ QString formatColorAsHex(const CodableColor& color);
 // Red, green and blue on the 0-255 scale, rounded as above.
 std::array<int, 3> rgbComponents(const CodableColor& color);
 
+// The value of an ASCII hexadecimal digit (0-9, a-f, A-F); nothing for any other character.
+std::optional<int> hexDigitValue(QChar c);
+
 // Blanks and line breaks trimmed at both ends, one optional "#", then exactly 3 or 6 ASCII
 // hexadecimal digits ("f80" stands for "ff8800"). An opaque colour, or nothing.
 std::optional<CodableColor> colorFromHex(QStringView text);
