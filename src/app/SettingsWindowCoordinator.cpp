@@ -4,6 +4,9 @@
 #include "app/update/ReleaseCheckLoader.h"
 #include "platform/LaunchAtLogin.h"
 #include "platform/UserDefaults.h"
+#include "redaction/CustomPatternSettingsView.h"
+#include "redaction/CustomPatternSettingsViewModel.h"
+#include "redaction/PatternStorageService.h"
 #include "settings/SettingsViewModel.h"
 #include "settings/SettingsWindowView.h"
 #include "settings/ThemeStorageServiceProtocol.h"
@@ -81,7 +84,17 @@ QWidget* SettingsWindowCoordinator::makeRootView() {
     if (requestedTab_) {
         viewModel_->setSelectedTab(*requestedTab_);
     }
-    return new SettingsWindowView(*viewModel_, {hotkeys_, updater_, relauncher_, {}});
+    // The Privacy pane: the pattern editor without its header or fixed size, over the custom
+    // patterns of the settings' own defaults, read afresh each time the pane is built.
+    UserDefaults& userDefaults = *stores_.userDefaults;
+    PatternEditorFactory makePatternEditor = [&userDefaults](QWidget* parent) -> QWidget* {
+        return new CustomPatternSettingsView(false, false, parent, [&userDefaults] {
+            return std::make_unique<CustomPatternSettingsViewModel>(
+                std::make_shared<PatternStorageService>(userDefaults));
+        });
+    };
+    return new SettingsWindowView(*viewModel_,
+                                  {hotkeys_, updater_, relauncher_, std::move(makePatternEditor)});
 }
 
 void SettingsWindowCoordinator::releaseContent() {

@@ -1,8 +1,15 @@
 // The history and settings window coordinators: one window each, built anew after a close,
-// their sizes and titles, and the activation policy around them and the editor.
+// their sizes and titles, the activation policy around them and the editor, and the settings'
+// Privacy pane over the settings' own defaults.
 #include "QtPrinters.h"
+#include "TempDir.h"
 #include "app/HistoryWindowCoordinator.h"
 #include "app/SettingsWindowCoordinator.h"
+#include "platform/UserDefaults.h"
+#include "redaction/CustomPatternSettingsView.h"
+#include "redaction/CustomPatternSettingsViewModel.h"
+#include "redaction/PatternStorageService.h"
+#include "settings/SettingsViewModel.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -110,6 +117,34 @@ TEST_F(WindowCoordinatorsTest, AfterACloseTheNextShowBuildsANewWindow) {
     settings.showSettings();
     ASSERT_NE(settings.window(), nullptr);
     EXPECT_TRUE(settings.window()->isVisible());
+}
+
+TEST_F(WindowCoordinatorsTest, ThePrivacyPaneEditsThePatternsOfTheDefaultsAndReloadsThem) {
+    test::TempDir dir;
+    UserDefaults defaults(dir.filePath("defaults.ini"));
+    PatternStorageService store(defaults);
+    const SensitivePattern ticket{
+        QUuid::createUuid(), SensitiveInfoType::custom, "Ticket", "TCK-\\d{6}", "", true, false};
+    ASSERT_TRUE(store.saveCustomPattern(ticket));
+
+    SettingsWindowCoordinator settings(record(), editor(), nullptr, {nullptr, &defaults, nullptr});
+    settings.showSettings(SettingsTab::privacy);
+    const auto patternEditor = [&] {
+        return settings.window()->findChild<CustomPatternSettingsView*>();
+    };
+    ASSERT_NE(patternEditor(), nullptr) << "the pattern editor, not a placeholder";
+    EXPECT_EQ(patternEditor()->findChild<QWidget*>("redaction.patternSettings.header"), nullptr);
+    EXPECT_EQ(patternEditor()->viewModel().customPatterns(), std::vector{ticket});
+
+    // Showing the tab again reads the store afresh.
+    ASSERT_TRUE(store.deleteCustomPattern(ticket.id));
+    settings.viewModel()->setSelectedTab(SettingsTab::general);
+    EXPECT_EQ(patternEditor(), nullptr);
+    settings.viewModel()->setSelectedTab(SettingsTab::privacy);
+    ASSERT_NE(patternEditor(), nullptr);
+    EXPECT_TRUE(patternEditor()->viewModel().customPatterns().empty());
+    settings.window()->close();
+    releaseClosed();
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
-// Doubles shared by the redaction suites: a pattern store with a fixed list and a recogniser
-// that answers with scripted lines.
+// Doubles shared by the redaction suites: a pattern store with a fixed list, an in-memory store
+// that can be told to fail, and a recogniser that answers with scripted lines.
 #include "redaction/LineRecognizer.h"
 #include "redaction/PatternStorageService.h"
+
+#include <algorithm>
 
 namespace lumadex::test {
 
@@ -20,6 +22,40 @@ struct FixedPatternStorage final : PatternStorageServiceProtocol {
         return {};
     }
     std::expected<void, PatternStorageError> deleteCustomPattern(const QUuid&) override {
+        return {};
+    }
+};
+
+// Keeps the list in memory like the real store keeps its document; while `failing` is set every
+// change is refused with saveFailed and the list stays as it was.
+struct MemoryPatternStorage final : PatternStorageServiceProtocol {
+    std::vector<SensitivePattern> patterns;
+    bool failing = false;
+    int changes = 0;
+
+    std::vector<SensitivePattern> loadCustomPatterns() override { return patterns; }
+    std::expected<void, PatternStorageError> saveCustomPattern(const SensitivePattern& p) override {
+        return change([&] { patterns.push_back(p); });
+    }
+    std::expected<void, PatternStorageError>
+    updateCustomPattern(const SensitivePattern& p) override {
+        return change([&] {
+            std::ranges::replace_if(
+                patterns, [&](auto& s) { return s.id == p.id; }, p);
+        });
+    }
+    std::expected<void, PatternStorageError> deleteCustomPattern(const QUuid& id) override {
+        return change([&] { std::erase_if(patterns, [&](auto& s) { return s.id == id; }); });
+    }
+
+private:
+    template <typename Change> std::expected<void, PatternStorageError> change(Change apply) {
+        ++changes;
+        if (failing) {
+            return std::unexpected(
+                PatternStorageError{PatternStorageError::Kind::saveFailed, "disk full", {}});
+        }
+        apply();
         return {};
     }
 };

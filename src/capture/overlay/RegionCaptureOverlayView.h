@@ -4,10 +4,10 @@
 #include "capture/CaptureToolbarHooks.h"
 #include "capture/RegionCaptureResult.h"
 #include "capture/WindowInfo.h"
-#include "capture/overlay/MagnifierView.h"
 #include "capture/overlay/RegionSelectionState.h"
 #include "editor/annotation-editing/AnnotationTool.h"
 #include "editor/colors/ColorPickerService.h"
+#include "editor/colors/MagnifierView.h"
 
 #include <QPointer>
 #include <QRegion>

@@ -1,5 +1,7 @@
 #include "editor/annotation-toolbar/CustomColorMath.h"
 
+#include "editor/colors/ColorText.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,20 +18,6 @@ double unit(double value) {
 
 bool finite(const CodableColor& color) {
     return std::isfinite(color.red) && std::isfinite(color.green) && std::isfinite(color.blue);
-}
-
-std::optional<int> hexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') {
-        return u - u'0';
-    }
-    if (u >= u'a' && u <= u'f') {
-        return u - u'a' + 10;
-    }
-    if (u >= u'A' && u <= u'F') {
-        return u - u'A' + 10;
-    }
-    return std::nullopt;
 }
 
 bool alphanumeric(QChar c) {
@@ -116,7 +104,7 @@ std::optional<CodableColor> parseHexText(const QString& text) {
     }
     unsigned value = 0;
     for (qsizetype i = first; i < last; ++i) {
-        const std::optional<int> digit = hexDigit(text[i]);
+        const std::optional<int> digit = hexDigitValue(text[i]);
         if (!digit) {
             return std::nullopt;
         }

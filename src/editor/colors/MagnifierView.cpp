@@ -1,4 +1,4 @@
-#include "capture/overlay/MagnifierView.h"
+#include "editor/colors/MagnifierView.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
