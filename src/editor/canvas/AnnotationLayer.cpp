@@ -10,6 +10,7 @@
 #include "editor/annotation-views/NumberAnnotationView.h"
 #include "editor/annotation-views/RectangleAnnotationView.h"
 #include "editor/annotation-views/TextAnnotationView.h"
+#include "editor/canvas/InertGroupItem.h"
 #include "editor/canvas/PlainAnnotationItem.h"
 #include "editor/core/EditorViewModel.h"
 #include "editor/watermark/WatermarkViewModel.h"
@@ -20,17 +21,6 @@
 
 namespace lumadex {
 namespace {
-
-// A place for other items that draws nothing and takes no input itself.
-class EmptyGroupItem final : public QGraphicsItem {
-public:
-    explicit EmptyGroupItem(QGraphicsItem* parent) : QGraphicsItem(parent) {
-        setFlag(ItemHasNoContents);
-        setAcceptedMouseButtons(Qt::NoButton);
-    }
-    QRectF boundingRect() const override { return {}; }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
-};
 
 // Equality of annotations leaves the colour and the stroke's type out (the undo log's rule);
 // the layer must redraw for them too.
@@ -57,9 +47,9 @@ AnnotationLayer::AnnotationLayer(EditorViewModel& viewModel, QGraphicsItem* plac
     blurPreview_ =
         new BlurredScreenshotPreviewLayer(BlurredScreenshotPreviewLayer::renderBlurred, place_);
     blurPreview_->setZValue(0);
-    mainPass_ = new EmptyGroupItem(place_);
+    mainPass_ = new InertGroupItem(place_);
     mainPass_->setZValue(1);
-    blurPass_ = new EmptyGroupItem(place_);
+    blurPass_ = new InertGroupItem(place_);
     blurPass_->setZValue(2);
 
     AnnotationViewModel& annotations = viewModel.annotationVM();
@@ -136,6 +126,7 @@ void AnnotationLayer::syncOnce() {
     inputs.zoom = viewModel_->canvasState().transform.scale;
     inputs.visibleRect = placement_.visibleRect;
     inputs.isAnnotationMode = viewModel_->isAnnotationMode();
+    inputs.screenshotOnCanvas = placement_.screenshotOnCanvas;
     inputs.hasScreenshotRect = !viewModel_->screenshot().isNull() &&
                                placement_.screenshotRect.width() > 0 &&
                                placement_.screenshotRect.height() > 0;

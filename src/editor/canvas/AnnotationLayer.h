@@ -32,6 +32,7 @@ public:
         double displayScale = 1;
         QRectF visibleRect;    // canvas units
         QRectF screenshotRect; // displayed points; empty without a screenshot
+        std::optional<CanvasToImageMapping> screenshotOnCanvas; // screenshot points to canvas units
         bool operator==(const Placement&) const = default;
     };
 

@@ -19,8 +19,12 @@ std::vector<AnnotationLayerEntry> plan(const std::vector<AnyAnnotation>& annotat
         AnnotationLayerEntry entry{annotation.id()};
         const bool focused = inputs.selectedId && *inputs.selectedId == entry.id;
         entry.isSelected = focused && inputs.isAnnotationMode;
+        QRectF bounds = annotation.bounds();
+        if (annotation.as<BlurAnnotation>() && inputs.screenshotOnCanvas) {
+            bounds = inputs.screenshotOnCanvas->mapRect(bounds).value_or(bounds);
+        }
         const bool kept = !culling || inputs.multiSelection.contains(entry.id) ||
-                          geometry::intersects(annotation.bounds(), near);
+                          geometry::intersects(bounds, near);
         if (!kept) {
             entry.isSelected = false;
         } else if (annotation.as<BlurAnnotation>()) {

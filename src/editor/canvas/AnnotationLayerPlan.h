@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AnyAnnotation.h"
+#include "model/CanvasToImageMapping.h"
 
 #include <QPainterPath>
 #include <QPointF>
@@ -38,6 +39,8 @@ struct AnnotationLayerInputs {
     QRectF visibleRect; // canvas units
     bool isAnnotationMode = false;
     bool hasScreenshotRect = false; // blur frames need the screenshot's place on the canvas
+    // The screenshot's points onto canvas units: blur regions are culled where they are shown.
+    std::optional<CanvasToImageMapping> screenshotOnCanvas;
 };
 
 namespace annotationlayer {

@@ -11,6 +11,7 @@
 #include "editor/annotation-views/ShapeDrawingPreviews.h"
 #include "editor/annotation-views/ToolCursorPreview.h"
 #include "editor/canvas/CanvasOverlays.h"
+#include "editor/canvas/InertGroupItem.h"
 #include "editor/core/EditorViewModel.h"
 
 #include <QGuiApplication>
@@ -18,17 +19,6 @@
 
 namespace lumadex {
 namespace {
-
-// Holds a preview and its label together; draws nothing itself.
-class PreviewGroup final : public QGraphicsItem {
-public:
-    explicit PreviewGroup(QGraphicsItem* parent) : QGraphicsItem(parent) {
-        setFlag(ItemHasNoContents);
-        setAcceptedMouseButtons(Qt::NoButton);
-    }
-    QRectF boundingRect() const override { return {}; }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
-};
 
 constexpr double kGuideOpacity = 0.8;
 constexpr double kGuideLineWidth = 1;
@@ -106,7 +96,7 @@ void CanvasGestureOverlays::updateDrawingPreview() {
     if (preview_.kind == DrawingPreviewPlan::Kind::none) {
         return;
     }
-    auto* group = new PreviewGroup(places_.drawingPreviews);
+    auto* group = new InertGroupItem(places_.drawingPreviews);
     buildPreview(preview_, group);
     if (const auto& label = preview_.label) {
         new DimensionLabelView(label->text, label->position, label->offset, false, group);

@@ -112,6 +112,13 @@ CanvasView::CanvasView(std::shared_ptr<EditorViewModel> viewModel, QSizeF contai
                                                    layerItem(CanvasLayer::alignmentGuides),
                                                    layerItem(CanvasLayer::toolCursor)});
     viewport()->setMouseTracking(true);
+    // A text box opening its inline editor needs the keys: the canvas takes the focus, and the
+    // scene hands the keys to the editor.
+    connect(&viewModel_->annotationVM(), &AnnotationViewModel::isTextEditingChanged, this, [this] {
+        if (viewModel_->annotationVM().isTextEditing()) {
+            setFocus(Qt::OtherFocusReason);
+        }
+    });
 
     lastSeenCanvasSize_ = viewModel_->canvasState().canvasSize;
     if (!viewModel_->screenshot().isNull()) {
@@ -123,6 +130,7 @@ CanvasView::CanvasView(std::shared_ptr<EditorViewModel> viewModel, QSizeF contai
     }
     connectViewModel();
     updateLayers();
+    annotationLayer_->sync();
 }
 
 CanvasView::~CanvasView() {
@@ -353,8 +361,9 @@ void CanvasView::updateAnnotationPlacement() {
         return;
     }
     const bool hasScreenshot = !viewModel_->screenshot().isNull();
-    annotationLayer_->setPlacement(
-        {displayScale(), visibleCanvasRect(), hasScreenshot ? screenshotRect() : QRectF()});
+    annotationLayer_->setPlacement({displayScale(), visibleCanvasRect(),
+                                    hasScreenshot ? screenshotRect() : QRectF(),
+                                    canvasToImageMapping()});
     gestureOverlays_->setPlacement(canvasUnitsPerPoint(), canvasToImageMapping());
 }
 

@@ -39,6 +39,15 @@ TEST(AnnotationLayerPlan, CullingStartsAtFiftyOneAndSparesNearAndMultiSelectedAn
     EXPECT_EQ(lastPresentation(layerOf(51, near), inputs), Presentation::interactive);
     inputs.multiSelection = {numberedId(999)};
     EXPECT_EQ(lastPresentation(layerOf(51, far), inputs), Presentation::interactive);
+
+    // A blur region is kept by where it shows: stored far off in the screenshot's points, but
+    // shown at a quarter of that, inside the visible rectangle.
+    inputs.multiSelection.clear();
+    inputs.hasScreenshotRect = true;
+    inputs.screenshotOnCanvas = CanvasToImageMapping{{4000, 3000}, {0, 0, 1000, 750}};
+    std::vector<AnyAnnotation> annotations = layerOf(51, far);
+    annotations.back() = blurAt(999, {1200, 800, 100, 100});
+    EXPECT_EQ(lastPresentation(annotations, inputs), Presentation::blurFrame);
 }
 
 TEST(AnnotationLayerPlan, BelowHalfZoomOnlyTheFocusedAnnotationStaysInteractive) {

@@ -1,6 +1,8 @@
 #include "QtPrinters.h"
 
 #include "CanvasGestureFixture.h"
+#include "editor/annotation-views/TextAnnotationView.h"
+#include "editor/canvas/AnnotationLayer.h"
 #include "editor/canvas/CanvasGestureOverlays.h"
 
 namespace lumadex {
@@ -46,6 +48,24 @@ TEST_F(CanvasDrawingGestureTest, TextToolClickPlacesTheDefaultBoxAndADragGoesThr
         EXPECT_EQ(only().bounds(), c.expected) << ::testing::PrintToString(c.end);
         ASSERT_TRUE(only().as<TextAnnotation>());
     }
+}
+
+TEST_F(CanvasDrawingGestureTest, ATextClickOpensTheEditorAndTheNextPressStoresWhatWasTyped) {
+    enterMode(AnnotationTool::text);
+    click({100, 100});
+    ASSERT_EQ(model().annotations().size(), 1U);
+    const QUuid id = only().id();
+    auto* box = dynamic_cast<TextAnnotationView*>(view->annotationLayer().itemFor(id));
+    ASSERT_NE(box, nullptr);
+    QTest::qWait(50); // the editor takes the focus on the next turn
+    EXPECT_TRUE(box->isEditing());
+    EXPECT_TRUE(model().isTextEditing());
+    QTest::keyClicks(view.get(), QStringLiteral("Hi"));
+    press({300, 250}); // ends editing, which stores the text as typed
+    EXPECT_EQ(model().annotations().front().as<TextAnnotation>()->text, QStringLiteral("Hi"));
+    release({300, 250}); // and the click places the next box
+    ASSERT_EQ(model().annotations().size(), 2U);
+    EXPECT_EQ(model().annotations().front().id(), id);
 }
 
 TEST_F(CanvasDrawingGestureTest, ShiftSnapsLinesToFortyFiveDegreesOnlyPastOneUnit) {
