@@ -62,6 +62,64 @@ TEST_F(CanvasPointerTest, InAnnotationModeMovesTrackThePointerAndLeavingClearsIt
     EXPECT_EQ(view->gestureOverlays().toolCursorItem(), nullptr);
 }
 
+// At half size the pointer's point is twice its displayed distance in canvas units, and the
+// tool's picture is drawn under the pointer at half its canvas size.
+TEST_F(CanvasPointerTest, TheToolPictureFollowsThePointerOnAScaledCanvas) {
+    view.reset();
+    showCanvas({800, 600}, {480, 380});
+    ASSERT_DOUBLE_EQ(view->canvasUnitsPerPoint(), 2);
+    enterMode(AnnotationTool::circle);
+    hoverTo({600, 450});
+    EXPECT_EQ(model().cursorPosition(), QPointF(600, 450));
+    QGraphicsItem* picture = view->gestureOverlays().toolCursorItem();
+    ASSERT_NE(picture, nullptr);
+    const QPointF shownCentre =
+        view->viewportTransform().map(picture->sceneBoundingRect().center());
+    EXPECT_NEAR(shownCentre.x(), viewportAt({600, 450}).x(), 1);
+    EXPECT_NEAR(shownCentre.y(), viewportAt({600, 450}).y(), 1);
+    EXPECT_NEAR(picture->sceneBoundingRect().width(), picture->boundingRect().width() / 2, 1e-6);
+}
+
+// In the editor the canvas lies inside the window, below its toolbars: the faded pictures
+// (the tool's picture, the drawing previews) are drawn through a layer of device pixels, which
+// must land under the pointer, not off by the canvas's place in the window.
+TEST_F(CanvasPointerTest, TheToolPictureIsPaintedUnderThePointerInsideAWindow) {
+    QWidget window;
+    window.resize(700, 680);
+    view->setParent(&window);
+    view->move(30, 120);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    enterMode(AnnotationTool::circle);
+    hoverTo({300, 200});
+    QTest::qWait(50);
+    const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+    const QPointF centre = (viewportAt({300, 200}) + view->pos()) * ratio();
+    const QRectF rectangle =
+        QRectF(viewportAt({95, 95}), viewportAt({165, 145})).translated(view->pos());
+    view->setParent(nullptr); // the fixture owns it
+    auto isRed = [&](QPoint p) {
+        const QColor c = shot.pixelColor(p);
+        return c.red() > 150 && c.green() < 150 && c.blue() < 150;
+    };
+    int near = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (!isRed({x, y})) {
+                continue;
+            }
+            const bool close =
+                std::abs(x - centre.x()) < 30 * ratio() && std::abs(y - centre.y()) < 30 * ratio();
+            const bool onRectangle = rectangle.contains(QPointF(x, y) / ratio());
+            near += close;
+            elsewhere += !close && !onRectangle;
+        }
+    }
+    EXPECT_GT(near, 20);
+    EXPECT_EQ(elsewhere, 0);
+}
+
 TEST_F(CanvasPointerTest, WhileMovingTheHoveredAnnotationStaysAndTheHandCloses) {
     enterMode(AnnotationTool::select);
     hoverTo({120, 120});
