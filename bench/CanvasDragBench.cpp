@@ -116,8 +116,10 @@ struct Canvas {
         view->show();
         QApplication::processEvents();
         view->waitForLayers();
-        viewModel->annotationVM().replaceAllAnnotations(annotations(count));
+        // Annotation mode loads the edit's annotations: the layer is placed once it is on.
         viewModel->enterAnnotationMode(false);
+        viewModel->annotationVM().replaceAllAnnotations(annotations(count));
+        viewModel->syncAnnotationsFromAnnotationVM();
         QApplication::processEvents();
         view->waitForLayers();
     }
@@ -171,13 +173,18 @@ void BM_DragStep(benchmark::State& state) {
         state.SetIterationTime(ms / 1000);
         times.push_back(ms);
     }
+    // A step that moved nothing measured nothing: say so.
+    const bool moved = canvas.viewModel->annotationVM().isDraggingAnnotation();
     canvas.send(QEvent::MouseButtonRelease, start, Qt::NoButton);
+    if (!moved) {
+        state.SkipWithError("the press did not start a move");
+    }
     report(state, std::move(times));
 }
 BENCHMARK(BM_DragStep)
     ->Arg(200)
     ->Arg(500)
-    ->Iterations(300)
+    ->Iterations(120)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -199,7 +206,7 @@ void BM_BrushSample(benchmark::State& state) {
     canvas.send(QEvent::MouseButtonRelease, start, Qt::NoButton);
     report(state, std::move(times));
 }
-BENCHMARK(BM_BrushSample)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrushSample)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

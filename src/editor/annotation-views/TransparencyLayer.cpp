@@ -11,7 +11,6 @@ void paintTransparencyLayer(QPainter& painter, const QRectF& bounds, double opac
     // The layer has the device's own pixels: the part of the bounds the device shows, so a big
     // preview at a high zoom costs no more than the screen it covers.
     const QPaintDevice* device = painter.device();
-    const qreal ratio = device->devicePixelRatioF();
     // Device coordinates include the offset of a widget painted into its window's backing
     // store; the device's own rectangle is carried there by everything but the world transform.
     const QTransform toDevice = painter.deviceTransform();
