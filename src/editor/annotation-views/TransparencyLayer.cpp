@@ -11,11 +11,14 @@ void paintTransparencyLayer(QPainter& painter, const QRectF& bounds, double opac
     // The layer has the device's own pixels: the part of the bounds the device shows, so a big
     // preview at a high zoom costs no more than the screen it covers.
     const QPaintDevice* device = painter.device();
-    const qreal ratio = device->devicePixelRatioF();
+    // Device coordinates include the offset of a widget painted into its window's backing
+    // store; the device's own rectangle is carried there by everything but the world transform.
     const QTransform toDevice = painter.deviceTransform();
-    const QRect deviceRect =
-        toDevice.mapRect(bounds).toAlignedRect() &
-        QRect(0, 0, qRound(device->width() * ratio), qRound(device->height() * ratio));
+    const QTransform worldToLogical = painter.worldTransform().inverted();
+    const QRect deviceArea = (worldToLogical * toDevice)
+                                 .mapRect(QRectF(0, 0, device->width(), device->height()))
+                                 .toAlignedRect();
+    const QRect deviceRect = toDevice.mapRect(bounds).toAlignedRect() & deviceArea;
     if (deviceRect.isEmpty()) {
         return;
     }
@@ -28,11 +31,12 @@ void paintTransparencyLayer(QPainter& painter, const QRectF& bounds, double opac
                                   QTransform::fromTranslate(-deviceRect.x(), -deviceRect.y()));
         draw(layerPainter);
     }
-    layer.setDevicePixelRatio(ratio);
     painter.save();
-    painter.resetTransform();
+    // A world transform under which logical coordinates are device pixels: the layer lands
+    // pixel for pixel where it was drawn, whatever offset the device adds.
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
     painter.setOpacity(painter.opacity() * opacity);
-    painter.drawImage(QPointF(deviceRect.topLeft()) / ratio, layer);
+    painter.drawImage(deviceRect.topLeft(), layer);
     painter.restore();
 }
 

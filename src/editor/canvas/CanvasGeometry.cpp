@@ -74,6 +74,12 @@ std::optional<CanvasToImageMapping> canvasToImageMapping(const CanvasInputs& inp
     return mapping;
 }
 
+CanvasToImageMapping canvasInScreenshot(const CanvasToImageMapping& screenshotOnCanvas,
+                                        QSizeF canvasSize) {
+    // imageRectToCanvas carries a rectangle of canvas units into screenshot points.
+    return {canvasSize, screenshotOnCanvas.imageRectToCanvas(QRectF(QPointF(), canvasSize))};
+}
+
 double displayedBackdropPadding(const CanvasInputs& inputs) {
     if (const auto geometry = renderGeometry(inputs)) {
         return geometry->scaledPadding().x();

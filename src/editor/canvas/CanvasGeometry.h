@@ -63,6 +63,12 @@ QRectF screenshotRect(const std::optional<CanvasRenderGeometry>& geometry);
 // rectangle times canvasUnitsPerPoint. None without a screenshot or when not valid.
 std::optional<CanvasToImageMapping> canvasToImageMapping(const CanvasInputs& inputs);
 
+// The same relation read the other way, as the annotation engine takes it: the whole canvas of
+// `canvasSize` units and where it lies in the screenshot's points (the engine keeps blur regions
+// in screenshot points and carries canvas rectangles into them with it).
+CanvasToImageMapping canvasInScreenshot(const CanvasToImageMapping& screenshotOnCanvas,
+                                        QSizeF canvasSize);
+
 // The backdrop padding in displayed points: the geometry's horizontal scaled padding, else the
 // padding read as 0 to 100 (negative or not a number as 0) divided by canvasUnitsPerPoint.
 double displayedBackdropPadding(const CanvasInputs& inputs);

@@ -1,7 +1,11 @@
 #include "editor/canvas/CanvasView.h"
 
+#include "editor/canvas/AnnotationLayer.h"
+#include "editor/canvas/CanvasGestureOverlays.h"
+#include "editor/canvas/CanvasHitTests.h"
 #include "editor/canvas/CanvasOverlays.h"
 #include "editor/canvas/CanvasPlaceholderItem.h"
+#include "editor/canvas/CanvasPointerRules.h"
 #include "editor/canvas/CropOverlayView.h"
 #include "editor/canvas/EditorCropLayer.h"
 #include "editor/canvas/OCRLayer.h"
@@ -18,6 +22,7 @@
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 
 namespace lumadex {
@@ -44,7 +49,8 @@ private:
 
 bool isCanvasUnitLayer(CanvasLayer layer) {
     return layer == CanvasLayer::drawingPreviews || layer == CanvasLayer::selectionRect ||
-           layer == CanvasLayer::multiSelection;
+           layer == CanvasLayer::multiSelection || layer == CanvasLayer::alignmentGuides ||
+           layer == CanvasLayer::toolCursor;
 }
 
 std::size_t indexOf(CanvasLayer layer) {
@@ -58,7 +64,12 @@ CanvasView::CanvasView(std::shared_ptr<EditorViewModel> viewModel, QSizeF contai
     : QGraphicsView(parent), viewModel_(std::move(viewModel)),
       frameRenderer_(frameRenderer ? std::move(frameRenderer)
                                    : std::make_shared<PaintedFrameViewRenderer>()),
-      containerSize_(containerSize) {
+      containerSize_(containerSize), gesture_(*viewModel_, [this] {
+          // Taking the focus from the inline editor ends its editing (it commits).
+          if (QGraphicsScene* s = scene()) {
+              s->setFocusItem(nullptr);
+          }
+      }) {
     setObjectName(QStringLiteral("editor.canvas"));
     setAccessibleName(tr("Editor canvas"));
     setFrameShape(QFrame::NoFrame);
@@ -92,6 +103,22 @@ CanvasView::CanvasView(std::shared_ptr<EditorViewModel> viewModel, QSizeF contai
     lightOverlay_ = new LightOverlayLayerItem(layerItem(CanvasLayer::lightOverlay));
     cropLayer_ = new EditorCropLayer(*viewModel_, layerItem(CanvasLayer::crop), this);
     ocrLayer_ = new OCRLayer(*viewModel_, layerItem(CanvasLayer::ocr));
+    annotationLayer_ =
+        std::make_unique<AnnotationLayer>(*viewModel_, layerItem(CanvasLayer::annotations));
+    gestureOverlays_ = std::make_unique<CanvasGestureOverlays>(
+        *viewModel_, CanvasGestureOverlays::Places{layerItem(CanvasLayer::drawingPreviews),
+                                                   layerItem(CanvasLayer::selectionRect),
+                                                   layerItem(CanvasLayer::multiSelection),
+                                                   layerItem(CanvasLayer::alignmentGuides),
+                                                   layerItem(CanvasLayer::toolCursor)});
+    viewport()->setMouseTracking(true);
+    // A text box opening its inline editor needs the keys: the canvas takes the focus, and the
+    // scene hands the keys to the editor.
+    connect(&viewModel_->annotationVM(), &AnnotationViewModel::isTextEditingChanged, this, [this] {
+        if (viewModel_->annotationVM().isTextEditing()) {
+            setFocus(Qt::OtherFocusReason);
+        }
+    });
 
     lastSeenCanvasSize_ = viewModel_->canvasState().canvasSize;
     if (!viewModel_->screenshot().isNull()) {
@@ -103,9 +130,13 @@ CanvasView::CanvasView(std::shared_ptr<EditorViewModel> viewModel, QSizeF contai
     }
     connectViewModel();
     updateLayers();
+    annotationLayer_->sync();
 }
 
-CanvasView::~CanvasView() = default;
+CanvasView::~CanvasView() {
+    gestureOverlays_.reset();
+    annotationLayer_.reset();
+}
 
 void CanvasView::connectViewModel() {
     EditorViewModel& vm = *viewModel_;
@@ -327,6 +358,150 @@ void CanvasView::updateLayers() {
         lightOverlay_->show(*overlay, ratio);
     }
     publishMapping();
+    updateAnnotationPlacement();
+}
+
+void CanvasView::updateAnnotationPlacement() {
+    if (!annotationLayer_) {
+        return;
+    }
+    const bool hasScreenshot = !viewModel_->screenshot().isNull();
+    annotationLayer_->setPlacement({displayScale(), visibleCanvasRect(),
+                                    hasScreenshot ? screenshotRect() : QRectF(),
+                                    canvasToImageMapping()});
+    gestureOverlays_->setPlacement(canvasUnitsPerPoint(), canvasToImageMapping());
+}
+
+QRectF CanvasView::visibleCanvasRect() const {
+    return annotationlayer::visibleCanvasRect(content_->sceneTransform() * viewportTransform(),
+                                              viewport()->size(), canvasUnitsPerPoint());
+}
+
+QPointF CanvasView::contentPoint(QPointF viewportPosition) const {
+    return content_->mapFromScene(viewportTransform().inverted().map(viewportPosition));
+}
+
+bool CanvasView::canInteractWithAnnotations() const {
+    return canvaspointer::canInteractWithAnnotations(*viewModel_);
+}
+
+CanvasGestureContext CanvasView::gestureContext() const {
+    return {canvasUnitsPerPoint(), canvasToImageMapping(), canInteractWithAnnotations(),
+            isShiftKeyPressed_, isOptionKeyPressed_};
+}
+
+CanvasGestureValue CanvasView::gestureValue(QPointF location) const {
+    const QPointF moved = location - gestureStart_;
+    return {gestureStart_, location, QSizeF(moved.x(), moved.y())};
+}
+
+void CanvasView::updateModifiers(Qt::KeyboardModifiers modifiers) {
+    isShiftKeyPressed_ = modifiers.testFlag(Qt::ShiftModifier);
+    isOptionKeyPressed_ = modifiers.testFlag(Qt::AltModifier);
+}
+
+void CanvasView::handleHoverChange(bool isHovering) {
+    isHovering_ = isHovering;
+    if (!isHovering) {
+        isHoveringInactiveAnnotation_ = false;
+        AnnotationViewModel& model = viewModel_->annotationVM();
+        model.setCursorPosition(std::nullopt);
+        model.setHoveredAnnotation(std::nullopt);
+    }
+    updateCursor();
+}
+
+void CanvasView::handleMouseMoved(QPointF point) {
+    const QPointF q = point * canvasUnitsPerPoint();
+    AnnotationViewModel& model = viewModel_->annotationVM();
+    if (viewModel_->isAnnotationMode()) {
+        model.setCursorPosition(q);
+        if (!model.isDraggingAnnotation()) {
+            model.setHoveredAnnotation(model.topAnnotationAtPoint(q));
+        }
+    } else {
+        const bool hovering =
+            canInteractWithAnnotations() &&
+            canvashits::annotationAtPoint(model.annotations(), q, canvasToImageMapping())
+                .has_value();
+        if (hovering != isHoveringInactiveAnnotation_) {
+            isHoveringInactiveAnnotation_ = hovering;
+        }
+    }
+    updateCursor();
+}
+
+void CanvasView::updateCursor() {
+    const AnnotationViewModel& model = viewModel_->annotationVM();
+    const Qt::CursorShape shape = canvaspointer::canvasCursor(
+        {viewModel_->isAnnotationMode(), isHoveringInactiveAnnotation_,
+         model.isDraggingAnnotation(), model.isHoveringAnnotation(), model.currentTool()});
+    if (shownCursor_ != shape) {
+        shownCursor_ = shape;
+        viewport()->setCursor(shape);
+    }
+}
+
+bool CanvasView::isOnTextInput(QPoint viewportPosition) const {
+    for (QGraphicsItem* item = itemAt(viewportPosition); item; item = item->parentItem()) {
+        if (item->isWidget()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CanvasView::mousePressEvent(QMouseEvent* event) {
+    QGraphicsView::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || isOnTextInput(event->position().toPoint())) {
+        return;
+    }
+    updateModifiers(event->modifiers());
+    isGestureActive_ = true;
+    gestureStart_ = contentPoint(event->position());
+    // A press is the gesture's first change (a click is one change and one end).
+    gesture_.handleDragChanged(gestureValue(gestureStart_), gestureContext());
+    canvasOwnsClick_ = viewModel_->isAnnotationMode() &&
+                       viewModel_->annotationVM().currentTool() == AnnotationTool::select &&
+                       (isShiftKeyPressed_ || isOptionKeyPressed_);
+    updateCursor();
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent* event) {
+    QGraphicsView::mouseMoveEvent(event);
+    updateModifiers(event->modifiers());
+    const QPointF point = contentPoint(event->position());
+    isHovering_ = true;
+    if (isGestureActive_ && event->buttons().testFlag(Qt::LeftButton)) {
+        gesture_.handleDragChanged(gestureValue(point), gestureContext());
+    }
+    handleMouseMoved(point);
+}
+
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+    if (std::exchange(canvasOwnsClick_, false)) {
+        if (QGraphicsItem* grabber = scene()->mouseGrabberItem()) {
+            grabber->ungrabMouse();
+        }
+    } else {
+        QGraphicsView::mouseReleaseEvent(event);
+    }
+    if (event->button() == Qt::LeftButton && isGestureActive_) {
+        isGestureActive_ = false;
+        updateModifiers(event->modifiers());
+        gesture_.handleDragEnded(gestureValue(contentPoint(event->position())), gestureContext());
+    }
+    updateCursor();
+}
+
+void CanvasView::leaveEvent(QEvent* event) {
+    QGraphicsView::leaveEvent(event);
+    handleHoverChange(false);
+}
+
+void CanvasView::scrollContentsBy(int dx, int dy) {
+    QGraphicsView::scrollContentsBy(dx, dy);
+    updateAnnotationPlacement();
 }
 
 void CanvasView::publishMapping() {
@@ -335,7 +510,10 @@ void CanvasView::publishMapping() {
         return;
     }
     publishedMapping_ = mapping;
-    viewModel_->annotationVM().setCanvasToImageMapping(std::move(mapping));
+    viewModel_->annotationVM().setCanvasToImageMapping(
+        mapping ? std::optional(canvasgeometry::canvasInScreenshot(
+                      *mapping, viewModel_->canvasState().canvasSize))
+                : std::nullopt);
 }
 
 void CanvasView::waitForLayers() {
@@ -364,11 +542,17 @@ void CanvasView::resizeEvent(QResizeEvent* event) {
 }
 
 void CanvasView::keyPressEvent(QKeyEvent* event) {
+    updateModifiers(event->modifiers());
     QGraphicsView::keyPressEvent(event);
     if (!event->isAccepted() && event->key() == Qt::Key_Escape) {
         handleExitCommand();
         event->accept();
     }
+}
+
+void CanvasView::keyReleaseEvent(QKeyEvent* event) {
+    updateModifiers(event->modifiers());
+    QGraphicsView::keyReleaseEvent(event);
 }
 
 } // namespace lumadex

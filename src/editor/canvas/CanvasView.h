@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/canvas/CanvasDrawingGesture.h"
 #include "editor/canvas/CanvasFitting.h"
 #include "editor/canvas/CanvasGeometry.h"
 #include "editor/canvas/CanvasLayer.h"
@@ -13,7 +14,9 @@
 
 namespace lumadex {
 
+class AnnotationLayer;
 class BackdropLayerItem;
+class CanvasGestureOverlays;
 class CanvasPlaceholderItem;
 class CanvasTransparencyGrid;
 class EditorCropLayer;
@@ -78,6 +81,21 @@ public:
     bool isHoveringInactiveAnnotation() const { return isHoveringInactiveAnnotation_; }
     void setHoveringInactiveAnnotation(bool value) { isHoveringInactiveAnnotation_ = value; }
 
+    // The pointer. A press, every move with the button held and the release go to the drawing
+    // gesture (positions in the content's displayed points, Shift and Alt from each event);
+    // moves also keep the hover state, and the cursor follows the rules.
+    const CanvasDrawingGesture& drawingGesture() const { return gesture_; }
+    bool isHovering() const { return isHovering_; }
+    bool isShiftKeyPressed() const { return isShiftKeyPressed_; }
+    bool isOptionKeyPressed() const { return isOptionKeyPressed_; }
+    void handleHoverChange(bool isHovering);
+    void handleMouseMoved(QPointF contentPoint);
+    bool canInteractWithAnnotations() const;
+    // The part of the canvas shown in the viewport, in canvas units.
+    QRectF visibleCanvasRect() const;
+    // A viewport position in the content's displayed points.
+    QPointF contentPoint(QPointF viewportPosition) const;
+
     // The layer items the canvas builds itself (tests and benchmarks).
     BackdropLayerItem& backdropLayer() const { return *backdrop_; }
     LightOverlayLayerItem& lightOverlayLayer() const { return *lightOverlay_; }
@@ -87,6 +105,8 @@ public:
     CanvasTransparencyGrid& transparencyGrid() const { return *grid_; }
     EditorCropLayer& cropLayer() const { return *cropLayer_; }
     OCRLayer& ocrLayer() const { return *ocrLayer_; }
+    AnnotationLayer& annotationLayer() const { return *annotationLayer_; }
+    CanvasGestureOverlays& gestureOverlays() const { return *gestureOverlays_; }
     // Waits for the off-thread layers and takes their pictures (tests and benchmarks).
     void waitForLayers();
 
@@ -94,6 +114,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void connectViewModel();
@@ -104,6 +130,13 @@ private:
     void updateTransform();
     void publishMapping();
     canvasgeometry::CanvasInputs inputs() const;
+    void updateAnnotationPlacement();
+    CanvasGestureContext gestureContext() const;
+    CanvasGestureValue gestureValue(QPointF location) const;
+    void updateModifiers(Qt::KeyboardModifiers modifiers);
+    void updateCursor();
+    // Whether the press lands on an item that takes typing (an inline editor).
+    bool isOnTextInput(QPoint viewportPosition) const;
 
     std::shared_ptr<EditorViewModel> viewModel_;
     std::shared_ptr<FrameViewRenderer> frameRenderer_;
@@ -124,6 +157,21 @@ private:
     LightOverlayLayerItem* lightOverlay_;
     EditorCropLayer* cropLayer_;
     OCRLayer* ocrLayer_;
+
+    // Declared after the view model, so they go before it: views commit typed text on their
+    // way out.
+    std::unique_ptr<AnnotationLayer> annotationLayer_;
+    std::unique_ptr<CanvasGestureOverlays> gestureOverlays_;
+    CanvasDrawingGesture gesture_;
+    bool isGestureActive_ = false;
+    // A Shift or Option click of the select tool is the canvas's alone: the view under the
+    // pointer must not select on release what the canvas toggled or cycled.
+    bool canvasOwnsClick_ = false;
+    QPointF gestureStart_;
+    bool isHovering_ = false;
+    bool isShiftKeyPressed_ = false;
+    bool isOptionKeyPressed_ = false;
+    std::optional<Qt::CursorShape> shownCursor_;
 };
 
 } // namespace lumadex

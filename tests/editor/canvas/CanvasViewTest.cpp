@@ -70,14 +70,20 @@ TEST_F(CanvasViewTest, TheAnnotationEngineGetsTheMappingWheneverTheScreenshotMov
     makeView({580, 380}); // displayed at half size
     const AnnotationViewModel& annotations = viewModel->annotationVM();
     ASSERT_TRUE(annotations.canvasToImageMapping());
-    EXPECT_EQ(annotations.canvasToImageMapping(), view->canvasToImageMapping());
+    // The engine reads the mapping as the canvas placed in the screenshot's points: a blur
+    // region over the whole screenshot lies where the canvas shows the screenshot.
+    BlurAnnotation whole;
+    whole.bounds = QRectF(0, 0, 1000, 600);
     const QRectF r = view->screenshotRect();
-    EXPECT_EQ(annotations.canvasToImageMapping()->imageRect,
-              QRectF(r.x() * 2, r.y() * 2, r.width() * 2, r.height() * 2));
+    const QRectF shown = annotations.canvasBounds(whole);
+    const QRectF expected(r.x() * 2, r.y() * 2, r.width() * 2, r.height() * 2);
+    EXPECT_NEAR(shown.x(), expected.x(), 1e-9);
+    EXPECT_NEAR(shown.y(), expected.y(), 1e-9);
+    EXPECT_NEAR(shown.width(), expected.width(), 1e-9);
+    EXPECT_NEAR(shown.height(), expected.height(), 1e-9);
 
     changeBackdrop([](BackdropSettings& b) { b.padding = 90; });
-    EXPECT_EQ(annotations.canvasToImageMapping(), view->canvasToImageMapping());
-    EXPECT_GT(annotations.canvasToImageMapping()->imageRect.x(), r.x() * 2);
+    EXPECT_GT(annotations.canvasBounds(whole).x(), r.x() * 2);
 
     viewModel->setScreenshot(QImage());
     EXPECT_FALSE(annotations.canvasToImageMapping()) << "no screenshot: no mapping";
