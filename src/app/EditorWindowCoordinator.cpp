@@ -3,6 +3,9 @@
 #include "app/AppSettingsService.h"
 #include "app/HistoryWindowCoordinator.h"
 #include "app/SharedScreenshotHistory.h"
+#include "batch/BatchQueueView.h"
+#include "batch/BatchSheetPresenter.h"
+#include "batch/BatchToolbarView.h"
 #include "editor/annotation-toolbar/FloatingAnnotationPanel.h"
 #include "editor/canvas/CanvasContainerView.h"
 #include "editor/canvas/ExportOptionsView.h"
@@ -154,6 +157,28 @@ EditorWindowCoordinator::editorViewParts(const std::shared_ptr<EditorViewModel>&
             });
     };
     parts.showHistory = [] { HistoryWindowCoordinator::shared().showHistory(); };
+    // The batch mode: its queue column, its toolbar and its export sheets.
+    parts.batchQueue = [](EditorViewModel& editor) {
+        return new BatchQueueView(editor.batchProcessorVM());
+    };
+    parts.batchToolbar = [](EditorViewModel& editor) {
+        BatchProcessorViewModel& batch = editor.batchProcessorVM();
+        return new BatchToolbarView(
+            batch, {.onApplyToAll = [&editor] { editor.applyCurrentStyleToBatch(); },
+                    .onExportAll = [&batch] { batch.setShowExportOptions(true); },
+                    .onScanAll = {},
+                    .chooseFiles = {}});
+    };
+    parts.batchSheets = [](EditorViewModel& editor, QWidget& host) {
+        new BatchSheetPresenter(editor.batchProcessorVM(), host,
+                                {.defaultFormat = [] {
+                                    return AppSettingsService::shared()
+                                        .loadSettings()
+                                        .defaultExportFormat;
+                                },
+                                 .chooseFolder = {},
+                                 .reveal = {}});
+    };
     return parts;
 }
 

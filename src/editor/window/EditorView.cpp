@@ -93,6 +93,9 @@ EditorView::EditorView(std::shared_ptr<EditorViewModel> viewModel, EditorViewPar
     BatchProcessorViewModel& batch = viewModel_->batchProcessorVM();
     connect(&batch, &BatchProcessorViewModel::isBatchModeChanged, this, &EditorView::refreshPlaces);
     loadSelectedBatchItems(*viewModel_, *this);
+    if (parts_.batchSheets) {
+        parts_.batchSheets(*viewModel_, *this);
+    }
     applyLayoutMode();
 }
 
