@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -185,13 +185,7 @@ QWidget* BatchExportOptionsView::buildForm() {
     exportButton_ = new QPushButton(tr("Export All"), form);
     exportButton_->setObjectName(QStringLiteral("batchExport.exportAll"));
     exportButton_->setIcon(symbolIcon(QStringLiteral("square.and.arrow.up.on.square")));
-    exportButton_->setDefault(true);
     connect(exportButton_, &QPushButton::clicked, this, &BatchExportOptionsView::startExport);
-    // Ctrl+Return, not Return alone, starts the export.
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
-        connect(shortcut, &QShortcut::activated, exportButton_, &QPushButton::click);
-    }
     buttons->addWidget(exportButton_);
     column->addLayout(buttons);
     return form;
@@ -272,6 +266,19 @@ void BatchExportOptionsView::startExport() {
                 accept();
             }
         });
+}
+
+void BatchExportOptionsView::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+Return starts the export; Return alone does nothing here.
+    if (batchStyle::isCtrlReturn(*event)) {
+        startExport();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void BatchExportOptionsView::done(int result) {

@@ -52,6 +52,7 @@ public:
     void startExport();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 
 private:

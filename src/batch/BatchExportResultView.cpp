@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -197,12 +197,17 @@ BatchExportResultView::BatchExportResultView(BatchExportResult result,
     doneButton->setObjectName(QStringLiteral("batchResult.done"));
     doneButton->setDefault(true);
     connect(doneButton, &QPushButton::clicked, this, &QDialog::accept);
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
-        connect(shortcut, &QShortcut::activated, doneButton, &QPushButton::click);
-    }
     buttons->addWidget(doneButton);
     column->addLayout(buttons);
+}
+
+void BatchExportResultView::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+Return closes the sheet as "Done" does.
+    if (batchStyle::isCtrlReturn(*event)) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QWidget* BatchExportResultView::buildSummary(const BatchExportOutcomeStyle& outcome) {

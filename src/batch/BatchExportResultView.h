@@ -52,6 +52,9 @@ public:
 
     const BatchExportResult& result() const { return result_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QWidget* buildSummary(const BatchExportOutcomeStyle& outcome);
     QWidget* buildFailures();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPromise>
 
 namespace lumadex {
 
@@ -217,14 +218,23 @@ QFuture<void> BatchProcessorViewModel::exportAll(const QString& directory, Expor
             },
             Qt::QueuedConnection);
     };
-    return batchService()
+    // The run's future ends once its outcome is applied, behind every progress report still
+    // waiting on the GUI thread.
+    auto applied = std::make_shared<QPromise<void>>();
+    applied->start();
+    QFuture<void> future = applied->future();
+    batchService()
         .exportAll(directory, format, pattern, std::move(progress))
-        .then(this, [this](BatchExportOutcome outcome) {
-            // Behind every progress report still waiting on the GUI thread.
+        .then(this, [this, applied](BatchExportOutcome outcome) {
             QMetaObject::invokeMethod(
-                this, [this, outcome = std::move(outcome)] { applyExportOutcome(outcome); },
+                this,
+                [this, applied, outcome = std::move(outcome)] {
+                    applyExportOutcome(outcome);
+                    applied->finish();
+                },
                 Qt::QueuedConnection);
         });
+    return future;
 }
 
 void BatchProcessorViewModel::applyExportOutcome(const BatchExportOutcome& outcome) {

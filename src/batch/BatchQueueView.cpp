@@ -172,6 +172,7 @@ BatchQueueView::BatchQueueView(BatchProcessorViewModel& viewModel, QWidget* pare
     connect(&viewModel_, &BatchProcessorViewModel::isExportingChanged, this,
             &BatchQueueView::refresh);
     setLayoutMode(LayoutMode::grid);
+    refresh();
 }
 
 QWidget* BatchQueueView::buildEmptyState() {

@@ -32,8 +32,10 @@ BatchSheetPresenter::BatchSheetPresenter(BatchProcessorViewModel& viewModel, QWi
 
 void BatchSheetPresenter::showOptions() {
     if (!viewModel_.showExportOptions()) {
-        if (options_) {
-            options_->close();
+        // A closed sheet deletes itself later; the next request makes a fresh one.
+        if (BatchExportOptionsView* sheet = options_.data()) {
+            options_.clear();
+            sheet->close();
         }
         return;
     }
@@ -49,8 +51,9 @@ void BatchSheetPresenter::showOptions() {
 
 void BatchSheetPresenter::showResult() {
     if (!viewModel_.showExportResult()) {
-        if (result_) {
-            result_->close();
+        if (BatchExportResultView* sheet = result_.data()) {
+            result_.clear();
+            sheet->close();
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/SymbolIcon.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QToolButton>
@@ -39,6 +40,11 @@ QToolButton* symbolButton(const QString& symbol, const QString& help, QWidget* p
     button->setToolTip(help);
     button->setAccessibleName(help);
     return button;
+}
+
+bool isCtrlReturn(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           event.modifiers().testFlag(Qt::ControlModifier);
 }
 
 QToolButton* closeButton(QWidget* parent) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -23,6 +24,8 @@ QLabel* secondaryLabel(const QString& text, QWidget* parent, int pointSize = 0);
 // is missing.
 QToolButton* symbolButton(const QString& symbol, const QString& help, QWidget* parent,
                           int iconPoints = 12);
+// Ctrl+Return or Ctrl+Enter: what the sheets take for their main button.
+bool isCtrlReturn(const QKeyEvent& event);
 // A closing "xmark.circle.fill" button without a frame.
 QToolButton* closeButton(QWidget* parent);
 
