@@ -37,7 +37,7 @@ QFrame* tintedPanel(const QColor& color, double alpha, QWidget* parent) {
 
 QLabel* symbolLabel(const QString& symbol, const QColor& color, int points, QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setPixmap(symbolPixmap(symbol, points, color, parent->devicePixelRatioF()));
+    label->setPixmap(batchStyle::symbolPicture(symbol, points, color, parent->devicePixelRatioF()));
     return label;
 }
 

@@ -50,10 +50,10 @@ void drawBadge(QPainter& painter, BatchExportStatus::Case status, const QRectF& 
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 204));
         painter.drawEllipse(badge);
-        const QPixmap symbol = symbolPixmap(success ? QStringLiteral("checkmark.circle.fill")
-                                                    : QStringLiteral("exclamationmark.circle.fill"),
-                                           14, success ? green : red,
-                                           painter.device()->devicePixelRatioF());
+        const QPixmap symbol = batchStyle::symbolPicture(
+            success ? QStringLiteral("checkmark.circle.fill")
+                    : QStringLiteral("exclamationmark.circle.fill"),
+            14, success ? green : red, painter.device()->devicePixelRatioF());
         if (!symbol.isNull()) {
             painter.drawPixmap(badge.adjusted(2, 2, -2, -2).toRect(), symbol);
         } else {
@@ -77,8 +77,9 @@ void drawBadge(QPainter& painter, BatchExportStatus::Case status, const QRectF& 
 }
 
 void drawRemoveButton(QPainter& painter, const QRect& rect, const QColor& color) {
-    const QPixmap symbol = symbolPixmap(QStringLiteral("xmark.circle.fill"), rect.width(), color,
-                                        painter.device()->devicePixelRatioF());
+    const QPixmap symbol = batchStyle::symbolPicture(QStringLiteral("xmark.circle.fill"),
+                                                     rect.width(), color,
+                                                     painter.device()->devicePixelRatioF());
     if (!symbol.isNull()) {
         painter.drawPixmap(rect, symbol);
         return;
@@ -144,7 +145,7 @@ void BatchQueueItemView::paintTile(QPainter& painter, const QStyleOptionViewItem
     }
     drawBadge(painter, statusOf(index), tile);
     if (removable_ && option.state.testFlag(QStyle::State_MouseOver)) {
-        drawRemoveButton(painter, removeButtonRect(option.rect), Qt::white);
+        drawRemoveButton(painter, removeButtonRect(option.rect), Qt::black);
     }
 }
 

@@ -98,14 +98,20 @@ BatchToolbarView::BatchToolbarView(BatchProcessorViewModel& viewModel, BatchTool
     row->addStretch(1);
 
     exportArea_ = new QStackedWidget(this);
+    // The button keeps its own size at the trailing edge of the area.
+    auto* buttonArea = new QWidget(exportArea_);
+    auto* buttonRow = new QHBoxLayout(buttonArea);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addStretch();
     exportAll_ = iconButton(QStringLiteral("square.and.arrow.up.on.square"), tr("Export All"),
-                            exportArea_);
+                            buttonArea);
     connect(exportAll_, &QToolButton::clicked, this, [this] {
         if (actions_.onExportAll) {
             actions_.onExportAll();
         }
     });
-    exportArea_->addWidget(exportAll_);
+    buttonRow->addWidget(exportAll_);
+    exportArea_->addWidget(buttonArea);
     auto* progressArea = new QWidget(exportArea_);
     auto* progressRow = new QHBoxLayout(progressArea);
     progressRow->setContentsMargins(0, 0, 0, 0);

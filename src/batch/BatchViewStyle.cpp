@@ -42,6 +42,10 @@ QToolButton* symbolButton(const QString& symbol, const QString& help, QWidget* p
     return button;
 }
 
+QPixmap symbolPicture(const QString& symbol, int points, const QColor& color, qreal ratio) {
+    return symbolIcon(symbol, {color}).pixmap(QSize(points, points), ratio);
+}
+
 bool isCtrlReturn(const QKeyEvent& event) {
     return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
            event.modifiers().testFlag(Qt::ControlModifier);

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QKeyEvent;
+class QPixmap;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -24,6 +25,8 @@ QLabel* secondaryLabel(const QString& text, QWidget* parent, int pointSize = 0);
 // is missing.
 QToolButton* symbolButton(const QString& symbol, const QString& help, QWidget* parent,
                           int iconPoints = 12);
+// A symbol with its main layer in `color` and its own white marks kept (a check on a disk).
+QPixmap symbolPicture(const QString& symbol, int points, const QColor& color, qreal ratio);
 // Ctrl+Return or Ctrl+Enter: what the sheets take for their main button.
 bool isCtrlReturn(const QKeyEvent& event);
 // A closing "xmark.circle.fill" button without a frame.

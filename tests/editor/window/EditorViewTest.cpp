@@ -10,6 +10,7 @@
 #include "editor/window/ToastModifier.h"
 #include "platform/UserDefaults.h"
 
+#include <QGraphicsView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -225,6 +226,27 @@ TEST_F(EditorViewTest, CopyFromTheMenuShowsOnlyTheLatestCopysToast) {
     EXPECT_FALSE(toast().has_value()) << "the view left the screen";
     view->performCopy();
     EXPECT_EQ(copies.started(), 4u) << "an inactive view copies nothing";
+}
+
+} // namespace
+} // namespace lumadex
+
+namespace lumadex {
+namespace {
+
+// A graphics-view canvas takes every drag by default and refuses files; the window's drop
+// handler must get them instead.
+TEST(EditorViewDropsTest, TheCanvasLeavesDroppedFilesToTheWindow) {
+    test::TempDir dir;
+    UserDefaults defaults{dir.filePath(QStringLiteral("defaults.ini"))};
+    auto viewModel = std::make_shared<EditorViewModel>(EditorServices{.userDefaults = &defaults});
+    QGraphicsView* canvas = nullptr;
+    EditorViewParts parts;
+    parts.canvas = [&canvas](EditorViewModel&) { return canvas = new QGraphicsView(); };
+    EditorView view(viewModel, parts);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FALSE(canvas->acceptDrops());
+    EXPECT_FALSE(canvas->viewport()->acceptDrops());
 }
 
 } // namespace
