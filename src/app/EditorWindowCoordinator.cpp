@@ -170,14 +170,12 @@ EditorWindowCoordinator::editorViewParts(const std::shared_ptr<EditorViewModel>&
                     .chooseFiles = {}});
     };
     parts.batchSheets = [](EditorViewModel& editor, QWidget& host) {
-        new BatchSheetPresenter(editor.batchProcessorVM(), host,
-                                {.defaultFormat = [] {
-                                    return AppSettingsService::shared()
-                                        .loadSettings()
-                                        .defaultExportFormat;
-                                },
-                                 .chooseFolder = {},
-                                 .reveal = {}});
+        new BatchSheetPresenter(
+            editor.batchProcessorVM(), host,
+            {.defaultFormat =
+                 [] { return AppSettingsService::shared().loadSettings().defaultExportFormat; },
+             .chooseFolder = {},
+             .reveal = {}});
     };
     return parts;
 }

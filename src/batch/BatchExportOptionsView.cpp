@@ -12,11 +12,11 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -260,12 +260,11 @@ void BatchExportOptionsView::startExport() {
     if (!canExport()) {
         return;
     }
-    viewModel_.exportAll(*selectedDirectory_, selectedFormat_, namingPattern())
-        .then(this, [this] {
-            if (!viewModel_.isExporting()) {
-                accept();
-            }
-        });
+    viewModel_.exportAll(*selectedDirectory_, selectedFormat_, namingPattern()).then(this, [this] {
+        if (!viewModel_.isExporting()) {
+            accept();
+        }
+    });
 }
 
 void BatchExportOptionsView::keyPressEvent(QKeyEvent* event) {

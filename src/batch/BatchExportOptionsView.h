@@ -31,8 +31,8 @@ class BatchExportOptionsView : public QDialog {
 
 public:
     // The format segments in their order: WebP, PNG, JPEG.
-    static constexpr std::array<ExportFormat, 3> formatSegments{ExportFormat::webp, ExportFormat::png,
-                                                                ExportFormat::jpeg};
+    static constexpr std::array<ExportFormat, 3> formatSegments{
+        ExportFormat::webp, ExportFormat::png, ExportFormat::jpeg};
 
     BatchExportOptionsView(BatchProcessorViewModel& viewModel, ExportFormat defaultFormat,
                            BatchFolderChooser chooseFolder = {}, QWidget* parent = nullptr);

@@ -5,10 +5,10 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,7 +21,6 @@ using batchStyle::blue;
 using batchStyle::green;
 using batchStyle::orange;
 using batchStyle::red;
-
 
 // A panel tinted with `color` at `alpha` over the window's background.
 QFrame* tintedPanel(const QColor& color, double alpha, QWidget* parent) {
@@ -99,8 +98,8 @@ BatchExportOutcomeStyle outcomeStyle(const BatchExportResult& result) {
 }
 
 int resultSheetHeight(const BatchExportResult& result) {
-    const qsizetype height = 200 + 40 * static_cast<qsizetype>(result.errors.size()) +
-                             30 * result.exportedURLs.size();
+    const qsizetype height =
+        200 + 40 * static_cast<qsizetype>(result.errors.size()) + 30 * result.exportedURLs.size();
     return static_cast<int>(std::min<qsizetype>(height, 500));
 }
 
@@ -276,8 +275,8 @@ QWidget* BatchExportResultView::buildExportedFiles() {
     for (const QString& path : result_.exportedURLs) {
         auto* row = new QHBoxLayout();
         row->setContentsMargins(0, 2, 0, 2);
-        row->addWidget(symbolLabel(QStringLiteral("doc.fill"),
-                                   batchStyle::secondaryColor(*files), 10, files));
+        row->addWidget(
+            symbolLabel(QStringLiteral("doc.fill"), batchStyle::secondaryColor(*files), 10, files));
         row->addWidget(elidedName(QFileInfo(path).fileName(), 9, files), 1);
         list->addLayout(row);
     }

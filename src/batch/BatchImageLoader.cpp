@@ -23,9 +23,9 @@ std::expected<BatchItem, BatchProcessorError> loadBatchImage(const QString& path
         const bool undecodable = image.error() == ImageImportError::notAnImage ||
                                  image.error() == ImageImportError::damagedImage;
         return std::unexpected(BatchProcessorError::imageLoadFailed(
-            path, undecodable ? QCoreApplication::translate("BatchImageLoader",
-                                                            "Unable to load image data")
-                              : message(image.error())));
+            path, undecodable
+                      ? QCoreApplication::translate("BatchImageLoader", "Unable to load image data")
+                      : message(image.error())));
     }
     BatchItem item;
     item.id = QUuid::createUuid();

@@ -27,26 +27,25 @@ QFuture<BatchItemOutcome> exportBatchItem(const std::shared_ptr<ImageRendererSer
                                           ExportFormat format) {
     const EditorStyleSettings style = item.styleSettings.value_or(EditorStyleSettings{});
     const Picture picture = Picture::fromScaledImage(item.image);
-    QFuture<RenderResult> rendered =
-        renderer->renderComposite(picture, style.backdrop, style.mockup, style.frameStyle, 1.0,
-                                  picture.pointSize, 0, {});
+    QFuture<RenderResult> rendered = renderer->renderComposite(
+        picture, style.backdrop, style.mockup, style.frameStyle, 1.0, picture.pointSize, 0, {});
     // The renderer is held until the job is done: its queue runs the rest.
-    return rendered.then(&renderer->renderQueue(),
-                         [renderer, watermark = std::move(watermark),
-                          settings = item.watermarkSettings, path,
-                          format](RenderResult composite) -> BatchItemOutcome {
-                             if (!composite) {
-                                 return std::unexpected(failureMessage(composite.error()));
-                             }
-                             QImage finished = composite->pixels;
-                             if (settings) {
-                                 finished = watermark->applyWatermark(finished, *settings).toImage();
-                             }
-                             if (auto written = exportImage(finished, path, format); !written) {
-                                 return std::unexpected(failureMessage(written.error()));
-                             }
-                             return {};
-                         });
+    return rendered.then(
+        &renderer->renderQueue(),
+        [renderer, watermark = std::move(watermark), settings = item.watermarkSettings, path,
+         format](RenderResult composite) -> BatchItemOutcome {
+            if (!composite) {
+                return std::unexpected(failureMessage(composite.error()));
+            }
+            QImage finished = composite->pixels;
+            if (settings) {
+                finished = watermark->applyWatermark(finished, *settings).toImage();
+            }
+            if (auto written = exportImage(finished, path, format); !written) {
+                return std::unexpected(failureMessage(written.error()));
+            }
+            return {};
+        });
 }
 
 } // namespace lumadex

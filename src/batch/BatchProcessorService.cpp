@@ -212,9 +212,9 @@ void BatchProcessorService::exportNext(const std::shared_ptr<ExportRun>& run) {
 
 void BatchProcessorService::recordFailure(ExportRun& run, int index, const QString& message) {
     updateExportStatus(index, BatchExportStatus::failed(message));
-    run.result.errors.push_back(BatchExportError{
-        QUuid::createUuid(), index, run.snapshot[static_cast<std::size_t>(index)].baseName(),
-        message});
+    run.result.errors.push_back(
+        BatchExportError{QUuid::createUuid(), index,
+                         run.snapshot[static_cast<std::size_t>(index)].baseName(), message});
     ++run.result.failureCount;
 }
 

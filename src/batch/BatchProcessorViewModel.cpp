@@ -113,8 +113,8 @@ QFuture<void> BatchProcessorViewModel::addImages(const QStringList& paths) {
 }
 
 QStringList BatchProcessorViewModel::addImagesNameFilters() {
-    return {tr("Images (%1)").arg(QStringLiteral(
-        "*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.bmp *.gif"))};
+    return {tr("Images (%1)")
+                .arg(QStringLiteral("*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.bmp *.gif"))};
 }
 
 void BatchProcessorViewModel::removeItem(int index) {

@@ -18,7 +18,6 @@ using batchStyle::green;
 using batchStyle::orange;
 using batchStyle::red;
 
-
 BatchExportStatus::Case statusOf(const QModelIndex& index) {
     return static_cast<BatchExportStatus::Case>(index.data(BatchQueueModel::StatusRole).toInt());
 }
@@ -30,7 +29,8 @@ void drawFilled(QPainter& painter, const QImage& image, const QRectF& target, do
     clip.addRoundedRect(target, radius, radius);
     painter.setClipPath(clip);
     if (!image.isNull()) {
-        const QSizeF size = image.size().scaled(target.size().toSize(), Qt::KeepAspectRatioByExpanding);
+        const QSizeF size =
+            image.size().scaled(target.size().toSize(), Qt::KeepAspectRatioByExpanding);
         QRectF placed(QPointF(), size);
         placed.moveCenter(target.center());
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -77,9 +77,9 @@ void drawBadge(QPainter& painter, BatchExportStatus::Case status, const QRectF& 
 }
 
 void drawRemoveButton(QPainter& painter, const QRect& rect, const QColor& color) {
-    const QPixmap symbol = batchStyle::symbolPicture(QStringLiteral("xmark.circle.fill"),
-                                                     rect.width(), color,
-                                                     painter.device()->devicePixelRatioF());
+    const QPixmap symbol =
+        batchStyle::symbolPicture(QStringLiteral("xmark.circle.fill"), rect.width(), color,
+                                  painter.device()->devicePixelRatioF());
     if (!symbol.isNull()) {
         painter.drawPixmap(rect, symbol);
         return;
@@ -114,8 +114,7 @@ QRect BatchQueueItemView::removeButtonRect(const QRect& cell) const {
     return QRect(cell.right() - 8 - 14, cell.center().y() - 7, 14, 14);
 }
 
-QSize BatchQueueItemView::sizeHint(const QStyleOptionViewItem& option,
-                                   const QModelIndex&) const {
+QSize BatchQueueItemView::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     if (layout_ == Layout::grid) {
         return QSize(tileSize, tileSize);
     }
@@ -178,9 +177,9 @@ void BatchQueueItemView::paintRow(QPainter& painter, const QStyleOptionViewItem&
     nameFont.setWeight(selected ? QFont::Medium : QFont::Normal);
     painter.setFont(nameFont);
     painter.setPen(option.palette.color(QPalette::Text));
-    const QString name = painter.fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(),
-                                                          Qt::ElideMiddle,
-                                                          static_cast<int>(textRight - textLeft));
+    const QString name =
+        painter.fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideMiddle,
+                                         static_cast<int>(textRight - textLeft));
     painter.drawText(QRectF(textLeft, row.top() + 6, textRight - textLeft, row.height() / 2 - 4),
                      Qt::AlignLeft | Qt::AlignVCenter, name);
     QFont statusFont = font;
@@ -188,8 +187,9 @@ void BatchQueueItemView::paintRow(QPainter& painter, const QStyleOptionViewItem&
     painter.setFont(statusFont);
     const auto status = statusOf(index);
     painter.setPen(statusColor(status, option.palette));
-    painter.drawText(QRectF(textLeft, row.center().y() + 1, textRight - textLeft, row.height() / 2 - 6),
-                     Qt::AlignLeft | Qt::AlignTop, BatchExportStatus{status, {}}.displayName());
+    painter.drawText(
+        QRectF(textLeft, row.center().y() + 1, textRight - textLeft, row.height() / 2 - 6),
+        Qt::AlignLeft | Qt::AlignTop, BatchExportStatus{status, {}}.displayName());
     if (hovered && removable_) {
         drawRemoveButton(painter, removeButtonRect(option.rect), secondary);
     }

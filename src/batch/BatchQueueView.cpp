@@ -129,7 +129,8 @@ BatchQueueView::BatchQueueView(BatchProcessorViewModel& viewModel, QWidget* pare
     header_->setObjectName(QStringLiteral("batch.queue.header"));
     headerRow->addWidget(header_);
     headerRow->addStretch();
-    gridButton_ = batchStyle::symbolButton(QStringLiteral("square.grid.2x2"), tr("Grid view"), this);
+    gridButton_ =
+        batchStyle::symbolButton(QStringLiteral("square.grid.2x2"), tr("Grid view"), this);
     listButton_ = batchStyle::symbolButton(QStringLiteral("list.bullet"), tr("List view"), this);
     for (QToolButton* button : {gridButton_, listButton_}) {
         button->setAutoRaise(true);
@@ -190,8 +191,8 @@ QWidget* BatchQueueView::buildEmptyState() {
     QLabel* title = batchStyle::secondaryLabel(tr("No images in queue"), placeholder, 9);
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
-    QLabel* hint = batchStyle::secondaryLabel(tr("Drag images here or click Add Files"),
-                                              placeholder, 8);
+    QLabel* hint =
+        batchStyle::secondaryLabel(tr("Drag images here or click Add Files"), placeholder, 8);
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     column->addWidget(hint);
@@ -201,7 +202,8 @@ QWidget* BatchQueueView::buildEmptyState() {
 void BatchQueueView::setLayoutMode(LayoutMode mode) {
     layoutMode_ = mode;
     const bool grid = mode == LayoutMode::grid;
-    itemView_->setLayout(grid ? BatchQueueItemView::Layout::grid : BatchQueueItemView::Layout::list);
+    itemView_->setLayout(grid ? BatchQueueItemView::Layout::grid
+                              : BatchQueueItemView::Layout::list);
     list_->setViewMode(grid ? QListView::IconMode : QListView::ListMode);
     list_->setMovement(QListView::Static);
     list_->setResizeMode(QListView::Adjust);

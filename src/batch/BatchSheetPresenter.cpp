@@ -44,8 +44,8 @@ void BatchSheetPresenter::showOptions() {
     }
     const ExportFormat format =
         services_.defaultFormat ? services_.defaultFormat() : ExportFormat::png;
-    options_ = new BatchExportOptionsView(viewModel_, format, services_.chooseFolder,
-                                          host_.window());
+    options_ =
+        new BatchExportOptionsView(viewModel_, format, services_.chooseFolder, host_.window());
     presentSheet(*options_);
 }
 

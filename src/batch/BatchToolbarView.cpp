@@ -17,10 +17,9 @@ namespace lumadex {
 namespace {
 
 QStringList chooseImagesWithDialog(QWidget* parent) {
-    return QFileDialog::getOpenFileNames(parent,
-                                         BatchToolbarView::tr("Select images to add to batch queue"),
-                                         {}, BatchProcessorViewModel::addImagesNameFilters().join(
-                                                 QStringLiteral(";;")));
+    return QFileDialog::getOpenFileNames(
+        parent, BatchToolbarView::tr("Select images to add to batch queue"), {},
+        BatchProcessorViewModel::addImagesNameFilters().join(QStringLiteral(";;")));
 }
 
 QFrame* shortDivider(QWidget* parent) {
@@ -62,7 +61,8 @@ BatchToolbarView::BatchToolbarView(BatchProcessorViewModel& viewModel, BatchTool
     auto* navigation = new QHBoxLayout();
     navigation->setSpacing(4);
     previous_ = arrowButton(QStringLiteral("chevron.left"), tr("Previous image (←)"), this);
-    connect(previous_, &QToolButton::clicked, &viewModel_, &BatchProcessorViewModel::selectPrevious);
+    connect(previous_, &QToolButton::clicked, &viewModel_,
+            &BatchProcessorViewModel::selectPrevious);
     navigation->addWidget(previous_);
     position_ = batchStyle::secondaryLabel({}, this);
     position_->setObjectName(QStringLiteral("batch.toolbar.position"));
@@ -103,8 +103,8 @@ BatchToolbarView::BatchToolbarView(BatchProcessorViewModel& viewModel, BatchTool
     auto* buttonRow = new QHBoxLayout(buttonArea);
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->addStretch();
-    exportAll_ = iconButton(QStringLiteral("square.and.arrow.up.on.square"), tr("Export All"),
-                            buttonArea);
+    exportAll_ =
+        iconButton(QStringLiteral("square.and.arrow.up.on.square"), tr("Export All"), buttonArea);
     connect(exportAll_, &QToolButton::clicked, this, [this] {
         if (actions_.onExportAll) {
             actions_.onExportAll();
@@ -158,7 +158,8 @@ void BatchToolbarView::refresh() {
     previous_->setEnabled(viewModel_.canSelectPrevious() && !exporting);
     next_->setEnabled(viewModel_.canSelectNext() && !exporting);
     position_->setVisible(!empty);
-    position_->setText(tr("%1/%2").arg(viewModel_.selectedIndex() + 1).arg(viewModel_.items().size()));
+    position_->setText(
+        tr("%1/%2").arg(viewModel_.selectedIndex() + 1).arg(viewModel_.items().size()));
     applyToAll_->setEnabled(!empty && !exporting && !scanning);
     scanAll_->setEnabled(!empty && !exporting);
     scanArea_->setCurrentIndex(scanning ? 1 : 0);

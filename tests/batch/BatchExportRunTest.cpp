@@ -32,7 +32,8 @@ protected:
         viewModel->setItems(service->items());
     }
     void exportAll(const QString& folder) {
-        test::waitFor(viewModel->exportAll(folder, ExportFormat::png, QStringLiteral("{original}")));
+        test::waitFor(
+            viewModel->exportAll(folder, ExportFormat::png, QStringLiteral("{original}")));
     }
 
     test::TempDir sources;

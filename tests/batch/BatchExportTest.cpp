@@ -169,7 +169,8 @@ TEST_F(BatchExportTest, NoSourceIsEverOverwritten) {
 
     // A link in the export folder that leads to a source is refused too.
     ASSERT_TRUE(QFile::link(b, out.filePath(QStringLiteral("shot.png"))));
-    const BatchExportOutcome linked = exportAll(out.path(), ExportFormat::png, QStringLiteral("shot"));
+    const BatchExportOutcome linked =
+        exportAll(out.path(), ExportFormat::png, QStringLiteral("shot"));
     ASSERT_TRUE(linked);
     EXPECT_EQ(linked->successCount, 0);
     EXPECT_EQ(digest(b), before[1]);
@@ -191,13 +192,12 @@ TEST_F(BatchExportTest, CancellingDuringTheSecondOfFiveFinishesItAndStops) {
         paths.append(source(QStringLiteral("s%1.png").arg(i)));
     }
     queue(paths);
-    const BatchExportOutcome outcome =
-        exportAll(out.path(), ExportFormat::png, QStringLiteral("{original}"),
-                  [this](int current, int) {
-                      if (current == 2) {
-                          service->cancelExport();
-                      }
-                  });
+    const BatchExportOutcome outcome = exportAll(
+        out.path(), ExportFormat::png, QStringLiteral("{original}"), [this](int current, int) {
+            if (current == 2) {
+                service->cancelExport();
+            }
+        });
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error(), BatchProcessorError::cancelled());
     EXPECT_FALSE(service->isExporting());
@@ -231,9 +231,9 @@ TEST_F(BatchExportTest, TheGuiThreadAnswersWhileTwentyImagesExport) {
         }
     });
     ticker.start(0);
-    QFuture<BatchExportOutcome> run = service->exportAll(
-        out.path(), ExportFormat::png, QStringLiteral("{index}"),
-        [&](int current, int) { itemsStarted = current; });
+    QFuture<BatchExportOutcome> run =
+        service->exportAll(out.path(), ExportFormat::png, QStringLiteral("{index}"),
+                           [&](int current, int) { itemsStarted = current; });
     EXPECT_TRUE(service->isExporting()) << "exportAll returns while the run goes on";
     const BatchExportOutcome outcome = test::resultOf(run);
     ticker.stop();

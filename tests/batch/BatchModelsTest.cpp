@@ -14,12 +14,9 @@ TEST(BatchModelsTest, ThumbnailsFitEightyPointsKeepingTheAspect) {
         QSize expected;
     };
     const Case cases[] = {
-        {{1600, 900}, 1, {80, 45}},
-        {{900, 1600}, 1, {45, 80}},
-        {{500, 500}, 1, {80, 80}},
-        {{1, 1}, 1, {80, 80}},
-        {{4000, 10}, 1, {80, 1}}, // never thinner than one pixel
-        {{1600, 900}, 2, {80, 45}},  // measured in points
+        {{1600, 900}, 1, {80, 45}}, {{900, 1600}, 1, {45, 80}}, {{500, 500}, 1, {80, 80}},
+        {{1, 1}, 1, {80, 80}},      {{4000, 10}, 1, {80, 1}}, // never thinner than one pixel
+        {{1600, 900}, 2, {80, 45}},                           // measured in points
     };
     for (const Case& c : cases) {
         QImage image(c.image, QImage::Format_ARGB32_Premultiplied);
@@ -34,8 +31,13 @@ TEST(BatchModelsTest, ThumbnailsFitEightyPointsKeepingTheAspect) {
 }
 
 TEST(BatchModelsTest, ItemsAreTheSameByIdentityNotByPicture) {
-    BatchItem a{QUuid::createUuid(), QStringLiteral("/x/a.png"), QImage(4, 4, QImage::Format_RGB32),
-                {}, {}, {}, {}};
+    BatchItem a{QUuid::createUuid(),
+                QStringLiteral("/x/a.png"),
+                QImage(4, 4, QImage::Format_RGB32),
+                {},
+                {},
+                {},
+                {}};
     BatchItem b = a;
     b.image = QImage(9, 9, QImage::Format_RGB32);
     EXPECT_EQ(a, b);
@@ -74,7 +76,8 @@ TEST(BatchModelsTest, ErrorMessages) {
          "Invalid image: shot one.png"},
         {E::directoryNotWritable(QStringLiteral("/Volumes/RO/out")),
          "Cannot write to directory: /Volumes/RO/out"},
-        {E::imageLoadFailed(QStringLiteral("/tmp/a.png"), QStringLiteral("Unable to load image data")),
+        {E::imageLoadFailed(QStringLiteral("/tmp/a.png"),
+                            QStringLiteral("Unable to load image data")),
          "Failed to load image a.png: Unable to load image data"},
         {E::indexOutOfBounds(7), "Index 7 is out of bounds"},
         {E::exportFailed(QStringLiteral("/tmp/b.png"), QStringLiteral("why")),

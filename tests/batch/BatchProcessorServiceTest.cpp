@@ -75,7 +75,7 @@ TEST_F(BatchProcessorServiceTest, MovesInsertBeforeTheDestinationCountedBeforeTh
         int destination;
         const char* expected;
     } cases[] = {
-        {0, 3, "BCA"}, {2, 0, "CAB"}, {0, 1, "ABC"}, {1, 4, "ABC"},
+        {0, 3, "BCA"}, {2, 0, "CAB"},  {0, 1, "ABC"}, {1, 4, "ABC"},
         {1, 1, "ABC"}, {-1, 0, "ABC"}, {0, 2, "BAC"},
     };
     for (const auto& c : cases) {

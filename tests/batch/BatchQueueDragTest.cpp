@@ -1,9 +1,9 @@
 // Reordering the queue by dragging its own cells: the dragged item lands in front of the cell
 // the drag enters; drags from elsewhere, drags during an export and left-over drags move nothing.
+#include "batch/BatchQueueDrag.h"
 #include "BatchTestSupport.h"
 #include "TempDir.h"
 #include "batch/BatchProcessorViewModel.h"
-#include "batch/BatchQueueDrag.h"
 #include "batch/BatchQueueView.h"
 
 #include <QLabel>

@@ -78,10 +78,9 @@ TEST_F(BatchQueueEditingTest, MovingCarriesTheSelectionWithTheItems) {
         const char* order;
         int selectedAfter;
     } cases[] = {
-        {0, 2, 0, "BACD", 1}, {0, 2, 1, "BACD", 0}, {0, 2, 2, "BACD", 2},
-        {3, 0, 3, "DABC", 0}, {3, 0, 1, "DABC", 2}, {1, 2, 1, "ABCD", 1},
-        {4, 0, 0, "ABCD", 0}, {0, 5, 0, "ABCD", 0}, {2, 2, 2, "ABCD", 2},
-        {0, 4, 0, "BCDA", 3},
+        {0, 2, 0, "BACD", 1}, {0, 2, 1, "BACD", 0}, {0, 2, 2, "BACD", 2}, {3, 0, 3, "DABC", 0},
+        {3, 0, 1, "DABC", 2}, {1, 2, 1, "ABCD", 1}, {4, 0, 0, "ABCD", 0}, {0, 5, 0, "ABCD", 0},
+        {2, 2, 2, "ABCD", 2}, {0, 4, 0, "BCDA", 3},
     };
     for (const auto& c : cases) {
         auto queue = queueOf(QStringLiteral("ABCD"));
@@ -108,8 +107,8 @@ TEST_F(BatchQueueEditingTest, QueueEditsAreRefusedWhileAnExportRuns) {
 TEST_F(BatchQueueEditingTest, AddingReportsWhatLoadedAndStylingReportsTheCount) {
     auto queue = queueOf(QStringLiteral("A"));
     EXPECT_FALSE(queue->isBatchMode()) << "one image is not a batch";
-    test::waitFor(queue->addImages({dir.filePath(QStringLiteral("A.png")),
-                                    dir.filePath(QStringLiteral("missing.png"))}));
+    test::waitFor(queue->addImages(
+        {dir.filePath(QStringLiteral("A.png")), dir.filePath(QStringLiteral("missing.png"))}));
     EXPECT_EQ(queue->items().size(), 2u) << "the same file again is a second item";
     EXPECT_TRUE(queue->isBatchMode());
     EXPECT_EQ(queue->successMessage(), QStringLiteral("Added 1 image(s) to queue"));

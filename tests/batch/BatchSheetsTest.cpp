@@ -91,11 +91,11 @@ protected:
     BatchProcessorViewModel viewModel{test::makeService(defaults), defaults};
     QWidget window;
     QStringList revealed;
-    BatchSheetPresenter* presenter = new BatchSheetPresenter(
-        viewModel, window,
-        {.defaultFormat = [] { return ExportFormat::jpeg; },
-         .chooseFolder = {},
-         .reveal = [this](const QString& path) { revealed.append(path); }});
+    BatchSheetPresenter* presenter =
+        new BatchSheetPresenter(viewModel, window,
+                                {.defaultFormat = [] { return ExportFormat::jpeg; },
+                                 .chooseFolder = {},
+                                 .reveal = [this](const QString& path) { revealed.append(path); }});
 };
 
 TEST_F(BatchSheetPresenterTest, TheResultSheetRevealsTheFirstFileAndDoneClearsTheFlag) {

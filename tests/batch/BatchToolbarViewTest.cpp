@@ -1,9 +1,9 @@
 // The batch toolbar: which controls answer in each state, stepping through the queue, and
 // Cancel stopping a real export at the next image.
+#include "batch/BatchToolbarView.h"
 #include "BatchTestSupport.h"
 #include "TempDir.h"
 #include "batch/BatchProcessorViewModel.h"
-#include "batch/BatchToolbarView.h"
 
 #include <QDir>
 #include <QLabel>
@@ -39,12 +39,10 @@ TEST_F(BatchToolbarViewTest, ControlsFollowTheQueueAndTheRuns) {
                                          .onScanAll = {},
                                          .chooseFiles = {}});
     const auto state = [&] {
-        return std::vector<bool>{toolbar.addFilesButton()->isEnabled(),
-                                 toolbar.previousButton()->isEnabled(),
-                                 toolbar.nextButton()->isEnabled(),
-                                 toolbar.applyToAllButton()->isEnabled(),
-                                 toolbar.scanAllButton()->isEnabled(),
-                                 toolbar.exportAllButton()->isEnabled()};
+        return std::vector<bool>{
+            toolbar.addFilesButton()->isEnabled(), toolbar.previousButton()->isEnabled(),
+            toolbar.nextButton()->isEnabled(),     toolbar.applyToAllButton()->isEnabled(),
+            toolbar.scanAllButton()->isEnabled(),  toolbar.exportAllButton()->isEnabled()};
     };
     // add, previous, next, apply, scan, export
     EXPECT_EQ(state(), (std::vector<bool>{true, false, false, false, false, false}))
@@ -71,7 +69,7 @@ TEST_F(BatchToolbarViewTest, ControlsFollowTheQueueAndTheRuns) {
     EXPECT_FALSE(toolbar.isShowingExportProgress());
 
     toolbar.applyToAllButton()->click();
-    toolbar.scanAllButton()->click();  // no action given: nothing happens
+    toolbar.scanAllButton()->click(); // no action given: nothing happens
     toolbar.exportAllButton()->click();
     EXPECT_EQ(applied, 1);
 }
