@@ -90,10 +90,7 @@ BatchExportOptionsView::BatchExportOptionsView(BatchProcessorViewModel& viewMode
 QWidget* BatchExportOptionsView::buildHeader() {
     auto* header = new QWidget(this);
     auto* row = new QHBoxLayout(header);
-    auto* title = new QLabel(tr("Batch Export Options"), header);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    QLabel* title = batchStyle::headline(tr("Batch Export Options"), header);
     row->addWidget(title);
     row->addStretch();
     count_ = batchStyle::secondaryLabel({}, header);
@@ -200,10 +197,7 @@ QWidget* BatchExportOptionsView::buildProgressPanel() {
     progressBar_->setTextVisible(false);
     column->addWidget(progressBar_);
     auto* row = new QHBoxLayout();
-    auto* exporting = new QLabel(tr("Exporting..."), panel);
-    QFont bold = exporting->font();
-    bold.setBold(true);
-    exporting->setFont(bold);
+    QLabel* exporting = batchStyle::headline(tr("Exporting..."), panel);
     row->addWidget(exporting);
     row->addStretch();
     progressCount_ = batchStyle::secondaryLabel({}, panel);

@@ -17,7 +17,6 @@ namespace lumadex {
 
 namespace {
 
-using batchStyle::blue;
 using batchStyle::green;
 using batchStyle::orange;
 using batchStyle::red;
@@ -149,10 +148,7 @@ BatchExportResultView::BatchExportResultView(BatchExportResult result,
     column->setSpacing(0);
     auto* titleBar = new QHBoxLayout();
     titleBar->setContentsMargins(12, 8, 12, 8);
-    auto* title = new QLabel(tr("Export Complete"), this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    QLabel* title = batchStyle::headline(tr("Export Complete"), this);
     titleBar->addWidget(title);
     titleBar->addStretch();
     QToolButton* close = batchStyle::closeButton(this);
@@ -217,11 +213,8 @@ QWidget* BatchExportResultView::buildSummary(const BatchExportOutcomeStyle& outc
     symbol->setObjectName(QStringLiteral("batchResult.symbol"));
     symbol->setAccessibleName(outcome.symbol);
     column->addWidget(symbol, 0, Qt::AlignHCenter);
-    auto* title = new QLabel(outcome.title, card);
+    QLabel* title = batchStyle::headline(outcome.title, card);
     title->setObjectName(QStringLiteral("batchResult.title"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
     column->addWidget(title, 0, Qt::AlignHCenter);
     auto* tiles = new QHBoxLayout();
     tiles->setSpacing(24);

@@ -15,7 +15,6 @@ namespace {
 
 using batchStyle::blue;
 using batchStyle::green;
-using batchStyle::orange;
 using batchStyle::red;
 
 BatchExportStatus::Case statusOf(const QModelIndex& index) {

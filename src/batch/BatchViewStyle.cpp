@@ -13,6 +13,15 @@ QColor secondaryColor(const QWidget& widget) {
     return widget.palette().color(QPalette::PlaceholderText);
 }
 
+QLabel* headline(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
 QLabel* secondaryLabel(const QString& text, QWidget* parent, int pointSize) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);

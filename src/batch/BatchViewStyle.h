@@ -19,6 +19,8 @@ inline const QColor red(255, 59, 48);
 inline const QColor blue(0, 122, 255);
 
 QColor secondaryColor(const QWidget& widget);
+// A bold title label.
+QLabel* headline(const QString& text, QWidget* parent);
 // A label in the secondary colour at `pointSize` (0: the widget's own size).
 QLabel* secondaryLabel(const QString& text, QWidget* parent, int pointSize = 0);
 // An icon-only button with its name as tooltip; falls back to the name as text when the symbol

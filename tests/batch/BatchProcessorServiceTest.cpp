@@ -23,13 +23,7 @@ protected:
         }
         ASSERT_TRUE(test::resultOf(service->loadImages(paths)));
     }
-    QString order() const {
-        QString names;
-        for (const BatchItem& item : service->items()) {
-            names += item.baseName();
-        }
-        return names;
-    }
+    QString order() const { return test::baseNames(service->items()); }
 
     test::TempDir dir;
     UserDefaults defaults{dir.filePath(QStringLiteral("defaults.ini"))};

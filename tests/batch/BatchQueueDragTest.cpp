@@ -23,13 +23,7 @@ protected:
         }
         test::waitFor(viewModel.addImages(paths));
     }
-    QString order() const {
-        QString names;
-        for (const BatchItem& item : viewModel.items()) {
-            names += item.baseName();
-        }
-        return names;
-    }
+    QString order() const { return test::baseNames(viewModel.items()); }
     int indexOf(QChar name) const { return static_cast<int>(order().indexOf(name)); }
     QUuid idOf(QChar name) const {
         return viewModel.items()[static_cast<std::size_t>(indexOf(name))].id;

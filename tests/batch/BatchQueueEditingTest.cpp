@@ -27,13 +27,7 @@ protected:
         test::waitFor(viewModel->addImages(paths));
         return viewModel;
     }
-    static QString order(const std::vector<BatchItem>& items) {
-        QString names;
-        for (const BatchItem& item : items) {
-            names += item.baseName();
-        }
-        return names;
-    }
+    static QString order(const std::vector<BatchItem>& items) { return test::baseNames(items); }
 
     test::TempDir dir;
     UserDefaults defaults{dir.filePath(QStringLiteral("defaults.ini"))};

@@ -40,6 +40,15 @@ template <typename T> T resultOf(QFuture<T> future) {
     return future.result();
 }
 
+// The items' base names in queue order, one letter each for items named A, B, C, ...
+inline QString baseNames(const std::vector<BatchItem>& items) {
+    QString names;
+    for (const BatchItem& item : items) {
+        names += item.baseName();
+    }
+    return names;
+}
+
 // A real service: the process's blur renderer, watermarks drawn as the editor draws them.
 inline std::shared_ptr<BatchProcessorService> makeService(UserDefaults& defaults) {
     return std::make_shared<BatchProcessorService>(
