@@ -262,12 +262,20 @@ void BatchExportOptionsView::startExport() {
 }
 
 void BatchExportOptionsView::keyPressEvent(QKeyEvent* event) {
-    // Ctrl+Return starts the export; Return alone does nothing here.
+    // Ctrl+Return starts the export, Ctrl+Escape cancels.
     if (batchStyle::isCtrlReturn(*event)) {
         startExport();
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Escape && event->modifiers().testFlag(Qt::ControlModifier)) {
+        reject();
+        return;
+    }
+    // Return alone does not export and Escape alone does not cancel: Ctrl goes with both.
+    const bool plainReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plainEscape =
+        event->key() == Qt::Key_Escape && !event->modifiers().testFlag(Qt::ControlModifier);
+    if (plainReturn || plainEscape) {
         event->accept();
         return;
     }

@@ -49,6 +49,8 @@ BatchQueueListView::BatchQueueListView(BatchProcessorViewModel& viewModel, QWidg
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFrameShape(QFrame::NoFrame);
+    // The arrow keys belong to the editor, which moves the batch selection with them.
+    setFocusPolicy(Qt::NoFocus);
     setViewportMargins(0, 4, 0, 4);
     viewport()->setAutoFillBackground(false);
 }

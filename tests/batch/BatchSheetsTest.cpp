@@ -161,3 +161,20 @@ TEST_F(BatchSheetPresenterTest, TheOptionsSheetPreviewsNamesAndExportsTheQueue) 
 
 } // namespace
 } // namespace lumadex
+
+namespace lumadex {
+namespace {
+
+TEST_F(BatchSheetPresenterTest, OnlyCtrlWithEscapeClosesTheOptionsSheet) {
+    viewModel.setShowExportOptions(true);
+    BatchExportOptionsView* sheet = presenter->optionsSheet();
+    ASSERT_NE(sheet, nullptr);
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    QTest::keyClick(sheet, Qt::Key_Return);
+    EXPECT_TRUE(viewModel.showExportOptions()) << "plain keys neither cancel nor export";
+    QTest::keyClick(sheet, Qt::Key_Escape, Qt::ControlModifier);
+    EXPECT_FALSE(viewModel.showExportOptions());
+}
+
+} // namespace
+} // namespace lumadex
