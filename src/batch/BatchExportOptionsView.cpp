@@ -175,7 +175,6 @@ QWidget* BatchExportOptionsView::buildForm() {
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(12);
     auto* cancel = new QPushButton(tr("Cancel"), form);
-    cancel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Escape));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel);
     buttons->addStretch();

@@ -59,7 +59,7 @@ template <typename Change> void BatchProcessorService::change(Change&& apply) {
 
 QFuture<BatchLoadOutcome> BatchProcessorService::loadImages(const QStringList& paths) {
     if (paths.isEmpty()) {
-        return QtFuture::makeReadyFuture(BatchLoadOutcome(std::vector<BatchItem>{}));
+        return QtFuture::makeReadyFuture(BatchLoadOutcome(LoadedBatchImages{}));
     }
     return QtConcurrent::run([paths] { return loadBatchImages(paths); })
         .then(this, [this](LoadedBatchImages loaded) -> BatchLoadOutcome {
@@ -69,7 +69,7 @@ QFuture<BatchLoadOutcome> BatchProcessorService::loadImages(const QStringList& p
                     BatchProcessorError::imageLoadFailed(first.path, first.message()));
             }
             appendItems(loaded.items);
-            return std::move(loaded.items);
+            return loaded;
         });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/BatchImageLoader.h"
 #include "batch/BatchModels.h"
 #include "batch/BatchProcessorError.h"
 #include "model/ExportFormat.h"
@@ -13,7 +14,8 @@
 
 namespace lumadex {
 
-using BatchLoadOutcome = std::expected<std::vector<BatchItem>, BatchProcessorError>;
+// The items that loaded, with the failures of the files that did not.
+using BatchLoadOutcome = std::expected<LoadedBatchImages, BatchProcessorError>;
 using BatchExportOutcome = std::expected<BatchExportResult, BatchProcessorError>;
 // Called on the GUI thread before each item: its 1-based number and the run's total.
 using BatchProgressHandler = std::function<void(int current, int total)>;
@@ -27,7 +29,8 @@ public:
     virtual const std::vector<BatchItem>& items() const = 0;
     virtual bool isExporting() const = 0;
 
-    // Decodes the files and appends those that loaded; fails only when none did.
+    // Decodes the files and appends those that loaded; fails only when none did (the others'
+    // failures come with the loaded items).
     virtual QFuture<BatchLoadOutcome> loadImages(const QStringList& paths) = 0;
     virtual void removeItem(int index) = 0;
     // `destination` is an insertion offset counted before the move.

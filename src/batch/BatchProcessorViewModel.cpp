@@ -98,9 +98,9 @@ QFuture<void> BatchProcessorViewModel::addImages(const QStringList& paths) {
             setErrorMessage(loaded.error().message());
             return;
         }
-        const auto added = static_cast<qsizetype>(loaded->size());
+        const auto added = static_cast<qsizetype>(loaded->items.size());
         std::vector<BatchItem> items = items_;
-        std::move(loaded->begin(), loaded->end(), std::back_inserter(items));
+        std::move(loaded->items.begin(), loaded->items.end(), std::back_inserter(items));
         setItems(std::move(items));
         if (items_.size() == static_cast<std::size_t>(added)) {
             setSelectedIndex(0);
@@ -109,6 +109,15 @@ QFuture<void> BatchProcessorViewModel::addImages(const QStringList& paths) {
             setIsBatchMode(true);
         }
         setSuccessMessage(tr("Added %1 image(s) to queue").arg(added));
+        // The files that did not load are named too, so a drop never loses one silently.
+        if (!loaded->failures.empty()) {
+            QStringList failures;
+            for (const BatchProcessorError& failure : loaded->failures) {
+                failures.append(failure.message());
+            }
+            setErrorMessage(
+                tr("Failed to add images: %1").arg(failures.join(QStringLiteral("; "))));
+        }
     });
 }
 

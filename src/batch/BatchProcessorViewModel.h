@@ -98,8 +98,9 @@ public:
 
     // Loads the files off the GUI thread, then appends those that loaded in one change; the
     // first of them is selected when the queue was empty, and two or more queued items turn
-    // batch mode on. Reports "Added n image(s) to queue", or the service's message when no file
-    // loaded. The future ends on the GUI thread (cancelled when the view model goes first).
+    // batch mode on. Reports "Added n image(s) to queue" and "Failed to add images: " with the
+    // files that did not load, or the service's message when no file loaded. The future ends on the
+    // GUI thread (cancelled when the view model goes first).
     QFuture<void> addImages(const QStringList& paths);
     // The file types the add-files panel offers: PNG, JPEG, HEIC, TIFF, BMP, GIF.
     static QStringList addImagesNameFilters();

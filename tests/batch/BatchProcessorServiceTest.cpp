@@ -33,14 +33,16 @@ protected:
 TEST_F(BatchProcessorServiceTest, LoadingAppendsTheFilesThatLoadAndFailsOnlyWhenNoneDid) {
     auto none = test::resultOf(service->loadImages({}));
     ASSERT_TRUE(none);
-    EXPECT_TRUE(none->empty());
+    EXPECT_TRUE(none->items.empty());
 
     const QString missing = dir.filePath(QStringLiteral("gone.png"));
     auto some = test::resultOf(service->loadImages({missing, image(QStringLiteral("a.png"))}));
-    ASSERT_TRUE(some) << "one file loaded: the missing one is not reported";
-    ASSERT_EQ(some->size(), 1u);
+    ASSERT_TRUE(some) << "one file loaded: the load succeeds";
+    ASSERT_EQ(some->items.size(), 1u);
+    ASSERT_EQ(some->failures.size(), 1u);
+    EXPECT_EQ(some->failures[0], BatchProcessorError::invalidImage(missing));
     const BatchItem& item = service->items().at(0);
-    EXPECT_EQ(item.id, some->front().id);
+    EXPECT_EQ(item.id, some->items.front().id);
     EXPECT_EQ(item.exportStatus, BatchExportStatus::pending());
     EXPECT_FALSE(item.styleSettings);
     EXPECT_FALSE(item.watermarkSettings);

@@ -106,7 +106,8 @@ TEST_F(BatchQueueEditingTest, AddingReportsWhatLoadedAndStylingReportsTheCount) 
     EXPECT_EQ(queue->items().size(), 2u) << "the same file again is a second item";
     EXPECT_TRUE(queue->isBatchMode());
     EXPECT_EQ(queue->successMessage(), QStringLiteral("Added 1 image(s) to queue"));
-    EXPECT_FALSE(queue->errorMessage());
+    EXPECT_EQ(queue->errorMessage(),
+              QStringLiteral("Failed to add images: Invalid image: missing.png"));
 
     test::waitFor(queue->addImages({dir.filePath(QStringLiteral("missing.png"))}));
     EXPECT_EQ(queue->errorMessage(),
