@@ -3,6 +3,9 @@
 #include "app/AppSettingsService.h"
 #include "app/HistoryWindowCoordinator.h"
 #include "app/SharedScreenshotHistory.h"
+#include "batch/BatchQueueView.h"
+#include "batch/BatchSheetPresenter.h"
+#include "batch/BatchToolbarView.h"
 #include "editor/annotation-toolbar/FloatingAnnotationPanel.h"
 #include "editor/canvas/CanvasContainerView.h"
 #include "editor/canvas/ExportOptionsView.h"
@@ -163,6 +166,26 @@ EditorWindowCoordinator::editorViewParts(const std::shared_ptr<EditorViewModel>&
     // The plain results panel; the panel with translation takes its place when it exists.
     parts.ocrResultsPanel = [](OCRViewModel& ocr, std::function<void()> close) {
         return new OCRResultsPanel(ocr, std::move(close));
+    };
+    // The batch mode: its queue column, its toolbar and its export sheets.
+    parts.batchQueue = [](EditorViewModel& editor) {
+        return new BatchQueueView(editor.batchProcessorVM());
+    };
+    parts.batchToolbar = [](EditorViewModel& editor) {
+        BatchProcessorViewModel& batch = editor.batchProcessorVM();
+        return new BatchToolbarView(
+            batch, {.onApplyToAll = [&editor] { editor.applyCurrentStyleToBatch(); },
+                    .onExportAll = [&batch] { batch.setShowExportOptions(true); },
+                    .onScanAll = {},
+                    .chooseFiles = {}});
+    };
+    parts.batchSheets = [](EditorViewModel& editor, QWidget& host) {
+        new BatchSheetPresenter(
+            editor.batchProcessorVM(), host,
+            {.defaultFormat =
+                 [] { return AppSettingsService::shared().loadSettings().defaultExportFormat; },
+             .chooseFolder = {},
+             .reveal = {}});
     };
     return parts;
 }

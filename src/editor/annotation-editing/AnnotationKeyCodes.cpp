@@ -13,10 +13,12 @@ struct KeyRow {
     std::uint16_t keyCode;
 };
 
-constexpr std::array<KeyRow, 3> keyRows{{
+constexpr std::array<KeyRow, 5> keyRows{{
     {Qt::Key_Backspace, 0xff08 /* XK_BackSpace */, deleteKeyCode},
     {Qt::Key_Delete, 0xffff /* XK_Delete */, forwardDeleteKeyCode},
     {Qt::Key_Escape, 0xff1b /* XK_Escape */, escapeKeyCode},
+    {Qt::Key_Left, 0xff51 /* XK_Left */, leftArrowKeyCode},
+    {Qt::Key_Right, 0xff53 /* XK_Right */, rightArrowKeyCode},
 }};
 
 // The character of a printable ASCII Qt key, lower case for letters unless Shift is held.

@@ -9,10 +9,13 @@ class QKeyEvent;
 namespace lumadex::annotationKeys {
 
 // The editor's keys are named by the virtual key codes of a US keyboard, as the stored hot keys
-// are: 51 Delete (backspace), 117 forward delete, 53 Escape.
+// are: 51 Delete (backspace), 117 forward delete, 53 Escape, 123 and 124 the left and right
+// arrows.
 inline constexpr std::uint16_t deleteKeyCode = 51;
 inline constexpr std::uint16_t forwardDeleteKeyCode = 117;
 inline constexpr std::uint16_t escapeKeyCode = 53;
+inline constexpr std::uint16_t leftArrowKeyCode = 123;
+inline constexpr std::uint16_t rightArrowKeyCode = 124;
 
 // True for Delete (51) and forward delete (117) only.
 bool isDeleteKeyCode(std::uint16_t keyCode);

@@ -14,6 +14,7 @@
 
 #include <QDesktopServices>
 #include <QFrame>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QVBoxLayout>
@@ -45,6 +46,15 @@ QWidget* sidePlace(QWidget* part, bool dividerAfter, QWidget* parent) {
         row->addWidget(divider(QFrame::VLine, place));
     }
     return place;
+}
+
+// Graphics views take every drag by default and refuse what their scene does not want, which
+// would stop image files dropped on the canvas from reaching the window's drop handler.
+void leaveFileDropsToTheWindow(QWidget& root) {
+    for (QGraphicsView* view : root.findChildren<QGraphicsView*>()) {
+        view->setAcceptDrops(false);
+        view->viewport()->setAcceptDrops(false);
+    }
 }
 
 } // namespace
@@ -95,6 +105,10 @@ EditorView::EditorView(std::shared_ptr<EditorViewModel> viewModel, EditorViewPar
     BatchProcessorViewModel& batch = viewModel_->batchProcessorVM();
     connect(&batch, &BatchProcessorViewModel::isBatchModeChanged, this, &EditorView::refreshPlaces);
     loadSelectedBatchItems(*viewModel_, *this);
+    leaveFileDropsToTheWindow(*this);
+    if (parts_.batchSheets) {
+        parts_.batchSheets(*viewModel_, *this);
+    }
     applyLayoutMode();
 }
 

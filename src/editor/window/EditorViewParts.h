@@ -30,6 +30,8 @@ struct EditorViewParts {
     WidgetFactory themePanel;
     WidgetFactory batchQueue;
     WidgetFactory batchToolbar;
+    // Presents the batch export sheets on the window of `host` while the batch view model asks.
+    std::function<void(EditorViewModel&, QWidget& host)> batchSheets;
     WidgetFactory bottomToolbar;
     WidgetFactory rightPanel;
     // Opens the export options below `anchor`; `showToast` reports the outcome in the window.

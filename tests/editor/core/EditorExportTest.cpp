@@ -266,9 +266,15 @@ TEST_F(EditorExportTest, AFailedCloseRenderKeepsAnExportedPictureAndGivesANewIte
 TEST_F(EditorExportTest, BatchHooksAndThePanelToggle) {
     auto editor = loadedEditor();
     BatchProcessorViewModel& batch = editor->batchProcessorVM();
+    const auto item = [](QImage image, std::optional<WatermarkSettings> watermark) {
+        BatchItem made;
+        made.id = QUuid::createUuid();
+        made.image = std::move(image);
+        made.watermarkSettings = std::move(watermark);
+        return made;
+    };
     batch.setItems(
-        {BatchItem{QUuid::createUuid(), screenshotImage(), std::nullopt, std::nullopt},
-         BatchItem{QUuid::createUuid(), screenshotImage(), std::nullopt, WatermarkSettings{}}});
+        {item(screenshotImage(), std::nullopt), item(screenshotImage(), WatermarkSettings{})});
     editor->setFrameStyle(FrameStyle::arc);
     editor->applyCurrentStyleToBatch();
     EXPECT_EQ(batch.items()[0].styleSettings, editor->currentStyleSettings());
@@ -277,7 +283,7 @@ TEST_F(EditorExportTest, BatchHooksAndThePanelToggle) {
     QImage itemImage = screenshotImage(QSize(60, 20), 2);
     editor->rotateRight();
     const BackdropSettings backdrop = editor->backdrop();
-    editor->loadBatchItem(BatchItem{QUuid::createUuid(), itemImage, std::nullopt, std::nullopt});
+    editor->loadBatchItem(item(itemImage, std::nullopt));
     EXPECT_EQ(editor->screenshot(), itemImage);
     EXPECT_EQ(editor->canvasState().canvasSize, QSizeF(30, 10));
     EXPECT_EQ(editor->canvasState().transform, ImageTransform{});

@@ -13,6 +13,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QDialog>
+#include <QGraphicsView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -260,6 +261,27 @@ TEST_F(EditorViewTest, TheResultsPanelIsASheetWhileTheFlagIsUp) {
     EXPECT_FALSE(ocr.showResultsPanel());
     QTest::qWait(10);
     EXPECT_EQ(view->ocrResultsSheet().sheet(), nullptr);
+}
+
+} // namespace
+} // namespace lumadex
+
+namespace lumadex {
+namespace {
+
+// A graphics-view canvas takes every drag by default and refuses files; the window's drop
+// handler must get them instead.
+TEST(EditorViewDropsTest, TheCanvasLeavesDroppedFilesToTheWindow) {
+    test::TempDir dir;
+    UserDefaults defaults{dir.filePath(QStringLiteral("defaults.ini"))};
+    auto viewModel = std::make_shared<EditorViewModel>(EditorServices{.userDefaults = &defaults});
+    QGraphicsView* canvas = nullptr;
+    EditorViewParts parts;
+    parts.canvas = [&canvas](EditorViewModel&) { return canvas = new QGraphicsView(); };
+    EditorView view(viewModel, parts);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FALSE(canvas->acceptDrops());
+    EXPECT_FALSE(canvas->viewport()->acceptDrops());
 }
 
 } // namespace
