@@ -123,6 +123,9 @@ RunningProgram::RunningProgram(const ProgramOptions& options) {
                                           "pixel", "--width", "200", "--height", "32"})) {
         return;
     }
+    if (!options.windowManager.isEmpty() && !x.startClient(options.windowManager, {})) {
+        return;
+    }
     {
         UserDefaults stored = defaults();
         if (!options.settingsJson.isEmpty()) {
@@ -138,7 +141,8 @@ RunningProgram::RunningProgram(const ProgramOptions& options) {
     env.insert("XDG_DATA_HOME", home.filePath("data"));
     env.insert(options.extraEnvironment);
     app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.setProcessChannelMode(options.readsAnswers ? QProcess::ForwardedErrorChannel
+                                                   : QProcess::ForwardedChannels);
     app.start(options.program.isEmpty() ? QStringLiteral(LUMADEX_PROGRAM) : options.program, {});
     app.waitForStarted(10000);
 }
@@ -177,6 +181,21 @@ bool RunningProgram::openStatusMenu() const {
         }
     }
     return false;
+}
+
+QString RunningProgram::ask(const QString& question) {
+    app.write((question + u'\n').toUtf8());
+    const QString prefix = question + u' ';
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired();) {
+        while (app.canReadLine()) {
+            const QString line = QString::fromUtf8(app.readLine()).trimmed();
+            if (line.startsWith(prefix)) {
+                return line.mid(prefix.size());
+            }
+        }
+        app.waitForReadyRead(200);
+    }
+    return {};
 }
 
 bool RunningProgram::fullScreenOverlayShown() const {

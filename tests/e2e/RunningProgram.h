@@ -39,6 +39,10 @@ struct ProgramOptions {
     QString program;
     // Added to the program's environment.
     QProcessEnvironment extraEnvironment;
+    // A window manager started before the program (empty: none).
+    QString windowManager;
+    // Keeps the program's stdout for `ask` instead of forwarding it (the editor probe's answers).
+    bool readsAnswers = false;
 };
 
 class RunningProgram {
@@ -56,6 +60,9 @@ public:
     // Clicks the tray icon and waits for the status menu (a tall lumadex popup).
     bool openStatusMenu() const;
     bool fullScreenOverlayShown() const;
+    // Writes one line to the program's stdin and returns the rest of the answer line that
+    // starts with it (empty after 10 s without one).
+    QString ask(const QString& question);
 
     XvfbServer x;
     TempDir home;

@@ -13,6 +13,8 @@ public:
     QString filePath(const QString& name) const { return dir_.filePath(name); }
     // Creates an empty file (and its parent folders) inside the folder; returns its path.
     QString touch(const QString& name) const;
+    // Leaves the folder in place after the test (what a failed test wants looked at).
+    void keep() { dir_.setAutoRemove(false); }
 
 private:
     QTemporaryDir dir_;

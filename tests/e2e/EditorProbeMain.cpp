@@ -1,0 +1,84 @@
+// lumadex for the editor's end-to-end tests: the real program, which also answers one question
+// per line on stdin so that a test knows where to click. A dotted object name ("editor.canvas",
+// "editor.export", ...) answers with that visible widget's rectangle on screen; "canvas-geometry"
+// answers with the displayed canvas rectangle on screen, the canvas size and the canvas units per
+// point. Every click and key of the tests is real X11 input; the probe only tells where things
+// are. Never installed.
+#include "app/LumadexMain.h"
+#include "editor/canvas/CanvasView.h"
+#include "editor/core/EditorViewModel.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QWidget* visibleWidgetNamed(const QString& name) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == name && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QString rectText(const QRect& rect) {
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+QString answer(const QString& question) {
+    if (question == QLatin1String("canvas-geometry")) {
+        auto* canvas =
+            qobject_cast<lumadex::CanvasView*>(visibleWidgetNamed(QStringLiteral("editor.canvas")));
+        if (!canvas) {
+            return QStringLiteral("none");
+        }
+        QGraphicsObject* content = canvas->contentItem();
+        const QRect inView =
+            canvas->mapFromScene(content->mapToScene(content->boundingRect())).boundingRect();
+        const QRect onScreen(canvas->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+        const QSizeF size = canvas->viewModel().canvasState().canvasSize;
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(rectText(onScreen))
+            .arg(size.width())
+            .arg(size.height())
+            .arg(canvas->canvasUnitsPerPoint(), 0, 'g', 17);
+    }
+    QWidget* widget = visibleWidgetNamed(question);
+    if (!widget) {
+        return QStringLiteral("none");
+    }
+    return rectText(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+}
+
+// Reads stdin once the application object exists; answers on stdout, one line per question.
+void installProbe() {
+    auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier] {
+        char line[512];
+        if (!std::fgets(line, sizeof line, stdin)) {
+            notifier->setEnabled(false); // the test closed its end
+            return;
+        }
+        const QString question = QString::fromUtf8(line).trimmed();
+        const QByteArray reply = (question + ' ' + answer(question) + '\n').toUtf8();
+        std::fwrite(reply.constData(), 1, reply.size(), stdout);
+        std::fflush(stdout);
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)
+
+int main(int argc, char** argv) {
+    return lumadex::runLumadex(argc, argv, QStringLiteral("1.0.0"));
+}
