@@ -114,6 +114,8 @@ protected:
             QThread::msleep(15);
         }
         xdotool({"mouseup", "1"});
+        // Off the canvas, so that the tool's cursor preview is not taken for a drawing.
+        xdotool({"mousemove", "640", "795"});
         QThread::msleep(300);
     }
 
@@ -160,16 +162,19 @@ protected:
     // Ctrl+Alt+A and a drag over the scene: waits for the editor to show the captured pixels.
     // Returns the canvas geometry and the displayed screenshot's rectangle on screen.
     bool captureScene() {
-        if (!sceneShown_) {
-            sceneShown_ = program_.x.startClient(QStringLiteral(LUMADEX_TEST_WINDOWS),
-                                                 {"field:100,100,700,500:6f8ca0"});
-        }
-        if (!sceneShown_ || !waitFor([&] { return !program_.iconWindow().isEmpty(); }, 30000)) {
+        if (!waitFor([&] { return !program_.iconWindow().isEmpty(); }, 30000)) {
+            ADD_FAILURE() << "the tray icon did not show";
             return false;
         }
-        // The window manager placed the field: the drag below takes 500 × 350 inside it.
-        std::optional<QRect> field;
-        waitFor([&] { return (field = sceneGeometry()).has_value(); });
+        // The window manager places the field: the drag below takes 500 × 350 inside it. A
+        // client started while the window manager itself was still starting may never map:
+        // it is started again then.
+        std::optional<QRect> field = sceneGeometry();
+        for (int attempt = 0; attempt < 3 && !field; ++attempt) {
+            program_.x.startClient(QStringLiteral(LUMADEX_TEST_WINDOWS),
+                                   {"field:100,100,700,500:6f8ca0"});
+            waitFor([&] { return (field = sceneGeometry()).has_value(); }, 8000);
+        }
         if (!field) {
             ADD_FAILURE() << "the scene window did not show";
             return false;
@@ -191,6 +196,12 @@ protected:
                      30000)) {
             return false;
         }
+        return locateCanvas();
+    }
+
+    // Asks where the canvas is and finds the displayed screenshot (the field's pixels) in it.
+    bool locateCanvas() {
+        QThread::msleep(800); // the window's layout and the canvas's first paint settle
         std::optional<CanvasGeometry> geometry;
         waitFor(
             [&] {
@@ -203,7 +214,6 @@ protected:
         }
         canvas_ = *geometry;
         // The displayed screenshot: the field's pixels inside the canvas.
-        QThread::msleep(800);
         const QImage shown = screen(canvas_.onScreen, QStringLiteral("canvas.png"));
         QRect shownField;
         for (int y = 0; y < shown.height(); ++y) {
@@ -229,6 +239,9 @@ protected:
         ASSERT_TRUE(annotate);
         click(annotate->center());
         ASSERT_TRUE(widget(QStringLiteral("editor.floatingPanels")));
+        QThread::msleep(500);
+        // The panels that came with annotation mode may have moved the canvas.
+        ASSERT_TRUE(locateCanvas()) << "the canvas is gone in annotation mode";
         click(at(0.05, 0.95)); // the canvas takes the keyboard; a click on no annotation
         key(QStringLiteral("a"));
         drag(arrowFrom(), arrowTo());
@@ -341,7 +354,6 @@ protected:
     RunningProgram program_;
     CanvasGeometry canvas_;
     QRect shownScreenshot_;
-    bool sceneShown_ = false;
 };
 
 TEST_F(EditorE2E, DrawUndoRedoAndExportPutTheAnnotationsAtTheirPixels) {
