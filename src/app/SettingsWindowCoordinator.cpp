@@ -2,6 +2,7 @@
 
 #include "app/AppSettingsService.h"
 #include "app/update/ReleaseCheckLoader.h"
+#include "editor/frames-themes/ThemeStorageService.h"
 #include "platform/LaunchAtLogin.h"
 #include "platform/UserDefaults.h"
 #include "redaction/CustomPatternSettingsView.h"
@@ -9,7 +10,6 @@
 #include "redaction/PatternStorageService.h"
 #include "settings/SettingsViewModel.h"
 #include "settings/SettingsWindowView.h"
-#include "settings/ThemeStorageServiceProtocol.h"
 
 #include <QCoreApplication>
 
@@ -28,15 +28,15 @@ SettingsWindowCoordinator::SettingsWindowCoordinator(PolicySwitch policySwitch,
               stores_.settings->loadSettings().autoCheckForUpdates);
           return check != nullptr ? &check->updater() : nullptr;
       }),
-      relauncher_(hotkeys_),
-      // The saved themes arrive with the editor's theme store; until then there are none.
-      themes_(std::make_unique<NoSavedThemes>()) {
+      relauncher_(hotkeys_) {
     if (stores_.settings == nullptr) {
         stores_.settings = &AppSettingsService::shared();
     }
     if (stores_.userDefaults == nullptr) {
         stores_.userDefaults = &UserDefaults::standard();
     }
+    // The themes the editor saves, listed and deleted in the settings window.
+    themes_ = std::make_unique<ThemeStorageService>(*stores_.userDefaults);
     if (stores_.launchAtLogin == nullptr) {
         ownLaunchAtLogin_ = std::make_unique<LaunchAtLogin>(
             LaunchAtLogin::standardAutostartFolder(), QCoreApplication::applicationFilePath());

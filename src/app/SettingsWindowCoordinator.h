@@ -12,7 +12,7 @@ namespace lumadex {
 
 class AppSettingsServiceProtocol;
 class LaunchAtLogin;
-class NoSavedThemes;
+class ThemeStorageServiceProtocol;
 class SettingsViewModel;
 class UserDefaults;
 
@@ -64,7 +64,7 @@ private:
     ModuleUpdaterControl updater_;
     ProgramRelauncher relauncher_;
     std::unique_ptr<LaunchAtLogin> ownLaunchAtLogin_;
-    std::unique_ptr<NoSavedThemes> themes_;
+    std::unique_ptr<ThemeStorageServiceProtocol> themes_;
     std::unique_ptr<SettingsViewModel> viewModel_;
     std::optional<SettingsTab> requestedTab_;
 };

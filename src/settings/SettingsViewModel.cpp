@@ -1,12 +1,12 @@
 #include "settings/SettingsViewModel.h"
 
+#include "editor/frames-themes/ThemeStorageServiceProtocol.h"
 #include "model/AppSettingsServiceProtocol.h"
 #include "platform/LaunchAtLogin.h"
 #include "settings/HotkeyTable.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsHostServices.h"
 #include "settings/SettingsMerge.h"
-#include "settings/ThemeStorageServiceProtocol.h"
 
 #include <cstdio>
 

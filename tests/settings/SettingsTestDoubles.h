@@ -3,13 +3,13 @@
 // Doubles for the settings window's surroundings: a clock the test moves, a settings store
 // that counts its saves, and a hot-key manager that records what it was told.
 #include "TempDir.h"
+#include "editor/frames-themes/ThemeStorageService.h"
 #include "model/AppSettingsServiceProtocol.h"
 #include "platform/LaunchAtLogin.h"
 #include "platform/UserDefaults.h"
 #include "settings/QuietPeriodTimer.h"
 #include "settings/SettingsHostServices.h"
 #include "settings/SettingsViewModel.h"
-#include "settings/ThemeStorageServiceProtocol.h"
 
 #include <memory>
 #include <optional>
@@ -71,9 +71,9 @@ struct SettingsFixture {
     TempDir home;
     FakeQuietPeriodTimer clock;
     CountingSettingsStore store;
-    NoSavedThemes themes;
     RecordingHotkeys hotkeys;
     UserDefaults defaults{home.filePath("config/lumadex/defaults.ini")};
+    ThemeStorageService themes{defaults}; // the editor's real store
     LaunchAtLogin launchAtLogin{home.filePath("config/autostart"), "/usr/bin/lumadex"};
     std::optional<QString> chosenFolder;
 

@@ -20,6 +20,23 @@ protected:
     }
 };
 
+TEST_F(SettingsViewModelTest, TheThemesTheEditorSavedAreListedAndDeleted) {
+    Theme kept = Theme::builtInThemes().at(0);
+    kept.name = QStringLiteral("Kept");
+    Theme dropped = Theme::builtInThemes().at(1);
+    dropped.name = QStringLiteral("Dropped");
+    ASSERT_TRUE(themes.saveTheme(kept));
+    ASSERT_TRUE(themes.saveTheme(dropped));
+
+    auto vm = makeViewModel();
+    ASSERT_EQ(vm->cachedThemes().size(), 2u) << "the settings window lists the saved themes";
+    vm->deleteTheme(dropped);
+    ASSERT_EQ(vm->cachedThemes().size(), 1u);
+    EXPECT_EQ(vm->cachedThemes()[0].name, QStringLiteral("Kept"));
+    EXPECT_EQ(themes.loadThemes().size(), 1u) << "the delete reached the store";
+    EXPECT_FALSE(vm->errorMessage());
+}
+
 TEST_F(SettingsViewModelTest, OpeningSavesNothing) {
     auto vm = makeViewModel();
     clock.advance(5000);
