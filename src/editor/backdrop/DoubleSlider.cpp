@@ -1,5 +1,7 @@
 #include "editor/backdrop/DoubleSlider.h"
 
+#include "editor/frames-themes/SliderGesture.h" // the one slider undo rule of the style panels
+
 #include <QSignalBlocker>
 #include <cmath>
 
@@ -9,13 +11,8 @@ DoubleSlider::DoubleSlider(double lower, double upper, Binding<double> value, QW
     : QSlider(Qt::Horizontal, parent), lower_(lower), upper_(upper), value_(std::move(value)) {
     setRange(0, resolution);
     setFixedHeight(20);
-    connect(this, &QSlider::valueChanged, this, &DoubleSlider::positionChanged);
-    connect(this, &QSlider::sliderReleased, this, [this] {
-        if (dragWrote_) {
-            dragWrote_ = false;
-            value_.commit();
-        }
-    });
+    connectSliderGesture(
+        this, [this](int position) { value_.set(valueAt(position)); }, [this] { value_.commit(); });
     refresh();
 }
 
@@ -32,15 +29,6 @@ void DoubleSlider::refresh() {
             : resolution;
     const QSignalBlocker blocker(this);
     setValue(position);
-}
-
-void DoubleSlider::positionChanged(int position) {
-    if (isSliderDown()) {
-        dragWrote_ = true;
-        value_.set(valueAt(position));
-    } else {
-        value_.apply(valueAt(position));
-    }
 }
 
 void DoubleSlider::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -28,12 +28,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void positionChanged(int position);
-
     double lower_;
     double upper_;
     Binding<double> value_;
-    bool dragWrote_ = false;
 };
 
 } // namespace lumadex

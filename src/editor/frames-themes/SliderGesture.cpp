@@ -2,19 +2,31 @@
 
 #include <QSlider>
 
+#include <memory>
+
 namespace lumadex {
 
 void connectSliderGesture(QSlider* slider, std::function<void(int position)> write,
                           std::function<void()> commit) {
-    auto shared = std::make_shared<std::function<void()>>(std::move(commit));
-    QObject::connect(slider, &QSlider::valueChanged, slider,
-                     [slider, write = std::move(write), shared](int position) {
-                         write(position);
-                         if (!slider->isSliderDown()) {
-                             (*shared)();
-                         }
-                     });
-    QObject::connect(slider, &QSlider::sliderReleased, slider, [shared] { (*shared)(); });
+    struct Gesture {
+        std::function<void(int)> write;
+        std::function<void()> commit;
+        bool dragWrote = false; // a press and release that moved nothing takes no undo step
+    };
+    auto gesture = std::make_shared<Gesture>(Gesture{std::move(write), std::move(commit)});
+    QObject::connect(slider, &QSlider::valueChanged, slider, [slider, gesture](int position) {
+        gesture->write(position);
+        if (slider->isSliderDown()) {
+            gesture->dragWrote = true;
+        } else {
+            gesture->commit();
+        }
+    });
+    QObject::connect(slider, &QSlider::sliderReleased, slider, [gesture] {
+        if (std::exchange(gesture->dragWrote, false)) {
+            gesture->commit();
+        }
+    });
 }
 
 } // namespace lumadex
