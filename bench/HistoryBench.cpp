@@ -22,6 +22,8 @@
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 using namespace lumadex;
@@ -113,17 +115,27 @@ void openWindowOnThousandRecords(benchmark::State& state) {
 }
 BENCHMARK(openWindowOnThousandRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One record from a Retina-sized capture: three PNGs and the manifest, on the calling thread.
-void addRecordFrom2880x1800(benchmark::State& state) {
+// A store of ten records at most and one Retina-sized capture with its styled picture.
+struct RetinaRecord {
     QTemporaryDir folder;
     Settings settings;
-    settings.settings.historyRetentionLimit = 10;
-    ScreenshotHistoryService store(settings, folder.filePath("History"));
+    std::unique_ptr<ScreenshotHistoryService> store;
     const QImage original = screenshot({2880, 1800});
     const QImage rendered = screenshot({2880 + 160, 1800 + 160});
     const HistoryEditState edit = typicalEdit();
+
+    RetinaRecord() {
+        settings.settings.historyRetentionLimit = 10;
+        store = std::make_unique<ScreenshotHistoryService>(settings, folder.filePath("History"));
+    }
+};
+
+// One record from a Retina-sized capture: three PNGs and the manifest, on the calling thread.
+void addRecordFrom2880x1800(benchmark::State& state) {
+    RetinaRecord record;
     for (auto _ : state) {
-        auto added = store.addItem(QRectF(0, 0, 1440, 900), original, rendered, edit);
+        auto added = record.store->addItem(QRectF(0, 0, 1440, 900), record.original,
+                                           record.rendered, record.edit);
         if (!added) {
             state.SkipWithError(qPrintable(added.error().reason));
         }
@@ -135,16 +147,10 @@ BENCHMARK(addRecordFrom2880x1800)->Unit(benchmark::kMillisecond)->UseRealTime();
 // hands it to its worker; the store's work runs outside the measured time (so a fixed count:
 // the measured part alone would ask for thousands of rounds).
 void editorSaveOf2880x1800(benchmark::State& state) {
-    QTemporaryDir folder;
-    Settings settings;
-    settings.settings.historyRetentionLimit = 10;
-    ScreenshotHistoryService store(settings, folder.filePath("History"));
-    const QImage original = screenshot({2880, 1800});
-    const QImage rendered = screenshot({2880 + 160, 1800 + 160});
-    const HistoryEditState edit = typicalEdit();
-    EditorHistorySaver saver(&store);
+    RetinaRecord record;
+    EditorHistorySaver saver(record.store.get());
     for (auto _ : state) {
-        saver.save(rendered, original, QRectF(0, 0, 1440, 900), edit);
+        saver.save(record.rendered, record.original, QRectF(0, 0, 1440, 900), record.edit);
         state.PauseTiming();
         saver.waitForSaves();
         state.ResumeTiming();
