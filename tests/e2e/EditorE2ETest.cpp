@@ -162,8 +162,14 @@ protected:
     // Ctrl+Alt+A and a drag over the scene: waits for the editor to show the captured pixels.
     // Returns the canvas geometry and the displayed screenshot's rectangle on screen.
     bool captureScene() {
-        if (!waitFor([&] { return !program_.iconWindow().isEmpty(); }, 30000)) {
-            ADD_FAILURE() << "the tray icon did not show";
+        // The program is up once it has a window (its tray icon, embedded by whichever tray
+        // host won the race: trayer's panel or the window manager's own dock).
+        const auto programUp = [&] {
+            return !run(program_.x.environment(), "xdotool", {"search", "--class", "lumadex"})
+                        .isEmpty();
+        };
+        if (!waitFor(programUp, 60000)) {
+            ADD_FAILURE() << "the program showed no window";
             return false;
         }
         // The window manager places the field: the drag below takes 500 × 350 inside it. A
