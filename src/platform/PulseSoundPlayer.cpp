@@ -46,13 +46,13 @@ void playOnServer(const WavSound& sound) {
     if (!pulse.loaded()) {
         return;
     }
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = quint32(sound.sampleRate);
-    spec.channels = quint8(sound.channels);
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = PA_SAMPLE_S16LE;
+    sampleFormat.rate = quint32(sound.sampleRate);
+    sampleFormat.channels = quint8(sound.channels);
     int error = 0;
-    pa_simple* stream = pulse.open(nullptr, "Lumadex", PA_STREAM_PLAYBACK, nullptr, "sound", &spec,
-                                   nullptr, nullptr, &error);
+    pa_simple* stream = pulse.open(nullptr, "Lumadex", PA_STREAM_PLAYBACK, nullptr, "sound",
+                                   &sampleFormat, nullptr, nullptr, &error);
     if (stream == nullptr) {
         return; // no sound server: silent
     }
