@@ -128,8 +128,10 @@ void EditorAnnotationMode::pickingStarted() {
 void EditorAnnotationMode::pickingStopped() {
     const std::optional<QList<AnyAnnotation>> before =
         std::exchange(layerWhenPickingStarted_, std::nullopt);
-    if (!before || isAnnotationMode.get() ||
-        sameInEveryField(annotationVM_->annotations(), *before)) {
+    // Only a change of the layer alone: an undo meanwhile changed both copies alike.
+    const std::vector<AnyAnnotation>& layer = annotationVM_->annotations();
+    if (!before || isAnnotationMode.get() || sameInEveryField(layer, *before) ||
+        sameInEveryField(layer, edit_.annotations.get())) {
         return;
     }
     syncFromAnnotationVM();
