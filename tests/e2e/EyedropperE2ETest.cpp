@@ -133,20 +133,33 @@ protected:
         moveTo(canvas().topLeft() + QPoint(2, 2));
         QThread::msleep(500);
     }
-    // The spot as the canvas shows it now, on screen.
+    // The spot as the canvas shows it now, on screen: the same in two grabs in a row, so that a
+    // canvas still settling after a zoom or a turn is not measured.
     QRect spotOnScreen(const QString& name) {
         pointerAside();
-        const QRect area = canvas();
-        const QImage image = shown(area, name);
-        QRect spot;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (isNear(image.pixel(x, y), spotColour)) {
-                    spot |= QRect(x, y, 1, 1);
+        const auto find = [&] {
+            const QRect area = canvas();
+            const QImage image = shown(area, name);
+            QRect spot;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (isNear(image.pixel(x, y), spotColour)) {
+                        spot |= QRect(x, y, 1, 1);
+                    }
                 }
             }
-        }
-        return spot.translated(area.topLeft());
+            return spot.translated(area.topLeft());
+        };
+        QRect spot = find();
+        waitFor(
+            [&] {
+                QThread::msleep(300);
+                const QRect before = spot;
+                spot = find();
+                return spot == before;
+            },
+            5000);
+        return spot;
     }
     // A point of the field close beside the spot (12 points left of it), checked on screen.
     QPoint fieldBeside(const QRect& spot) {
