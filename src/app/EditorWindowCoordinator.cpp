@@ -10,6 +10,7 @@
 #include "editor/canvas/CanvasContainerView.h"
 #include "editor/canvas/ExportOptionsView.h"
 #include "editor/canvas/ZoomPercentageControl.h"
+#include "editor/colors/FloatingColorPickerPanel.h"
 #include "editor/core/EditorViewModel.h"
 #include "editor/frames-themes/WindowFrameRenderer.h"
 #include "editor/window/EditorDropHandler.h"
@@ -144,6 +145,9 @@ EditorWindowCoordinator::editorViewParts(const std::shared_ptr<EditorViewModel>&
     parts.annotationPanel = [](EditorViewModel& editor, std::function<void()> onExit) {
         return new FloatingAnnotationPanel(editor.annotationVM(), &editor.colorPickerVM(),
                                            std::move(onExit));
+    };
+    parts.colorPickerPanel = [](EditorViewModel& editor) {
+        return new FloatingColorPickerPanel(editor.colorPickerVM());
     };
     parts.bottomToolbar = [](EditorViewModel& editor) {
         return new ResponsiveBottomToolbarView(editor);

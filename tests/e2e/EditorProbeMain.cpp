@@ -2,14 +2,17 @@
 // per line on stdin so that a test knows where to click. A dotted object name ("editor.canvas",
 // "editor.export", ...) answers with that visible widget's rectangle on screen; "canvas-geometry"
 // answers with the displayed canvas rectangle on screen, the canvas size and the canvas units per
-// point. Every click and key of the tests is real X11 input; the probe only tells where things
-// are. Never installed.
+// point. "parent/child" names a widget inside a named one (the panel's "value" button);
+// "override-cursor" answers "none" when no cursor of ours is pushed on the application. Every
+// click and key of the tests is real X11 input; the probe only tells where things are. Never
+// installed.
 #include "app/LumadexMain.h"
 #include "editor/canvas/CanvasView.h"
 #include "editor/core/EditorViewModel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cstdio>
@@ -18,6 +21,11 @@
 namespace {
 
 QWidget* visibleWidgetNamed(const QString& name) {
+    if (name.contains(u'/')) {
+        QWidget* parent = visibleWidgetNamed(name.section(u'/', 0, 0));
+        auto* child = parent ? parent->findChild<QWidget*>(name.section(u'/', 1)) : nullptr;
+        return child && child->isVisible() ? child : nullptr;
+    }
     for (QWidget* widget : QApplication::allWidgets()) {
         if (widget->objectName() == name && widget->isVisible()) {
             return widget;
@@ -35,6 +43,10 @@ QString rectText(const QRect& rect) {
 }
 
 QString answer(const QString& question) {
+    if (question == QLatin1String("override-cursor")) {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor ? QString::number(cursor->shape()) : QStringLiteral("none");
+    }
     if (question == QLatin1String("canvas-geometry")) {
         auto* canvas =
             qobject_cast<lumadex::CanvasView*>(visibleWidgetNamed(QStringLiteral("editor.canvas")));

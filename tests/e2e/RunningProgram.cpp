@@ -117,6 +117,11 @@ std::optional<QRect> windowGeometry(const XvfbServer& x, const QString& name) {
     return QRect(values[0], values[1], values[2], values[3]);
 }
 
+QString clipboardText(const XvfbServer& x) {
+    return run(x.environment(), QStringLiteral("xclip"),
+               {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+}
+
 RunningProgram::RunningProgram(const ProgramOptions& options) {
     if (!x.isRunning() || !x.startClient(QStringLiteral("trayer"),
                                          {"--edge", "top", "--align", "right", "--widthtype",
@@ -196,6 +201,21 @@ QString RunningProgram::ask(const QString& question) {
         app.waitForReadyRead(200);
     }
     return {};
+}
+
+std::optional<QRect> RunningProgram::widgetOnScreen(const QString& name, int milliseconds) {
+    std::optional<QRect> found;
+    waitFor(
+        [&] {
+            const QStringList f = ask(name).split(u' ');
+            if (f.size() != 4) {
+                return false;
+            }
+            found = QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt());
+            return true;
+        },
+        milliseconds);
+    return found;
 }
 
 bool RunningProgram::fullScreenOverlayShown() const {

@@ -29,6 +29,8 @@ std::vector<QRect> visibleWindows(const XvfbServer& x);
 QImage grab(const XvfbServer& x, const QRect& rect, const QString& path);
 // The window geometry xdotool reports for the first window with the given name.
 std::optional<QRect> windowGeometry(const XvfbServer& x, const QString& name);
+// The text on the display's clipboard (xclip), empty when none.
+QString clipboardText(const XvfbServer& x);
 
 struct ProgramOptions {
     // Stored as "com.lumadex.appSettings" before the start, when not empty.
@@ -63,6 +65,9 @@ public:
     // Writes one line to the program's stdin and returns the rest of the answer line that
     // starts with it (empty after 10 s without one).
     QString ask(const QString& question);
+    // The editor probe's answer for a visible widget: its rectangle on screen, waiting up to
+    // `milliseconds` for it to show.
+    std::optional<QRect> widgetOnScreen(const QString& name, int milliseconds = 15000);
 
     XvfbServer x;
     TempDir home;
