@@ -1,11 +1,11 @@
-// Recording the screen: our recorder against ffmpeg's own x11grab with the same encoder
-// settings (libx264 High, veryfast, yuv420p, 10,368 kbit/s), each recording the same animated
-// 1920 x 1080 Xvfb screen at 30 frames a second for the same time, one after the other.
-// Reported per run: the recording process's CPU time (user + system, all its threads) per
+// Recording the screen: our recorder (the recording tests' probe) against ffmpeg's own x11grab with
+// the same encoder settings (libx264 High, veryfast, yuv420p, 10,368 kbit/s), each recording the
+// same animated 1920 x 1080 Xvfb screen at 30 frames a second for the same time, one after the
+// other. Reported per run: the recording process's CPU time (user + system, all its threads) per
 // recorded second, the frames in the movie (ffprobe -count_frames), the frames our recorder
 // dropped (and the copies ffmpeg put in for frames it did not grab in time), and the wall time
-// from start to exit. Goal: our CPU per recorded second at most
-// 1.1 x ffmpeg's, no frame dropped, 30 frames for every second.
+// from start to exit. Goal: our CPU per recorded second at most 1.1 x ffmpeg's, no frame
+// dropped, 30 frames for every second.
 //   bench_recording [--benchmark_filter=...]
 // LUMADEX_BENCH_RECORD_SECONDS sets the length (60 by default).
 #include "BenchXvfb.h"
@@ -154,9 +154,9 @@ void lumadexRecorder(benchmark::State& state) {
     }
     const fs::path folder = scratchFolder("lumadex");
     for (auto _ : state) {
-        const ChildRun run =
-            runToEnd({LUMADEX_RECORDING_RUN, std::to_string(recordSeconds()), folder.string()},
-                     folder / "recorder.txt");
+        const ChildRun run = runToEnd({LUMADEX_RECORDING_PROBE, std::to_string(recordSeconds()),
+                                       "--whole-screen", folder.string()},
+                                      folder / "recorder.txt");
         const std::string said = readAll(folder / "recorder.txt");
         char path[4096] = {};
         unsigned long long dropped = 0;
