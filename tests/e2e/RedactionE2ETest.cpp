@@ -53,7 +53,7 @@ std::optional<RedactionState> parseState(const QString& reply) {
 class RedactionE2E : public ::testing::Test {
 protected:
     // Starts the program with auto-redaction on or off, shows the page and captures it with the
-    // hot key and a drag from `selection`'s top-left to its bottom-right.
+    // hot key and a drag across `selection_`.
     bool startAndCapture(bool autoRedact) {
         ProgramOptions options;
         options.program = QStringLiteral(LUMADEX_EDITOR_PROBE);
