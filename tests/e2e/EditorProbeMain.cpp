@@ -3,9 +3,12 @@
 // "editor.export", ...) answers with that visible widget's rectangle on screen; "canvas-geometry"
 // answers with the displayed canvas rectangle on screen, the canvas size and the canvas units per
 // point. "parent/child" names a widget inside a named one (the panel's "value" button);
-// "override-cursor" answers "none" when no cursor of ours is pushed on the application. Every
-// click and key of the tests is real X11 input; the probe only tells where things are. Never
-// installed.
+// "override-cursor" answers "none" when no cursor of ours is pushed on the application;
+// "redaction" answers with the current editor's redaction state: "scanning" or "idle", the blur
+// annotations' bounds in image points ("x y w h" each, after their count). (Its messages are
+// gone as soon as the editor shows them.) Every click and key of the tests is real X11 input;
+// the probe only tells where things are. Never installed.
+#include "app/EditorWindowCoordinator.h"
 #include "app/LumadexMain.h"
 #include "editor/canvas/CanvasView.h"
 #include "editor/core/EditorViewModel.h"
@@ -42,10 +45,34 @@ QString rectText(const QRect& rect) {
         .arg(rect.height());
 }
 
+QString redactionState() {
+    const auto editor = lumadex::EditorWindowCoordinator::shared().currentEditorViewModel();
+    if (!editor) {
+        return QStringLiteral("none");
+    }
+    QStringList blurs;
+    for (const lumadex::AnyAnnotation& annotation : editor->annotations()) {
+        if (const auto* blur = annotation.as<lumadex::BlurAnnotation>()) {
+            blurs << rectText(blur->bounds.toAlignedRect());
+        }
+    }
+    QString reply =
+        QStringLiteral("%1 %2")
+            .arg(editor->isScanning() ? QStringLiteral("scanning") : QStringLiteral("idle"))
+            .arg(blurs.size());
+    if (!blurs.isEmpty()) {
+        reply += u' ' + blurs.join(u' ');
+    }
+    return reply;
+}
+
 QString answer(const QString& question) {
     if (question == QLatin1String("override-cursor")) {
         const QCursor* cursor = QGuiApplication::overrideCursor();
         return cursor ? QString::number(cursor->shape()) : QStringLiteral("none");
+    }
+    if (question == QLatin1String("redaction")) {
+        return redactionState();
     }
     if (question == QLatin1String("canvas-geometry")) {
         auto* canvas =
