@@ -2,15 +2,13 @@
 
 #include "editor/backdrop/ScreenChangeWatcher.h"
 
-#include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
 
 namespace lumadex {
 
 QThreadPool& BackdropRenderView::sharedQueue() {
     static QThreadPool* queue = [] {
-        auto* pool = new QThreadPool; // lives until the process ends, like its users' pictures
+        auto* pool = new QThreadPool; // lives until the process ends
         pool->setMaxThreadCount(1);
         return pool;
     }();
@@ -18,14 +16,17 @@ QThreadPool& BackdropRenderView::sharedQueue() {
 }
 
 BackdropRenderView::BackdropRenderView(QWidget* parent, Renderer renderer)
-    : QWidget(parent), renderer_(std::move(renderer)) {
+    : QWidget(parent), render_(std::move(renderer)), renderer_(this, [this] { update(); }) {
     setObjectName(QStringLiteral("backdrop.renderView"));
-    if (!renderer_) {
-        renderer_ = [](const BackdropRenderKey& key) {
+    if (!render_) {
+        render_ = [](const BackdropRenderKey& key) {
             return backdroprender::render(key, sharedQueue());
         };
     }
-    new ScreenChangeWatcher(this, [this] { invalidate(); });
+    new ScreenChangeWatcher(this, [this] {
+        ++screenChanges_;
+        update();
+    });
 }
 
 void BackdropRenderView::configure(std::optional<BackdropRenderLayer> layer,
@@ -35,46 +36,33 @@ void BackdropRenderView::configure(std::optional<BackdropRenderLayer> layer,
         return;
     }
     content_ = std::move(content);
-    invalidate();
-}
-
-void BackdropRenderView::invalidate() {
-    cachedKey_.reset();
-    cachedImage_ = QImage();
     update();
 }
 
-void BackdropRenderView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (event->size() != event->oldSize()) {
-        invalidate();
-    }
-}
-
-const QImage* BackdropRenderView::currentPicture() {
+bool BackdropRenderView::requestPicture() {
     const QSizeF logical = content_.logicalCanvasSize;
     if (!content_.layer || width() <= 0 || height() <= 0 || !(logical.width() > 0) ||
         !(logical.height() > 0)) {
-        return nullptr; // nothing to draw; the kept picture stays
+        return false; // the last picture is kept for later
     }
     const double ratio = backdroprender::backingScale(devicePixelRatioF());
-    const BackdropRenderKey key{content_, backdroprender::pixelSize(QSizeF(size()), ratio), ratio};
-    if (!cachedKey_ || !(*cachedKey_ == key)) {
-        cachedImage_ = renderer_(key).value_or(QImage());
-        cachedKey_ = key;
-    }
-    return cachedImage_.isNull() ? nullptr : &cachedImage_;
+    const Request request{{content_, backdroprender::pixelSize(QSizeF(size()), ratio), ratio},
+                          screenChanges_};
+    renderer_.request(request, [render = render_, key = request.key] { return render(key); });
+    return true;
 }
 
 void BackdropRenderView::paintEvent(QPaintEvent*) {
-    const QImage* picture = currentPicture();
-    if (picture == nullptr) {
+    // A request equal to the one under way or on screen renders nothing: one rendering per
+    // change, however often the widget repaints.
+    const QImage& picture = renderer_.picture();
+    if (!requestPicture() || picture.isNull()) {
         return;
     }
     // The whole widget, whatever the dirty region, upright: row 0 of the picture at the top.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(rect()), *picture);
+    painter.drawImage(QRectF(rect()), picture);
 }
 
 } // namespace lumadex

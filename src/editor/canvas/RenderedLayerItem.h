@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/backdrop/BackdropRenderRules.h"
-#include "editor/canvas/AsyncLayerRenderer.h"
 #include "model/BackdropSettings.h"
+#include "render/AsyncLayerRenderer.h"
 
 #include <QGraphicsObject>
 #include <QSizeF>

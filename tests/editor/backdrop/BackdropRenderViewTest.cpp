@@ -4,6 +4,7 @@
 #include "editor/backdrop/BackdropRenderView.h"
 #include "editor/backdrop/BackdropRenderRules.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
@@ -88,18 +89,27 @@ TEST(BackdropRenderRulesTest, ContentComparesEveryFieldExactly) {
     EXPECT_FALSE(one == other);
 }
 
-// Records every rendering asked of it and answers with a plain picture.
+// Records every rendering asked of it and answers with a plain picture, green first, then
+// blue. It runs on the view's render queue; the tests read it once the queue is idle.
 struct CountingRenderer {
     std::vector<BackdropRenderKey> keys;
     BackdropRenderView::Renderer renderer() {
         return [this](const BackdropRenderKey& key) {
             keys.push_back(key);
             QImage image(key.pixels, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::green);
+            image.fill(keys.size() == 1 ? Qt::green : Qt::blue);
             return std::optional<QImage>(image);
         };
     }
 };
+
+// One paint as the screen would ask for it, then the rendering it started, delivered.
+QImage paintAndSettle(BackdropRenderView& view) {
+    QImage painted = view.grab().toImage();
+    view.waitForRender();
+    QCoreApplication::sendPostedEvents();
+    return painted;
+}
 
 class BackdropRenderViewTest : public ::testing::Test {
 protected:
@@ -109,8 +119,7 @@ protected:
         view.show();
         ASSERT_DOUBLE_EQ(view.devicePixelRatioF(), 2) << "run with QT_SCALE_FACTOR=2";
     }
-    // One paint, as the screen would ask for it.
-    void paint() { (void)view.grab(); }
+    void paint() { (void)paintAndSettle(view); }
 
     CountingRenderer counter;
     BackdropRenderView view{nullptr, counter.renderer()};
@@ -160,7 +169,21 @@ TEST_F(BackdropRenderViewTest, ASizeOrScreenChangeRendersAgainAndARepeatedSizeDo
     EXPECT_EQ(counter.keys.size(), 3u);
 }
 
-TEST_F(BackdropRenderViewTest, NothingToDrawRendersNothing) {
+TEST_F(BackdropRenderViewTest, ThePreviousPictureStaysOnScreenUntilTheNewOneArrives) {
+    paint();
+    BackdropSettings padded;
+    padded.padding = 40;
+    view.configure(padded, QSizeF(800, 600));
+    const QImage whileRendering = paintAndSettle(view);
+    EXPECT_EQ(whileRendering.pixelColor(10, 10), QColor(Qt::green));
+    const QImage afterwards = paintAndSettle(view);
+    EXPECT_EQ(afterwards.pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_EQ(counter.keys.size(), 2u);
+}
+
+TEST_F(BackdropRenderViewTest, NothingToDrawRendersAndDrawsNothing) {
+    paint();
+    ASSERT_EQ(counter.keys.size(), 1u);
     struct Case {
         const char* what;
         std::optional<BackdropRenderLayer> layer;
@@ -174,8 +197,8 @@ TEST_F(BackdropRenderViewTest, NothingToDrawRendersNothing) {
     };
     for (const Case& c : cases) {
         view.configure(c.layer, c.logical);
-        paint();
-        EXPECT_TRUE(counter.keys.empty()) << c.what;
+        EXPECT_NE(paintAndSettle(view).pixelColor(10, 10), QColor(Qt::green)) << c.what;
+        EXPECT_EQ(counter.keys.size(), 1u) << c.what;
     }
 }
 
@@ -188,6 +211,7 @@ TEST(BackdropRenderViewPixelsTest, DrawsTheRenderersPictureUprightOnePixelPerDev
     view.resize(301, 200);
     view.configure(gradient, QSizeF(301, 200));
     view.show();
+    (void)paintAndSettle(view);
     const QImage picture = view.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(picture.size(), QSize(602, 400));
     const QColor topLeft = picture.pixelColor(0, 0);
