@@ -47,7 +47,10 @@ CustomSizeInputFields::CustomSizeInputFields(QString& width, QString& height,
     auto* widthColumn = new QVBoxLayout;
     widthField_ = sizeField(widthColumn, tr("Width"), QStringLiteral("aspectRatio.custom.width"));
     row->addLayout(widthColumn);
-    row->addWidget(secondaryLabel(tr("×"), font().pointSizeF()));
+    // Level with the fields rather than their captions.
+    auto* times = secondaryLabel(tr("×"), font().pointSizeF());
+    times->setMinimumHeight(widthField_->sizeHint().height());
+    row->addWidget(times, 0, Qt::AlignBottom);
     auto* heightColumn = new QVBoxLayout;
     heightField_ =
         sizeField(heightColumn, tr("Height"), QStringLiteral("aspectRatio.custom.height"));
