@@ -10,7 +10,10 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <random>
 
 using namespace lumadex;
 
@@ -196,6 +199,85 @@ TEST(BackdropEffects, NeutralEffectsReturnTheInputAndSaturationZeroIsGrey) {
     EXPECT_EQ(qGreen(p), qBlue(p));
 }
 
+// Saturation mixes every component with the pixel's Rec. 709 luma, c' = luma + (c - luma) f,
+// kept within the pixel's alpha: within a level of the exact mix on premultiplied pixels of every
+// alpha, and the identity at factor 1.
+TEST(BackdropEffects, SaturationFollowsTheLumaMixWithinALevel) {
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    std::mt19937 random(3);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const int a = x == 0 ? 0 : x == 1 ? 255 : static_cast<int>(random() % 256);
+            const auto c = [&] { return static_cast<int>(random() % (a + 1)); };
+            image.setPixel(x, y, qRgba(c(), c(), c(), a));
+        }
+    }
+    for (const double factor : {0.0, 0.35, 1.0, 1.6, 2.0}) {
+        SCOPED_TRACE(factor);
+        QImage out = image.copy();
+        backdrop::applySaturation(out, factor);
+        int worst = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const QRgb p = image.pixel(x, y);
+                const double luma =
+                    (13926.0 * qRed(p) + 46885.0 * qGreen(p) + 4725.0 * qBlue(p)) / 65536;
+                const auto mixed = [&](int c) {
+                    return std::clamp(
+                        static_cast<int>(std::floor(luma + (c - luma) * factor + 0.5)), 0,
+                        qAlpha(p));
+                };
+                const QRgb q = out.pixel(x, y);
+                EXPECT_EQ(qAlpha(q), qAlpha(p));
+                worst = std::max({worst, std::abs(qRed(q) - mixed(qRed(p))),
+                                  std::abs(qGreen(q) - mixed(qGreen(p))),
+                                  std::abs(qBlue(q) - mixed(qBlue(p)))});
+            }
+        }
+        EXPECT_LE(worst, 1);
+        if (factor == 1.0) {
+            EXPECT_EQ(out, image);
+        }
+    }
+}
+
+// The composite tells the effects where its card will cover the backdrop opaque; around that
+// area blur, saturation and grain must come out exactly as over the whole backdrop.
+TEST(BackdropEffects, EffectsLeftOutUnderACoveredAreaChangeNothingAroundIt) {
+    QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+    std::mt19937 random(8);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(
+                x, y,
+                qRgb(x % 40 * 6, (y * 3 + static_cast<int>(random() % 30)) % 256, (x + y) % 256));
+        }
+    }
+    const QRect covered(40, 30, 200, 120);
+    for (const BackdropEffects& effects :
+         {BackdropEffects{3, 50, 150}, BackdropEffects{0, 0, 40}, BackdropEffects{1, 0, 100}}) {
+        SCOPED_TRACE(testing::Message()
+                     << effects.blur << " " << effects.noise << " " << effects.saturation);
+        QImage whole = image.copy();
+        QImage around = image.copy();
+        ASSERT_TRUE(backdrop::applyBackdropEffectsInPlace(whole, effects, 2, queue()));
+        ASSERT_TRUE(backdrop::applyBackdropEffectsInPlace(around, effects, 2, queue(), covered));
+        int worst = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (covered.contains(x, y)) {
+                    continue;
+                }
+                const QRgb a = whole.pixel(x, y);
+                const QRgb b = around.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_LE(worst, 1);
+    }
+}
+
 // A blurred picture keeps the average of what it shows: fine detail is averaged away, not
 // sampled into a different shade (columns black, black, white average a third of white).
 TEST(ImageBackdrop, ABlurredPictureAveragesFineDetail) {
@@ -220,6 +302,38 @@ TEST(ImageBackdrop, ABlurredPictureAveragesFineDetail) {
         backdrop::drawImageBackdrop(image, settings, QRectF(0, 0, 600, 400), scale, queue());
         EXPECT_NEAR(qRed(image.pixel(300, 200)), 85, 6);
     }
+}
+
+// The blurred picture is kept for the next render of the same picture; another picture of the
+// same size and settings, or the same picture over another area, must never be answered with it.
+TEST(ImageBackdrop, AKeptBlurredPictureServesOnlyItsOwnPictureAndArea) {
+    const auto pictureOf = [](QColor colour) {
+        QImage picture(200, 100, QImage::Format_RGB32);
+        picture.fill(colour);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return png;
+    };
+    const QByteArray red = pictureOf(Qt::red);
+    const QByteArray blue = pictureOf(Qt::blue);
+    const auto centre = [](const QByteArray& png, QSize size) {
+        BackdropSettings settings;
+        settings.type = BackdropType::image;
+        settings.imageSettings =
+            ImageBackdropSettings{png, std::nullopt, 5, 100, ImageScaleFit::fill};
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        backdrop::drawImageBackdrop(image, settings, QRectF(image.rect()), 2, queue());
+        return image.pixel(size.width() / 2, size.height() / 2);
+    };
+    EXPECT_EQ(centre(red, {300, 150}), qRgb(255, 0, 0));
+    EXPECT_EQ(centre(red, {300, 150}), qRgb(255, 0, 0));
+    EXPECT_EQ(centre(blue, {300, 150}), qRgb(0, 0, 255));
+    EXPECT_EQ(centre(QByteArray(red), {300, 150}), qRgb(255, 0, 0)) << "equal bytes elsewhere";
+    EXPECT_EQ(centre(red, {160, 90}), qRgb(255, 0, 0));
+    EXPECT_EQ(centre(pictureOf(Qt::green), {160, 90}), qRgb(0, 255, 0));
 }
 
 } // namespace
