@@ -109,6 +109,20 @@ QImage gaussianBlurArea(const QImage& input, const QRect& requested, double radi
     blurred = blurred(cv::Rect(padLeft, padTop, work.cols, work.rows));
 
     if (d > 1) {
+        if (ext.width() % d == 0 && ext.height() % d == 0) {
+            // Widened by exactly d: only the cells under the area and one around it are widened,
+            // which gives the same pixels there as widening every cell.
+            const int firstX = std::max(0, offsetX / d - 1);
+            const int firstY = std::max(0, offsetY / d - 1);
+            const int lastX = std::min(blurred.cols, (offsetX + area.width() + d - 1) / d + 1);
+            const int lastY = std::min(blurred.rows, (offsetY + area.height() + d - 1) / d + 1);
+            cv::Mat full;
+            cv::resize(blurred(cv::Rect(firstX, firstY, lastX - firstX, lastY - firstY)), full,
+                       cv::Size((lastX - firstX) * d, (lastY - firstY) * d), 0, 0,
+                       cv::INTER_LINEAR);
+            return toImage(full(
+                cv::Rect(offsetX - firstX * d, offsetY - firstY * d, area.width(), area.height())));
+        }
         cv::Mat full;
         cv::resize(blurred, full, cv::Size(ext.width(), ext.height()), 0, 0, cv::INTER_LINEAR);
         blurred = full;

@@ -57,12 +57,14 @@ QImage opaqueBlurredColours(QImage image) {
     if (image.isNull()) {
         return image;
     }
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) != 0) {
-                row[x] |= 0xff000000u;
+        for (int x = 0; x < width; ++x) {
+            const int alpha = qAlpha(row[x]);
+            if (alpha != 0 && alpha != 255) {
+                row[x] = qUnpremultiply(row[x]) | 0xff000000U;
             }
         }
     }
