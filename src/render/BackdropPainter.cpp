@@ -2,6 +2,7 @@
 
 #include "model/GradientPreset.h"
 #include "render/BackdropEffects.h"
+#include "render/DotGrid.h"
 #include "render/GradientFill.h"
 #include "render/HeifImageFormat.h"
 #include "render/ImageFilters.h"
@@ -355,6 +356,10 @@ void drawPattern(QPainter& painter, const PatternSettings& pattern, const QRectF
         const std::int64_t columns = stepCount(r.width() - 7.5 * s, 15 * s);
         const std::int64_t rows = stepCount(r.height() - 7.5 * s, 15 * s);
         if (columns <= 0 || rows <= 0 || columns * rows > kMaxPatternElements * 100) {
+            break;
+        }
+        const QPointF first(r.left() + 7.5 * s, r.top() + 7.5 * s);
+        if (stampDotGrid(painter, color, first, 15 * s, radius, columns, rows)) {
             break;
         }
         painter.setPen(Qt::NoPen);

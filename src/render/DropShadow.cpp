@@ -3,6 +3,7 @@
 #include "render/BlurredAlphaMask.h"
 #include "render/BlurredRoundedRect.h"
 #include "render/ImageFilters.h"
+#include "render/PixelBlend.h"
 
 #include <QPaintDevice>
 #include <QRegion>
@@ -18,17 +19,6 @@
 namespace lumadex {
 
 namespace {
-
-// x * a / 255 on the four bytes of a pixel at once, rounded as the raster engine does.
-inline QRgb byteMul(QRgb x, unsigned a) {
-    unsigned t = (x & 0xff00ffU) * a;
-    t = (t + ((t >> 8) & 0xff00ffU) + 0x800080U) >> 8;
-    t &= 0xff00ffU;
-    x = ((x >> 8) & 0xff00ffU) * a;
-    x = x + ((x >> 8) & 0xff00ffU) + 0x800080U;
-    x &= 0xff00ff00U;
-    return x | t;
-}
 
 // Lays black at the covered alpha times the opacity over the pixels of `area` (source-over),
 // leaving alone what the shape will paint opaque when `skipHidden`.

@@ -7,6 +7,7 @@
 #include "render/NoiseSamples.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -168,6 +169,53 @@ TEST(BackdropPainting, SolidGradientAndTypeNoneWithPattern) {
     image = backdrop::renderBackdrop(settings, QSizeF(100, 100), 1, queue());
     EXPECT_GT(qAlpha(image->pixel(20, 50)), 100); // a grid line
     EXPECT_EQ(qAlpha(image->pixel(10, 10)), 0);   // between lines: transparent
+}
+
+// The dots pattern lays copies of one painted dot when they land on whole pixels; its pixels
+// must be those of painting every dot (a clip to the whole image makes the painter do that),
+// at any scale with a whole-pixel step, on a grid starting at a fraction of a pixel, and for
+// dots cut by the image's edges.
+TEST(BackdropPainting, StampedDotsEqualDotsPaintedOneByOne) {
+    struct Case {
+        double scale;
+        QRectF rect;
+        double thickness;
+    };
+    const Case cases[] = {{1, {0, 0, 203, 151}, 0.6},
+                          {2, {0, 0, 203, 151}, 0.6},
+                          {2, {0.3, 0.7, 190, 140}, 1},
+                          {3, {-20, -9, 260, 190}, 0.2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " at " << c.rect.x());
+        const PatternSettings dots{PatternType::dots, c.thickness, 0.7,
+                                   CodableColor{0.1, 0.3, 1, 0.8}};
+        const auto draw = [&](bool clipped) {
+            QImage image(203, 151, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(200, 120, 40, 180));
+            QPainter painter(&image);
+            if (clipped) {
+                painter.setClipRect(image.rect());
+            }
+            backdrop::drawPattern(painter, dots, c.rect, c.scale);
+            return image;
+        };
+        const QImage stamped = draw(false);
+        const QImage painted = draw(true);
+        int worst = 0;
+        for (int y = 0; y < stamped.height(); ++y) {
+            for (int x = 0; x < stamped.width(); ++x) {
+                const QRgb a = stamped.pixel(x, y);
+                const QRgb b = painted.pixel(x, y);
+                worst =
+                    std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        }
+        EXPECT_LE(worst, 1);
+        QImage background(stamped.size(), QImage::Format_ARGB32_Premultiplied);
+        background.fill(QColor(200, 120, 40, 180));
+        EXPECT_NE(stamped, background) << "the pattern painted dots";
+    }
 }
 
 TEST(BackdropPainting, ImagePlacementFillsFitsAndStretches) {
