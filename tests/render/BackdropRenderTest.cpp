@@ -6,6 +6,8 @@
 #include "render/GradientFill.h"
 #include "render/NoiseSamples.h"
 
+#include "PixelDifference.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QThreadPool>
@@ -23,6 +25,14 @@ namespace {
 QThreadPool& queue() {
     static QThreadPool pool;
     return pool;
+}
+
+QByteArray pngOf(const QImage& picture) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
 }
 
 TEST(NoiseSamples, SplitMix64FollowsThePublishedSequence) {
@@ -201,17 +211,7 @@ TEST(BackdropPainting, StampedDotsEqualDotsPaintedOneByOne) {
         };
         const QImage stamped = draw(false);
         const QImage painted = draw(true);
-        int worst = 0;
-        for (int y = 0; y < stamped.height(); ++y) {
-            for (int x = 0; x < stamped.width(); ++x) {
-                const QRgb a = stamped.pixel(x, y);
-                const QRgb b = painted.pixel(x, y);
-                worst =
-                    std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            }
-        }
-        EXPECT_LE(worst, 1);
+        EXPECT_LE(test::largestChannelDifference(stamped, painted), 1);
         QImage background(stamped.size(), QImage::Format_ARGB32_Premultiplied);
         background.fill(QColor(200, 120, 40, 180));
         EXPECT_NE(stamped, background) << "the pattern painted dots";
@@ -310,19 +310,7 @@ TEST(BackdropEffects, EffectsLeftOutUnderACoveredAreaChangeNothingAroundIt) {
         QImage around = image.copy();
         ASSERT_TRUE(backdrop::applyBackdropEffectsInPlace(whole, effects, 2, queue()));
         ASSERT_TRUE(backdrop::applyBackdropEffectsInPlace(around, effects, 2, queue(), covered));
-        int worst = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (covered.contains(x, y)) {
-                    continue;
-                }
-                const QRgb a = whole.pixel(x, y);
-                const QRgb b = around.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
-                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-            }
-        }
-        EXPECT_LE(worst, 1);
+        EXPECT_LE(test::largestChannelDifference(whole, around, covered), 1);
     }
 }
 
@@ -336,10 +324,8 @@ TEST(ImageBackdrop, ABlurredPictureAveragesFineDetail) {
             stripes.setPixel(x, y, colour);
         }
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(stripes.save(&buffer, "PNG"));
+    const QByteArray png = pngOf(stripes);
+    ASSERT_FALSE(png.isEmpty());
     BackdropSettings settings;
     settings.type = BackdropType::image;
     settings.imageSettings = ImageBackdropSettings{png, std::nullopt, 10, 100, ImageScaleFit::fill};
@@ -358,11 +344,7 @@ TEST(ImageBackdrop, AKeptBlurredPictureServesOnlyItsOwnPictureAndArea) {
     const auto pictureOf = [](QColor colour) {
         QImage picture(200, 100, QImage::Format_RGB32);
         picture.fill(colour);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        return png;
+        return pngOf(picture);
     };
     const QByteArray red = pictureOf(Qt::red);
     const QByteArray blue = pictureOf(Qt::blue);

@@ -2,6 +2,8 @@
 #include "render/BlurEffectRenderer.h"
 #include "render/RenderingUtilities.h"
 
+#include "PixelDifference.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,19 +98,7 @@ TEST(ImageFilters, ABlurAroundASkippedAreaMatchesTheWholeBlurOutsideIt) {
         QImage around = whole.copy();
         ASSERT_TRUE(gaussianBlurInPlace(whole, c.radius, BlurEdge::clamp));
         ASSERT_TRUE(gaussianBlurInPlace(around, c.radius, BlurEdge::clamp, c.skipped));
-        int worst = 0;
-        for (int y = 0; y < whole.height(); ++y) {
-            for (int x = 0; x < whole.width(); ++x) {
-                if (c.skipped.contains(x, y)) {
-                    continue;
-                }
-                const QRgb a = whole.pixel(x, y);
-                const QRgb b = around.pixel(x, y);
-                worst =
-                    std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            }
-        }
+        const int worst = test::largestChannelDifference(whole, around, c.skipped);
         // A side that is not a multiple of the reduction factor stretches the whole image's
         // widening back by a fraction of a pixel; a level more is allowed there.
         const int d = reducedBlurFactor(c.radius);

@@ -1,6 +1,7 @@
 // The composite's stages work on one bitmap in place: a stage with nothing to do must leave
 // every byte as it was and must not copy the bitmap.
 #include "CompositeFixtures.h"
+#include "PixelDifference.h"
 
 #include "render/AnnotationPainter.h"
 #include "render/BackdropEffects.h"
@@ -185,17 +186,7 @@ TEST(InPlaceStages, EffectsLeftOutUnderTheCardChangeNothingInTheComposite) {
             QPainter painter(&expected);
             framing::drawFramedScreenshot(painter, input, &frames);
         }
-        int worst = 0;
-        for (int y = 0; y < expected.height(); ++y) {
-            for (int x = 0; x < expected.width(); ++x) {
-                const QRgb a = expected.pixel(x, y);
-                const QRgb b = result->pixels.pixel(x, y);
-                worst =
-                    std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            }
-        }
-        EXPECT_LE(worst, 1);
+        EXPECT_LE(largestChannelDifference(expected, result->pixels), 1);
     }
 }
 
