@@ -28,11 +28,6 @@ using lumadex::test::waitFor;
 // heading and eight lines took 4.2 to over 5 seconds there).
 const QRect selection(QPoint(250, 60), QPoint(1149, 289));
 
-QRect parseRect(const QString& reply) {
-    const QStringList f = reply.split(u' ');
-    return QRect(f.value(0).toInt(), f.value(1).toInt(), f.value(2).toInt(), f.value(3).toInt());
-}
-
 bool isSidebar(QRgb c) {
     return std::abs(qRed(c) - 0x20) <= 3 && std::abs(qGreen(c) - 0x21) <= 3 &&
            std::abs(qBlue(c) - 0x24) <= 3;
@@ -90,20 +85,8 @@ protected:
         xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", button});
     }
 
-    // The rectangle of a visible widget named `name` on screen, waiting for it.
     std::optional<QRect> widget(const QString& name, int milliseconds = 15000) {
-        std::optional<QRect> found;
-        waitFor(
-            [&] {
-                const QString reply = program_.ask(name);
-                if (reply.isEmpty() || reply == QLatin1String("none")) {
-                    return false;
-                }
-                found = parseRect(reply);
-                return true;
-            },
-            milliseconds);
-        return found;
+        return program_.widget(name, milliseconds);
     }
 
     QImage screen(const QRect& rect, const QString& name) {
@@ -116,11 +99,7 @@ protected:
 
     // Shows the page, presses the region hot key and drags over the selection.
     bool selectPartOfThePage() {
-        const auto programUp = [&] {
-            return !run(program_.x.environment(), "xdotool", {"search", "--class", "lumadex"})
-                        .isEmpty();
-        };
-        if (!waitFor(programUp, 60000)) {
+        if (!program_.waitForAWindow()) {
             ADD_FAILURE() << "the program showed no window";
             return false;
         }
@@ -135,13 +114,7 @@ protected:
             return false;
         }
         QThread::msleep(500); // its first paint
-        for (QDeadlineTimer deadline(30000); !deadline.hasExpired();) {
-            xdotool({"key", "ctrl+alt+a"});
-            if (waitFor([&] { return program_.fullScreenOverlayShown(); }, 2000)) {
-                break;
-            }
-        }
-        if (!program_.fullScreenOverlayShown()) {
+        if (!program_.showRegionOverlay()) {
             ADD_FAILURE() << "the region hot key showed no overlay";
             return false;
         }

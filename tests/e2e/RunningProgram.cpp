@@ -198,6 +198,41 @@ QString RunningProgram::ask(const QString& question) {
     return {};
 }
 
+std::optional<QRect> RunningProgram::widget(const QString& name, int milliseconds) {
+    std::optional<QRect> found;
+    waitFor(
+        [&] {
+            const QString reply = ask(name);
+            if (reply.isEmpty() || reply == QLatin1String("none")) {
+                return false;
+            }
+            const QStringList f = reply.split(u' ');
+            found = QRect(f.value(0).toInt(), f.value(1).toInt(), f.value(2).toInt(),
+                          f.value(3).toInt());
+            return true;
+        },
+        milliseconds);
+    return found;
+}
+
+bool RunningProgram::waitForAWindow(int milliseconds) const {
+    return waitFor(
+        [&] {
+            return !run(x.environment(), "xdotool", {"search", "--class", "lumadex"}).isEmpty();
+        },
+        milliseconds);
+}
+
+bool RunningProgram::showRegionOverlay() const {
+    for (QDeadlineTimer deadline(30000); !deadline.hasExpired();) {
+        xdotool({"key", "ctrl+alt+a"});
+        if (waitFor([&] { return fullScreenOverlayShown(); }, 2000)) {
+            return true;
+        }
+    }
+    return fullScreenOverlayShown();
+}
+
 bool RunningProgram::fullScreenOverlayShown() const {
     for (const QRect& r : visibleWindows(x)) {
         if (r.size() == QSize(1280, 800)) {

@@ -63,6 +63,13 @@ public:
     // Writes one line to the program's stdin and returns the rest of the answer line that
     // starts with it (empty after 10 s without one).
     QString ask(const QString& question);
+    // The editor probe's rectangle of the visible widget named `name` on screen, waiting for it.
+    std::optional<QRect> widget(const QString& name, int milliseconds = 15000);
+    // Whether the program is up: it has a window (its tray icon, embedded by whichever tray host
+    // won the race: trayer's panel or a window manager's own dock).
+    bool waitForAWindow(int milliseconds = 60000) const;
+    // Presses the region hot key until the frozen screen's overlay shows.
+    bool showRegionOverlay() const;
 
     XvfbServer x;
     TempDir home;
