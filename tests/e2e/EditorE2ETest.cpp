@@ -90,16 +90,8 @@ protected:
     }
     void key(const QString& keys) { xdotool({"key", keys}); }
 
-    // A drag in twelve pointer steps, as a hand moves.
     void drag(QPoint from, QPoint to) {
-        xdotool(
-            {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
-        for (int step = 1; step <= 12; ++step) {
-            const QPoint p = from + (to - from) * step / 12;
-            xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-            QThread::msleep(15);
-        }
-        xdotool({"mouseup", "1"});
+        program_.drag(from, to);
         // Off the canvas, so that the tool's cursor preview is not taken for a drawing.
         xdotool({"mousemove", "640", "795"});
         QThread::msleep(300);

@@ -119,16 +119,7 @@ protected:
             return false;
         }
         QThread::msleep(800);
-        const QPoint from = selection.topLeft();
-        const QPoint to = selection.bottomRight() + QPoint(1, 1);
-        xdotool(
-            {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
-        for (int step = 1; step <= 8; ++step) {
-            const QPoint p = from + (to - from) * step / 8;
-            xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-            QThread::msleep(15);
-        }
-        xdotool({"mouseup", "1"});
+        program_.drag(selection.topLeft(), selection.bottomRight() + QPoint(1, 1));
         return true;
     }
 

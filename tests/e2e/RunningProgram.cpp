@@ -223,6 +223,16 @@ bool RunningProgram::waitForAWindow(int milliseconds) const {
         milliseconds);
 }
 
+void RunningProgram::drag(QPoint from, QPoint to) const {
+    xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
+    for (int step = 1; step <= 12; ++step) {
+        const QPoint p = from + (to - from) * step / 12;
+        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
+        QThread::msleep(15);
+    }
+    xdotool({"mouseup", "1"});
+}
+
 bool RunningProgram::showRegionOverlay() const {
     for (QDeadlineTimer deadline(30000); !deadline.hasExpired();) {
         xdotool({"key", "ctrl+alt+a"});

@@ -68,6 +68,8 @@ public:
     // Whether the program is up: it has a window (its tray icon, embedded by whichever tray host
     // won the race: trayer's panel or a window manager's own dock).
     bool waitForAWindow(int milliseconds = 60000) const;
+    // A drag with the left button in twelve pointer steps, as a hand moves.
+    void drag(QPoint from, QPoint to) const;
     // Presses the region hot key until the frozen screen's overlay shows.
     bool showRegionOverlay() const;
 
