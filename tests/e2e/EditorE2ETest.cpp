@@ -75,21 +75,7 @@ protected:
 
     void xdotool(const QStringList& args) { program_.xdotool(args); }
 
-    // The rectangle of a visible widget named `name` on screen, waiting for it.
-    std::optional<QRect> widget(const QString& name) {
-        std::optional<QRect> found;
-        waitFor(
-            [&] {
-                const QString reply = program_.ask(name);
-                if (reply.isEmpty() || reply == QLatin1String("none")) {
-                    return false;
-                }
-                found = parseRect(reply.split(u' '));
-                return true;
-            },
-            15000);
-        return found;
-    }
+    std::optional<QRect> widget(const QString& name) { return program_.widget(name); }
 
     std::optional<CanvasGeometry> canvasGeometry() {
         const QStringList f = program_.ask(QStringLiteral("canvas-geometry")).split(u' ');
@@ -104,16 +90,8 @@ protected:
     }
     void key(const QString& keys) { xdotool({"key", keys}); }
 
-    // A drag in twelve pointer steps, as a hand moves.
     void drag(QPoint from, QPoint to) {
-        xdotool(
-            {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
-        for (int step = 1; step <= 12; ++step) {
-            const QPoint p = from + (to - from) * step / 12;
-            xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-            QThread::msleep(15);
-        }
-        xdotool({"mouseup", "1"});
+        program_.drag(from, to);
         // Off the canvas, so that the tool's cursor preview is not taken for a drawing.
         xdotool({"mousemove", "640", "795"});
         QThread::msleep(300);
@@ -162,13 +140,7 @@ protected:
     // Ctrl+Alt+A and a drag over the scene: waits for the editor to show the captured pixels.
     // Returns the canvas geometry and the displayed screenshot's rectangle on screen.
     bool captureScene() {
-        // The program is up once it has a window (its tray icon, embedded by whichever tray
-        // host won the race: trayer's panel or the window manager's own dock).
-        const auto programUp = [&] {
-            return !run(program_.x.environment(), "xdotool", {"search", "--class", "lumadex"})
-                        .isEmpty();
-        };
-        if (!waitFor(programUp, 60000)) {
+        if (!program_.waitForAWindow()) {
             ADD_FAILURE() << "the program showed no window";
             return false;
         }
@@ -185,14 +157,7 @@ protected:
             ADD_FAILURE() << "the scene window did not show";
             return false;
         }
-        // Press the hot key until the frozen screen's overlay shows.
-        for (QDeadlineTimer deadline(30000); !deadline.hasExpired();) {
-            key(QStringLiteral("ctrl+alt+a"));
-            if (waitFor([&] { return program_.fullScreenOverlayShown(); }, 2000)) {
-                break;
-            }
-        }
-        if (!program_.fullScreenOverlayShown()) {
+        if (!program_.showRegionOverlay()) {
             return false;
         }
 

@@ -81,7 +81,7 @@ protected:
         xdotool({"click", "1"});
     }
     bool clickWidget(const QString& name) {
-        const std::optional<QRect> r = program_.widgetOnScreen(name);
+        const std::optional<QRect> r = program_.widget(name);
         if (r) {
             click(r->center());
         }
@@ -120,10 +120,10 @@ protected:
         xdotool({"key", "Up", "Up", "Up", "Up", "Up", "Return"});
         return waitFor([&] { return program_.windowNamed(QStringLiteral("Lumadex Editor")); },
                        30000) &&
-               program_.widgetOnScreen(QStringLiteral("editor.canvas")).has_value();
+               program_.widget(QStringLiteral("editor.canvas")).has_value();
     }
 
-    QRect canvas() { return program_.widgetOnScreen(QStringLiteral("editor.canvas")).value(); }
+    QRect canvas() { return program_.widget(QStringLiteral("editor.canvas")).value(); }
     QImage shown(const QRect& rect, const QString& name) {
         return grab(program_.x, rect, program_.home.filePath(name + ".png"));
     }
@@ -198,9 +198,9 @@ protected:
 TEST_F(EyedropperE2E, PicksWhatTheCanvasShowsAtEveryZoomAndTurn) {
     ASSERT_TRUE(openEditorOnFixture()) << "the editor did not open on the pasted fixture";
     ASSERT_TRUE(clickWidget(QStringLiteral("editor.colorPicker")));
-    ASSERT_TRUE(program_.widgetOnScreen(QStringLiteral("editor.colorPicker.overlay")))
+    ASSERT_TRUE(program_.widget(QStringLiteral("editor.colorPicker.overlay")))
         << "the bottom toolbar's eyedropper laid no eyedropper over the canvas";
-    ASSERT_TRUE(program_.widgetOnScreen(QStringLiteral("editor.colorPicker.panel")))
+    ASSERT_TRUE(program_.widget(QStringLiteral("editor.colorPicker.panel")))
         << "no picker panel over the canvas";
 
     // Zoom 1.
@@ -227,7 +227,7 @@ TEST_F(EyedropperE2E, PicksWhatTheCanvasShowsAtEveryZoomAndTurn) {
     const QByteArray history = storedHistory();
     ASSERT_TRUE(clickWidget(QStringLiteral("editor.export")));
     const std::optional<QRect> sheet =
-        program_.widgetOnScreen(QStringLiteral("editor.exportOptions"));
+        program_.widget(QStringLiteral("editor.exportOptions"));
     ASSERT_TRUE(sheet) << "the export sheet did not open";
     const QPoint inSheet(sheet->left() + 3, sheet->center().y());
     EXPECT_TRUE(canvas().contains(inSheet)) << "the sheet does not lie over the canvas";
@@ -258,7 +258,7 @@ TEST_F(EyedropperE2E, PicksWhatTheCanvasShowsAtEveryZoomAndTurn) {
 
     // The annotation toolbar's eyedropper gives the selected rectangle the colour, for good.
     ASSERT_TRUE(clickWidget(QStringLiteral("editor.annotate")));
-    ASSERT_TRUE(program_.widgetOnScreen(QStringLiteral("editor.floatingPanels")));
+    ASSERT_TRUE(program_.widget(QStringLiteral("editor.floatingPanels")));
     const QRect spotAnnotating = spotOnScreen(QStringLiteral("annotating"));
     const int topAnnotating = canvas().top();
     // Left of the spot, on the field, as wide as three quarters of the spot.
@@ -291,7 +291,7 @@ TEST_F(EyedropperE2E, PicksWhatTheCanvasShowsAtEveryZoomAndTurn) {
     ASSERT_GT(colours(topAnnotating, QStringLiteral("drawn")).first, 50) << "no red rectangle";
     ASSERT_TRUE(clickWidget(QStringLiteral("annotation.color")));
     ASSERT_TRUE(clickWidget(QStringLiteral("annotation.eyedropper")));
-    ASSERT_TRUE(program_.widgetOnScreen(QStringLiteral("editor.colorPicker.overlay")));
+    ASSERT_TRUE(program_.widget(QStringLiteral("editor.colorPicker.overlay")));
     const QRect spotPicking = spotOnScreen(QStringLiteral("picking-for-annotation"));
     expectPick(spotPicking.center(), QStringLiteral("#EE8822"));
     EXPECT_TRUE(waitFor([&] { return program_.ask("editor.colorPicker.overlay") == "none"; }, 5000))
@@ -301,7 +301,7 @@ TEST_F(EyedropperE2E, PicksWhatTheCanvasShowsAtEveryZoomAndTurn) {
     EXPECT_EQ(red, 0);
     EXPECT_GT(orange, 50) << "the selected rectangle did not take the picked colour";
     ASSERT_TRUE(clickWidget(QStringLiteral("editor.annotate"))); // back into annotation mode
-    ASSERT_TRUE(program_.widgetOnScreen(QStringLiteral("editor.floatingPanels")));
+    ASSERT_TRUE(program_.widget(QStringLiteral("editor.floatingPanels")));
     pointerAside();
     std::tie(red, orange) = colours(canvas().top(), QStringLiteral("annotating-again"));
     EXPECT_EQ(red, 0) << "the picked colour was lost on the way back into annotation mode";
@@ -311,7 +311,7 @@ TEST_F(EyedropperE2E, PicksWhatTheCanvasShowsAtEveryZoomAndTurn) {
     // A double click makes the colour the backdrop's. Picking shows its panel again, so the
     // canvas lies where it lay for the last pick (where the orange rectangle was still red).
     key(QStringLiteral("i"));
-    ASSERT_TRUE(program_.widgetOnScreen(QStringLiteral("editor.colorPicker.overlay")))
+    ASSERT_TRUE(program_.widget(QStringLiteral("editor.colorPicker.overlay")))
         << "the I key did not start picking";
     pointerAside();
     const int orangePixels =

@@ -203,19 +203,49 @@ QString RunningProgram::ask(const QString& question) {
     return {};
 }
 
-std::optional<QRect> RunningProgram::widgetOnScreen(const QString& name, int milliseconds) {
+std::optional<QRect> RunningProgram::widget(const QString& name, int milliseconds) {
     std::optional<QRect> found;
     waitFor(
         [&] {
-            const QStringList f = ask(name).split(u' ');
-            if (f.size() != 4) {
+            const QString reply = ask(name);
+            if (reply.isEmpty() || reply == QLatin1String("none")) {
                 return false;
             }
-            found = QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt());
+            const QStringList f = reply.split(u' ');
+            found = QRect(f.value(0).toInt(), f.value(1).toInt(), f.value(2).toInt(),
+                          f.value(3).toInt());
             return true;
         },
         milliseconds);
     return found;
+}
+
+bool RunningProgram::waitForAWindow(int milliseconds) const {
+    return waitFor(
+        [&] {
+            return !run(x.environment(), "xdotool", {"search", "--class", "lumadex"}).isEmpty();
+        },
+        milliseconds);
+}
+
+void RunningProgram::drag(QPoint from, QPoint to) const {
+    xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
+    for (int step = 1; step <= 12; ++step) {
+        const QPoint p = from + (to - from) * step / 12;
+        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
+        QThread::msleep(15);
+    }
+    xdotool({"mouseup", "1"});
+}
+
+bool RunningProgram::showRegionOverlay() const {
+    for (QDeadlineTimer deadline(30000); !deadline.hasExpired();) {
+        xdotool({"key", "ctrl+alt+a"});
+        if (waitFor([&] { return fullScreenOverlayShown(); }, 2000)) {
+            return true;
+        }
+    }
+    return fullScreenOverlayShown();
 }
 
 bool RunningProgram::fullScreenOverlayShown() const {

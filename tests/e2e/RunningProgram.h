@@ -65,9 +65,15 @@ public:
     // Writes one line to the program's stdin and returns the rest of the answer line that
     // starts with it (empty after 10 s without one).
     QString ask(const QString& question);
-    // The editor probe's answer for a visible widget: its rectangle on screen, waiting up to
-    // `milliseconds` for it to show.
-    std::optional<QRect> widgetOnScreen(const QString& name, int milliseconds = 15000);
+    // The editor probe's rectangle of the visible widget named `name` on screen, waiting for it.
+    std::optional<QRect> widget(const QString& name, int milliseconds = 15000);
+    // Whether the program is up: it has a window (its tray icon, embedded by whichever tray host
+    // won the race: trayer's panel or a window manager's own dock).
+    bool waitForAWindow(int milliseconds = 60000) const;
+    // A drag with the left button in twelve pointer steps, as a hand moves.
+    void drag(QPoint from, QPoint to) const;
+    // Presses the region hot key until the frozen screen's overlay shows.
+    bool showRegionOverlay() const;
 
     XvfbServer x;
     TempDir home;
