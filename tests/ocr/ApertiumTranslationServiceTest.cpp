@@ -4,12 +4,11 @@
 #include "ocr/ApertiumOCRTranslationService.h"
 #include "ocr/LanguageDetection.h"
 
+#include "FakeApertium.h"
 #include "QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -101,33 +100,8 @@ TEST(ApertiumTranslationServiceTest, TwoHundredBlocksComeBackInOrderFromOneRun) 
     }
 }
 
-// A folder on PATH (alone) holding a script named apertium, or nothing at all.
-class FakeApertium {
-public:
-    explicit FakeApertium(const QByteArray& script) : savedPath_(qgetenv("PATH")) {
-        if (!script.isEmpty()) {
-            QFile file(dir_.filePath("apertium"));
-            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(
-                "#!/bin/sh\nPATH=/usr/bin:/bin\necho \"$@\" >> \"$(dirname \"$0\")/arguments\"\n" +
-                script);
-            file.close();
-            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        qputenv("PATH", dir_.path().toUtf8());
-    }
-    ~FakeApertium() { qputenv("PATH", savedPath_); }
-    QString file(const char* name) const {
-        QFile f(dir_.filePath(QString::fromLatin1(name)));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray savedPath_;
-};
-
-const QByteArray listsEngSpa = "if [ \"$1\" = -l ]; then echo '  eng-spa'; exit 0; fi\n";
+using test::FakeApertium;
+using test::listsEngSpa;
 
 std::vector<OCRTranslationEvent::Kind> kinds(const Outcome& outcome) {
     std::vector<OCRTranslationEvent::Kind> all;

@@ -5,6 +5,7 @@
 #include "ocr/OCRViewModel.h"
 
 #include "QtPrinters.h"
+#include "TranslationDoubles.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,47 +16,7 @@ namespace lumadex {
 namespace {
 
 using Status = OCRTranslationStatus;
-
-// Recognition that answers at once with the lines it holds.
-struct ImmediateOCRService final : OCRServiceProtocol {
-    std::vector<OCRResultWithConfidence> lines;
-    void recognizeText(const QImage&, Completion done) override { done(lines); }
-};
-
-// A translation service whose translations wait until the test replies and finishes them.
-struct DelayedTranslationService final : OCRTranslationServiceProtocol {
-    std::vector<OCRTranslationRequest> requests;
-    EventHandler onEvent;
-    Finished finished;
-    bool wasCancelled = false;
-
-    std::vector<TranslationLanguageOption> supportedLanguages() override { return {}; }
-    void translate(std::vector<OCRTranslationRequest> r, EventHandler e, Finished f) override {
-        requests = std::move(r);
-        onEvent = std::move(e);
-        finished = std::move(f);
-    }
-    void cancel() override {
-        wasCancelled = true;
-        std::exchange(finished, {})(true);
-    }
-    void reply(const OCRTranslationEvent& event) { onEvent(event); }
-    void finish() { std::exchange(finished, {})(false); }
-};
-
-struct MemorySettings final : AppSettingsServiceProtocol {
-    AppSettings stored;
-    int saves = 0;
-    AppSettings loadSettings() override { return stored; }
-    void saveSettings(const AppSettings& settings) override {
-        stored = settings;
-        ++saves;
-    }
-};
-
-OCRResultWithConfidence block(const char* text, bool isCode = false) {
-    return {QUuid::createUuid(), QString::fromUtf8(text), QRectF(0.1, 0.1, 0.5, 0.1), 0.9, isCode};
-}
+using namespace test;
 
 // A view model that has scanned "Hello", "World" and one code line, with Spanish offered
 // and chosen.
