@@ -32,6 +32,14 @@ QString processFailure(QProcess& process) {
         .arg(process.exitCode());
 }
 
+// apertium's tools abort, and its pipeline still exits 0 with no output, when the user's locale
+// is not installed: they run under C.UTF-8, which always is (they read and write UTF-8).
+QProcessEnvironment apertiumEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
 } // namespace
 
 ApertiumOCRTranslationService::ApertiumOCRTranslationService(
@@ -68,6 +76,7 @@ const std::vector<ApertiumMode>& ApertiumOCRTranslationService::modes() {
         modes_.emplace();
         if (!options_.program.isEmpty()) {
             QProcess listing;
+            listing.setProcessEnvironment(apertiumEnvironment());
             listing.start(options_.program, {QStringLiteral("-l")});
             if (listing.waitForFinished(10000) && listing.exitStatus() == QProcess::NormalExit &&
                 listing.exitCode() == 0) {
@@ -178,6 +187,7 @@ void ApertiumOCRTranslationService::startProcess(Job job) {
             settleProcess(process->errorString());
         }
     });
+    process->setProcessEnvironment(apertiumEnvironment());
     process->start(options_.program, {QStringLiteral("-u"), QStringLiteral("-f"),
                                       QStringLiteral("txt"), running_->mode->name});
     process->write(apertiumInput(running_->requests));

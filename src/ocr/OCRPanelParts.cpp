@@ -3,11 +3,14 @@
 #include "ocr/OCRFonts.h"
 #include "platform/SymbolIcon.h"
 
+#include <QButtonGroup>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace lumadex {
@@ -75,6 +78,62 @@ QPushButton* symbolButton(const QString& title, const char* symbol, QWidget* par
                                        parent->palette().color(QPalette::ButtonText),
                                        parent->devicePixelRatioF())));
     return button;
+}
+
+PanelHeader panelHeader(QWidget* panel, const char* symbol, const QString& title,
+                        const QString& closeObjectName, const PanelHeaderStyle& style,
+                        std::function<void()> close) {
+    auto* header = new QWidget(panel);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 12, 16, 12);
+    row->setSpacing(style.spacing);
+    const QColor accent = panel->palette().color(QPalette::Highlight);
+    row->addWidget(symbolLabel(symbol, 16, accent, header));
+    auto* heading = new QLabel(title, header);
+    heading->setFont(scaledFont(panel->font(), 1.0, QFont::DemiBold));
+    row->addWidget(heading);
+    row->addStretch();
+    auto* countBadge = new QLabel(header);
+    countBadge->setFont(scaledFont(panel->font(), 0.85));
+    countBadge->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1, %2, %3, %4); "
+                                             "border-radius: %5px; padding: %6px 8px; }")
+                                  .arg(accent.red())
+                                  .arg(accent.green())
+                                  .arg(accent.blue())
+                                  .arg(style.badgeAlpha)
+                                  .arg(style.badgeRadius)
+                                  .arg(style.badgeVerticalPadding));
+    row->addWidget(countBadge);
+    auto* closeButton = new QToolButton(header);
+    closeButton->setObjectName(closeObjectName);
+    closeButton->setAccessibleName(QWidget::tr("Close"));
+    closeButton->setAutoRaise(true);
+    closeButton->setIcon(QIcon(symbolPixmap(QStringLiteral("xmark.circle.fill"), 16,
+                                            panel->palette().color(QPalette::PlaceholderText),
+                                            panel->devicePixelRatioF())));
+    QObject::connect(closeButton, &QToolButton::clicked, panel,
+                     [close = std::move(close)] { close(); });
+    row->addWidget(closeButton);
+    return {header, countBadge, closeButton};
+}
+
+DisplayModeSwitch displayModeSwitch(QWidget* parent,
+                                    const std::function<void(OCRDisplayMode)>& choose) {
+    DisplayModeSwitch made{new QWidget(parent), nullptr, nullptr};
+    auto* segments = new QHBoxLayout(made.widget);
+    segments->setContentsMargins(16, 8, 16, 8);
+    segments->setSpacing(0);
+    auto* group = new QButtonGroup(made.widget);
+    for (OCRDisplayMode mode : allOCRDisplayModes) {
+        auto* segment = new QPushButton(displayTitle(mode), made.widget);
+        segment->setCheckable(true);
+        group->addButton(segment);
+        segments->addWidget(segment);
+        QObject::connect(segment, &QPushButton::clicked, made.widget,
+                         [choose, mode] { choose(mode); });
+        (mode == OCRDisplayMode::blocks ? made.blocks : made.fullText) = segment;
+    }
+    return made;
 }
 
 QProgressBar* smallSpinner(QWidget* parent) {

@@ -7,7 +7,6 @@
 #include "ocr/OCRViewModel.h"
 #include "platform/SymbolIcon.h"
 
-#include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,33 +45,12 @@ OCRResultsPanel::OCRResultsPanel(OCRViewModel& viewModel, std::function<void()> 
 }
 
 QWidget* OCRResultsPanel::buildHeader() {
-    auto* header = new QWidget(this);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 12, 16, 12);
-    row->addWidget(symbolLabel("text.viewfinder", 16, palette().color(QPalette::Highlight), this));
-    auto* title = new QLabel(tr("OCR Results"), header);
-    title->setFont(scaledFont(font(), 1.0, QFont::DemiBold));
-    row->addWidget(title);
-    row->addStretch();
-    countBadge_ = new QLabel(header);
-    countBadge_->setFont(scaledFont(font(), 0.85));
-    QColor badgeColor = palette().color(QPalette::Highlight);
-    countBadge_->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1, %2, %3, 51); "
-                                              "border-radius: 10px; padding: 2px 8px; }")
-                                   .arg(badgeColor.red())
-                                   .arg(badgeColor.green())
-                                   .arg(badgeColor.blue()));
-    row->addWidget(countBadge_);
-    auto* closeButton = new QToolButton(header);
-    closeButton->setObjectName(QStringLiteral("ocr.resultsPanel.close"));
-    closeButton->setAutoRaise(true);
-    closeButton->setIcon(
-        QIcon(symbolPixmap(QStringLiteral("xmark.circle.fill"), 16,
-                           palette().color(QPalette::PlaceholderText), devicePixelRatioF())));
-    connect(closeButton, &QToolButton::clicked, this, [this] { close_(); });
-    closeButton_ = closeButton;
-    row->addWidget(closeButton);
-    return header;
+    const PanelHeader header =
+        panelHeader(this, "text.viewfinder", tr("OCR Results"),
+                    QStringLiteral("ocr.resultsPanel.close"), {}, [this] { close_(); });
+    countBadge_ = header.countBadge;
+    closeButton_ = header.closeButton;
+    return header.widget;
 }
 
 QWidget* OCRResultsPanel::buildResults() {
@@ -81,19 +59,11 @@ QWidget* OCRResultsPanel::buildResults() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    picker_ = new QWidget(results);
-    auto* segments = new QHBoxLayout(picker_);
-    segments->setContentsMargins(16, 8, 16, 8);
-    segments->setSpacing(0);
-    auto* group = new QButtonGroup(picker_);
-    for (OCRDisplayMode mode : allOCRDisplayModes) {
-        auto* segment = new QPushButton(displayTitle(mode), picker_);
-        segment->setCheckable(true);
-        group->addButton(segment);
-        segments->addWidget(segment);
-        connect(segment, &QPushButton::clicked, this, [this, mode] { setDisplayMode(mode); });
-        (mode == OCRDisplayMode::blocks ? blocksButton_ : fullTextButton_) = segment;
-    }
+    const DisplayModeSwitch modes =
+        displayModeSwitch(results, [this](OCRDisplayMode mode) { setDisplayMode(mode); });
+    picker_ = modes.widget;
+    blocksButton_ = modes.blocks;
+    fullTextButton_ = modes.fullText;
     column->addWidget(picker_);
     column->addWidget(horizontalDivider(results));
 

@@ -11,7 +11,6 @@
 #include "ocr/OCRViewModel.h"
 #include "platform/SymbolIcon.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -90,35 +89,13 @@ OCRTranslationResultsPanel::~OCRTranslationResultsPanel() {
 }
 
 QWidget* OCRTranslationResultsPanel::buildHeader() {
-    auto* header = new QWidget(this);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 12, 16, 12);
-    row->setSpacing(10);
-    row->addWidget(symbolLabel("translate", 16, palette().color(QPalette::Highlight), header));
-    auto* title = new QLabel(tr("OCR & Translation"), header);
-    title->setFont(scaledFont(font(), 1.0, QFont::DemiBold));
-    row->addWidget(title);
-    row->addStretch();
-    countBadge_ = new QLabel(header);
-    countBadge_->setFont(scaledFont(font(), 0.85));
-    const QColor accent = palette().color(QPalette::Highlight);
-    countBadge_->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1, %2, %3, 41); "
-                                              "border-radius: 9px; padding: 3px 8px; }")
-                                   .arg(accent.red())
-                                   .arg(accent.green())
-                                   .arg(accent.blue()));
-    row->addWidget(countBadge_);
-    auto* closeButton = new QToolButton(header);
-    closeButton->setObjectName(QStringLiteral("ocr.translation.close"));
-    closeButton->setAccessibleName(tr("Close"));
-    closeButton->setAutoRaise(true);
-    closeButton->setIcon(
-        QIcon(symbolPixmap(QStringLiteral("xmark.circle.fill"), 16,
-                           palette().color(QPalette::PlaceholderText), devicePixelRatioF())));
-    connect(closeButton, &QToolButton::clicked, this, [this] { close_(); });
-    closeButton_ = closeButton;
-    row->addWidget(closeButton);
-    return header;
+    const PanelHeader header = panelHeader(
+        this, "translate", tr("OCR & Translation"), QStringLiteral("ocr.translation.close"),
+        {.spacing = 10, .badgeAlpha = 41, .badgeRadius = 9, .badgeVerticalPadding = 3},
+        [this] { close_(); });
+    countBadge_ = header.countBadge;
+    closeButton_ = header.closeButton;
+    return header.widget;
 }
 
 QWidget* OCRTranslationResultsPanel::buildLanguageBar() {
@@ -164,20 +141,11 @@ QWidget* OCRTranslationResultsPanel::buildLanguageBar() {
 }
 
 QWidget* OCRTranslationResultsPanel::buildModeSwitch() {
-    auto* picker = new QWidget(this);
-    auto* segments = new QHBoxLayout(picker);
-    segments->setContentsMargins(16, 8, 16, 8);
-    segments->setSpacing(0);
-    auto* group = new QButtonGroup(picker);
-    for (OCRDisplayMode mode : allOCRDisplayModes) {
-        auto* segment = new QPushButton(displayTitle(mode), picker);
-        segment->setCheckable(true);
-        group->addButton(segment);
-        segments->addWidget(segment);
-        connect(segment, &QPushButton::clicked, this, [this, mode] { setDisplayMode(mode); });
-        (mode == OCRDisplayMode::blocks ? blocksButton_ : fullTextButton_) = segment;
-    }
-    return picker;
+    const DisplayModeSwitch modes =
+        displayModeSwitch(this, [this](OCRDisplayMode mode) { setDisplayMode(mode); });
+    blocksButton_ = modes.blocks;
+    fullTextButton_ = modes.fullText;
+    return modes.widget;
 }
 
 QWidget* OCRTranslationResultsPanel::buildContent() {
@@ -356,9 +324,13 @@ void OCRTranslationResultsPanel::sync() {
     countBadge_->setVisible(count > 0);
     countBadge_->setText(withNumbers(tr("%lld blocks"), {count}));
 
-    picker_->clear();
-    for (const TranslationLanguageOption& option : viewModel.supportedTranslationLanguages()) {
-        picker_->addItem(option.displayName(), option.identifier);
+    // Rebuilt only when the languages change: a rebuild would close the list the user has open.
+    if (pickerLanguages_ != viewModel.supportedTranslationLanguages()) {
+        pickerLanguages_ = viewModel.supportedTranslationLanguages();
+        picker_->clear();
+        for (const TranslationLanguageOption& option : pickerLanguages_) {
+            picker_->addItem(option.displayName(), option.identifier);
+        }
     }
     const std::optional<QString>& target = viewModel.selectedTargetLanguageIdentifier();
     picker_->setCurrentIndex(target ? picker_->findData(*target) : -1);

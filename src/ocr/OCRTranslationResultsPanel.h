@@ -113,6 +113,7 @@ private:
     QPushButton* copyTranslationButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QHash<QUuid, QPointer<OCRTranslatedResultRow>> rowsById_;
+    std::vector<TranslationLanguageOption> pickerLanguages_;
 };
 
 } // namespace lumadex

@@ -63,9 +63,13 @@ TEST(LanguageDetectionTest, CountsOnlyReliableMajoritiesAndGuessesOtherwise) {
 
 TEST(ApertiumTranslationServiceTest, TranslatesEnglishToSpanishAndLeavesSpanishAlone) {
     ASSERT_FALSE(ApertiumOCRTranslationService::installedProgram().isEmpty());
+    // A user locale that is not installed makes apertium's tools abort silently.
+    const QByteArray savedLocale = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "xx_XX.UTF-8");
     ApertiumOCRTranslationService service(QStringLiteral("es"));
     const auto requests = requestsFor({english, "El gato duerme en el coche rojo."});
     const Outcome outcome = translate(service, requests);
+    qputenv("LC_ALL", savedLocale);
     ASSERT_EQ(outcome.cancelled, false);
     ASSERT_EQ(outcome.events.size(), 2u);
     // Same-language blocks are reported first.
