@@ -39,8 +39,7 @@ TEST(CodeLineDetectionTest, JudgesLinesByKeywordIndentAndSymbolShare) {
         {"Plain sentence here", false, 0, {}},
         // Grapheme clusters count as one character each: five family emoji and ":" make six
         // characters, so one symbol is a share above 0.1 and the line is long enough.
-        {"👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍"
-         "👧"
+        {"👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧"
          ":",
          true,
          0,
