@@ -157,14 +157,15 @@ TEST(ApertiumTranslationServiceTest, ShortRepliesAndFailingRunsFailTheUnanswered
 
 TEST(ApertiumTranslationServiceTest, ARunPastTheTimeOutIsKilledAndItsBlocksFail) {
     FakeApertium fake(listsEngSpa + "echo $$ > \"$(dirname \"$0\")/pid\"\nexec sleep 30\n");
-    ApertiumOCRTranslationService service(QStringLiteral("es"), {.timeoutMilliseconds = 300});
+    // Long enough for a loaded machine to start the script and let it write its pid.
+    ApertiumOCRTranslationService service(QStringLiteral("es"), {.timeoutMilliseconds = 2000});
     const auto requests = requestsFor({english, "The dog runs in the park."});
     const Outcome outcome = translate(service, requests, 10000);
     ASSERT_EQ(outcome.cancelled, false);
     ASSERT_EQ(outcome.events.size(), 2u);
     for (const OCRTranslationEvent& event : outcome.events) {
         EXPECT_EQ(event.kind, OCRTranslationEvent::Kind::failed);
-        EXPECT_TRUE(event.message.contains("0.3 seconds")) << event.message.toStdString();
+        EXPECT_TRUE(event.message.contains("2 seconds")) << event.message.toStdString();
     }
     const int pid = fake.file("pid").trimmed().toInt();
     ASSERT_GT(pid, 0);
