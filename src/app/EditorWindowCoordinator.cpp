@@ -21,7 +21,7 @@
 #include "history/PinnedScreenshotCoordinator.h"
 #include "history/ScreenshotHistoryService.h"
 #include "model/ScreenshotHistoryRecord.h"
-#include "ocr/OCRResultsPanel.h"
+#include "ocr/OCRResultsPanelChoice.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -167,9 +167,12 @@ EditorWindowCoordinator::editorViewParts(const std::shared_ptr<EditorViewModel>&
             });
     };
     parts.showHistory = [] { HistoryWindowCoordinator::shared().showHistory(); };
-    // The plain results panel; the panel with translation takes its place when it exists.
-    parts.ocrResultsPanel = [](OCRViewModel& ocr, std::function<void()> close) {
-        return new OCRResultsPanel(ocr, std::move(close));
+    // With apertium installed the results panel translates, and a scan opens it by itself;
+    // otherwise the plain panel, which the user opens.
+    const bool withTranslation = translationIsInstalled();
+    viewModel->ocrVM().setOpensResultsPanelAfterScan(withTranslation);
+    parts.ocrResultsPanel = [withTranslation](OCRViewModel& ocr, std::function<void()> close) {
+        return makeOCRResultsPanel(ocr, std::move(close), withTranslation);
     };
     // The batch mode: its queue column, its toolbar and its export sheets.
     parts.batchQueue = [](EditorViewModel& editor) {
