@@ -4,6 +4,7 @@
 #include "editor/annotation-toolbar/AnnotationCustomColorPicker.h"
 #include "editor/annotation-toolbar/Faded.h"
 #include "editor/annotation-toolbar/HandleDisc.h"
+#include "editor/annotation-toolbar/PaintedButton.h"
 #include "editor/annotation-toolbar/ToolbarButton.h"
 
 #include <QFontMetricsF>
@@ -20,44 +21,7 @@ namespace {
 
 constexpr int popoverWidth = 200;
 constexpr int popoverMargin = 12;
-constexpr int quickSwatchSide = 28;
 constexpr double captionPoints = 10;
-
-// A plain button that draws itself with a function: swatches and the eyedropper label.
-class PaintedButton : public QAbstractButton {
-public:
-    PaintedButton(QSize size, std::function<void(QPainter&, const QRectF&)> paint, QWidget* parent)
-        : QAbstractButton(parent), paint_(std::move(paint)) {
-        setFixedSize(size);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint_(painter, QRectF(rect()));
-    }
-
-private:
-    std::function<void(QPainter&, const QRectF&)> paint_;
-};
-
-QLabel* caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSizeF(captionPoints);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1").arg(secondaryColor().name()));
-    return label;
-}
-
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
-}
 
 QFont captionFont(const QFont& base) {
     QFont font = base;
@@ -81,7 +45,7 @@ AnnotationColorPopover::AnnotationColorPopover(std::vector<CodableColor> quickCo
 
     // The recent-colour strip joins above this row once the colour picking views land.
     auto* eyedropperRow = new QHBoxLayout;
-    eyedropperRow->addWidget(caption(tr("Pick from Image"), this));
+    eyedropperRow->addWidget(popoverCaption(tr("Pick from Image"), this));
     eyedropperRow->addStretch();
     const QString eyedropperText = tr("Eyedropper");
     const QFont labelFont = captionFont(font());
@@ -114,22 +78,15 @@ AnnotationColorPopover::AnnotationColorPopover(std::vector<CodableColor> quickCo
     });
     eyedropperRow->addWidget(eyedropperButton_);
     stack->addLayout(eyedropperRow);
-    stack->addWidget(divider(this));
+    stack->addWidget(popoverDivider(this));
 
-    stack->addWidget(caption(tr("Colors"), this));
+    stack->addWidget(popoverCaption(tr("Colors"), this));
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(8);
     constexpr int columns = 5; // as many 28-point columns as 176 points hold with spacing
     for (std::size_t i = 0; i < quickColors.size(); ++i) {
         const CodableColor color = quickColors[i];
-        auto* swatch = new PaintedButton(
-            QSize(quickSwatchSide, quickSwatchSide),
-            [color](QPainter& painter, const QRectF& bounds) {
-                painter.setBrush(color.color());
-                painter.setPen(QPen(faded(primaryColor(), 0.2), 1));
-                painter.drawEllipse(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
-            },
-            this);
+        auto* swatch = quickColorSwatch(color.color(), this);
         swatch->setObjectName(QStringLiteral("annotation.quickColor.%1").arg(i));
         connect(swatch, &QAbstractButton::clicked, this, [this, color] {
             if (callbacks_.onColorSelected) {
@@ -141,10 +98,10 @@ AnnotationColorPopover::AnnotationColorPopover(std::vector<CodableColor> quickCo
         quickColorButtons_.push_back(swatch);
     }
     stack->addLayout(grid);
-    stack->addWidget(divider(this));
+    stack->addWidget(popoverDivider(this));
 
     auto* customRow = new QHBoxLayout;
-    customRow->addWidget(caption(tr("Custom"), this));
+    customRow->addWidget(popoverCaption(tr("Custom"), this));
     customRow->addStretch();
     customColorButton_ = new PaintedButton(
         QSize(44, 24),

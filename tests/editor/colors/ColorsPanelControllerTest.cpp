@@ -3,6 +3,7 @@
 // defaults file: what showing the panel, the presets, the recent colours, the fields and the
 // custom card write, how many undo snapshots they take and what they record.
 #include "editor/colors/ColorHistoryService.h"
+#include "editor/colors/ColorPickerViewModel.h"
 #include "editor/colors/ColorsPanelController.h"
 #include "editor/colors/ColorsPanelEditor.h"
 #include "platform/UserDefaults.h"
@@ -10,6 +11,7 @@
 #include "TempDir.h"
 
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -244,6 +246,34 @@ TEST_F(ColorsPanelControllerTest, SwitchingTheCardMidDragTakesTheReleasedStepFir
     panel.pickerColorChanged(blue);
     EXPECT_EQ(panel.backgroundColor(), teal);
     EXPECT_EQ(panel.foregroundColor(), blue);
+}
+
+TEST_F(ColorsPanelControllerTest, AnEyedropperPickAndAPanelPresetAreBothStoredNewestFirst) {
+    // Seven older colours, read by the panel's history before the eyedropper adds one.
+    for (int i = 1; i <= 7; ++i) {
+        history.addUIColor({i / 10.0, 0, 0, 1});
+    }
+    auto eyedropperHistory = std::make_shared<ColorHistoryService>(defaults);
+    ColorPickerViewModel eyedropper(eyedropperHistory);
+    eyedropper.startColorPicking();
+    eyedropper.setCurrentColor(PickedColor(0, 0.5, 0, 1));
+    ASSERT_TRUE(eyedropper.handleClick());
+
+    panel.show();
+    panel.choosePreset(Target::background, teal);
+
+    const std::vector<CodableColor> stored = [&] {
+        std::vector<CodableColor> colors;
+        for (const PickedColor& c : ColorHistoryService(defaults).getRecentColors()) {
+            colors.push_back({c.red(), c.green(), c.blue(), c.alpha()});
+        }
+        return colors;
+    }();
+    ASSERT_EQ(stored.size(), 8u);
+    EXPECT_EQ(stored[0], tealRGB);
+    EXPECT_EQ(stored[1], (CodableColor{0, 0.5, 0, 1}));
+    EXPECT_EQ(stored[2], (CodableColor{0.7, 0, 0, 1}));
+    EXPECT_EQ(stored[7], (CodableColor{0.2, 0, 0, 1})) << "the oldest one is dropped";
 }
 
 } // namespace
