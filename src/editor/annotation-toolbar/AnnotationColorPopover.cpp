@@ -6,6 +6,8 @@
 #include "editor/annotation-toolbar/HandleDisc.h"
 #include "editor/annotation-toolbar/PaintedButton.h"
 #include "editor/annotation-toolbar/ToolbarButton.h"
+#include "editor/colors/ColorHistoryView.h"
+#include "editor/colors/ColorPickerViewModel.h"
 
 #include <QFontMetricsF>
 #include <QGridLayout>
@@ -33,7 +35,7 @@ QFont captionFont(const QFont& base) {
 
 AnnotationColorPopover::AnnotationColorPopover(std::vector<CodableColor> quickColors,
                                                CodableColor customColor,
-                                               ColorPickerViewModel* /*colorPickerVM*/,
+                                               ColorPickerViewModel* colorPickerVM,
                                                Callbacks callbacks, QWidget* parent)
     : QWidget(parent), customColor_(customColor), callbacks_(std::move(callbacks)) {
     setObjectName(QStringLiteral("annotation.colorPopover"));
@@ -43,7 +45,27 @@ AnnotationColorPopover::AnnotationColorPopover(std::vector<CodableColor> quickCo
     stack->setContentsMargins(popoverMargin, popoverMargin, popoverMargin, popoverMargin);
     stack->setSpacing(12);
 
-    // The recent-colour strip joins above this row once the colour picking views land.
+    // The eyedropper's recent colours on top, with their divider, while there are any; one
+    // of them is a final choice like a quick colour.
+    if (colorPickerVM != nullptr) {
+        auto* recent = new CompactColorHistoryView(
+            *colorPickerVM,
+            [this](const UIColor& color) {
+                if (callbacks_.onColorSelected) {
+                    callbacks_.onColorSelected(color.codable(), true);
+                }
+            },
+            10, this);
+        QFrame* recentDivider = popoverDivider(this);
+        const auto showDivider = [recentDivider, colorPickerVM] {
+            recentDivider->setVisible(!colorPickerVM->colorHistory().empty());
+        };
+        connect(colorPickerVM, &ColorPickerViewModel::colorHistoryChanged, recentDivider,
+                showDivider);
+        showDivider();
+        stack->addWidget(recent);
+        stack->addWidget(recentDivider);
+    }
     auto* eyedropperRow = new QHBoxLayout;
     eyedropperRow->addWidget(popoverCaption(tr("Pick from Image"), this));
     eyedropperRow->addStretch();

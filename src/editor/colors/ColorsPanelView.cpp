@@ -50,10 +50,12 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
-        painter.fillPath(shape, controller_.color(target_).codable(controller_.scheme()).color());
+        const ColorScheme scheme = controller_.scheme();
+        painter.fillPath(shape, controller_.color(target_).drawn(1, scheme));
         const bool active = controller_.activePickerTarget() == target_;
-        painter.strokePath(shape, active ? QPen(UIColor::named(UIColor::Name::accent).drawn(), 2)
-                                         : QPen(UIColor::named(UIColor::Name::primary).drawn(0.2), 1));
+        painter.strokePath(shape,
+                           active ? QPen(UIColor::named(UIColor::Name::accent).drawn(1, scheme), 2)
+                                  : QPen(UIColor::named(UIColor::Name::primary).drawn(0.2, scheme), 1));
     }
 
 private:
@@ -114,8 +116,8 @@ struct ColorsPanelView::Section {
     EnhancedPresetColorsGrid* grid = nullptr;
 };
 
-ColorPreviewSwatch::ColorPreviewSwatch(const UIColor& color, QWidget* parent)
-    : QWidget(parent), color_(color) {
+ColorPreviewSwatch::ColorPreviewSwatch(const UIColor& color, ColorScheme scheme, QWidget* parent)
+    : QWidget(parent), color_(color), scheme_(scheme) {
     setFixedSize(40, 28);
 }
 
@@ -129,16 +131,16 @@ void ColorPreviewSwatch::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    painter.fillPath(shape, color_.codable().color());
-    painter.strokePath(shape, QPen(UIColor::named(UIColor::Name::primary).drawn(0.2), 1));
+    painter.fillPath(shape, color_.drawn(1, scheme_));
+    painter.strokePath(shape, QPen(UIColor::named(UIColor::Name::primary).drawn(0.2, scheme_), 1));
 }
 
 ColorsPanelView::ColorsPanelView(std::unique_ptr<ColorsPanelEditor> editor,
                                  UserDefaults& userDefaults, CustomColorEditorFactory customEditor,
-                                 QWidget* parent)
+                                 ColorScheme scheme, QWidget* parent)
     : QWidget(parent), editor_(std::move(editor)),
       history_(std::make_unique<ColorHistoryService>(userDefaults)),
-      controller_(std::make_unique<ColorsPanelController>(*editor_, *history_)),
+      controller_(std::make_unique<ColorsPanelController>(*editor_, *history_, scheme)),
       customEditor_(std::move(customEditor)) {
     setObjectName(QStringLiteral("colors.panel"));
     auto* stack = new QVBoxLayout(this);
@@ -184,9 +186,9 @@ QWidget* ColorsPanelView::makeSection(PickerTarget target) {
     const UIColor& color = controller_->color(target);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    section->preview = new ColorPreviewSwatch(color, body);
+    section->preview = new ColorPreviewSwatch(color, controller_->scheme(), body);
     row->addWidget(section->preview);
-    section->input = new CombinedColorInput(color.codable(), body);
+    section->input = new CombinedColorInput(color.codable(controller_->scheme()), body);
     section->input->setObjectName(QStringLiteral("colors.%1.input").arg(key));
     connect(section->input, &CombinedColorInput::colorEdited, this,
             [this, target](const CodableColor& edited) {

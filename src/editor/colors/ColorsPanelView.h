@@ -44,8 +44,10 @@ class ColorsPanelView : public QWidget {
 public:
     using PickerTarget = ColorsPanelController::PickerTarget;
 
+    // Named colours take their components from the `scheme` look.
     ColorsPanelView(std::unique_ptr<ColorsPanelEditor> editor, UserDefaults& userDefaults,
-                    CustomColorEditorFactory customEditor, QWidget* parent = nullptr);
+                    CustomColorEditorFactory customEditor,
+                    ColorScheme scheme = ColorScheme::light, QWidget* parent = nullptr);
     ~ColorsPanelView() override;
 
     ColorsPanelController& controller() const { return *controller_; }
@@ -86,7 +88,7 @@ class ColorPreviewSwatch : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ColorPreviewSwatch(const UIColor& color, QWidget* parent = nullptr);
+    ColorPreviewSwatch(const UIColor& color, ColorScheme scheme, QWidget* parent = nullptr);
     void setColor(const UIColor& color);
     const UIColor& color() const { return color_; }
 
@@ -95,6 +97,7 @@ protected:
 
 private:
     UIColor color_;
+    ColorScheme scheme_;
 };
 
 } // namespace lumadex

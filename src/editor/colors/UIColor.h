@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/CodableColor.h"
-#include "render/FrameView.h"
+#include "render/ColorScheme.h"
 
 #include <optional>
 

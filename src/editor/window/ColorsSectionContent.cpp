@@ -5,6 +5,7 @@
 #include "editor/colors/ColorsPanelEditor.h"
 #include "editor/colors/ColorsPanelView.h"
 #include "editor/core/EditorViewModel.h"
+#include "render/FramedScreenshot.h"
 
 namespace lumadex {
 
@@ -50,7 +51,8 @@ QWidget* customColorEditor(const CustomColorEditorHooks& hooks, QWidget* parent)
 
 QWidget* makeColorsSectionContent(EditorViewModel& viewModel) {
     auto* panel = new ColorsPanelView(std::make_unique<EditorColorsHost>(viewModel),
-                                      viewModel.userDefaults(), customColorEditor);
+                                      viewModel.userDefaults(), customColorEditor,
+                                      currentColorScheme());
     QObject::connect(&viewModel.annotationVM(), &AnnotationViewModel::toolSettingsChanged, panel,
                      &ColorsPanelView::editorToolColorChanged);
     QObject::connect(&viewModel, &EditorViewModel::backdropChanged, panel,
