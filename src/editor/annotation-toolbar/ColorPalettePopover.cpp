@@ -94,27 +94,26 @@ void ColorPalettePopover::toggleCustomPicker() {
     auto* layout = new QVBoxLayout(customPopup_);
     layout->setContentsMargins(0, 0, 0, 0);
     QPointer<AnchoredPopup> popup = customPopup_;
-    layout->addWidget(new PaletteCustomColorPicker(
-        customColor_.get(),
-        {.setSelectedColor =
-             [this](const CodableColor& color) {
-                 customColor_.set(color);
-                 customColorButton_->update();
-             },
-         .setPresented =
-             [popup](bool presented) {
-                 if (!presented && popup) {
-                     popup->close();
-                 }
-             },
-         .onColorChanged = {},
-         .onApply =
-             [this](const CodableColor& color) {
-                 if (onColorSelected_) {
-                     onColorSelected_(color);
-                 }
-             }},
-        customPopup_));
+    layout->addWidget(new PaletteCustomColorPicker(customColor_.get(),
+                                                   {.setSelectedColor =
+                                                        [this](const CodableColor& color) {
+                                                            customColor_.set(color);
+                                                            customColorButton_->update();
+                                                        },
+                                                    .setPresented =
+                                                        [popup](bool presented) {
+                                                            if (!presented && popup) {
+                                                                popup->close();
+                                                            }
+                                                        },
+                                                    .onColorChanged = {},
+                                                    .onApply =
+                                                        [this](const CodableColor& color) {
+                                                            if (onColorSelected_) {
+                                                                onColorSelected_(color);
+                                                            }
+                                                        }},
+                                                   customPopup_));
     customPopup_->present(AnchoredPopup::Edge::trailing);
 }
 

@@ -41,9 +41,8 @@ CustomColorPickerPopover::CustomColorPickerPopover(Binding<CodableColor> selecte
     // Connected after the picker's own handler, so the committed colour is already written.
     connect(picker_->hexField(), &QLineEdit::returnPressed, this,
             &CustomColorPickerPopover::commitWrites);
-    for (QWidget* control :
-         {static_cast<QWidget*>(picker_->saturationBrightnessField()),
-          static_cast<QWidget*>(picker_->hueBar())}) {
+    for (QWidget* control : {static_cast<QWidget*>(picker_->saturationBrightnessField()),
+                             static_cast<QWidget*>(picker_->hueBar())}) {
         control->installEventFilter(this);
     }
 }

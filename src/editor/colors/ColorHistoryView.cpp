@@ -25,7 +25,8 @@ constexpr int compactColumns = 7;
 // A plain circle button of the compact strip.
 class CompactSwatch : public QAbstractButton {
 public:
-    CompactSwatch(const QColor& colour, QWidget* parent) : QAbstractButton(parent), colour_(colour) {
+    CompactSwatch(const QColor& colour, QWidget* parent)
+        : QAbstractButton(parent), colour_(colour) {
         setFixedSize(compactSide, compactSide);
         setFocusPolicy(Qt::NoFocus);
     }
@@ -94,12 +95,12 @@ void RecentColorSwatch::paintEvent(QPaintEvent*) {
 }
 
 ColorHistoryView::ColorHistoryView(ColorHistoryService& service,
-                                   std::function<void(const UIColor&)> onColorSelected,
-                                   int columns, QWidget* parent)
+                                   std::function<void(const UIColor&)> onColorSelected, int columns,
+                                   QWidget* parent)
     : QWidget(parent), service_(service), onColorSelected_(std::move(onColorSelected)),
       columns_(std::max(columns, 1)), clearButton_(new QPushButton(tr("Clear"), this)),
-      emptyLabel_(secondaryCaption(tr("No colors used yet"), 10, 1, this)), gridHolder_(new QWidget(this)),
-      grid_(new QGridLayout(gridHolder_)) {
+      emptyLabel_(secondaryCaption(tr("No colors used yet"), 10, 1, this)),
+      gridHolder_(new QWidget(this)), grid_(new QGridLayout(gridHolder_)) {
     setObjectName(QStringLiteral("colors.recentColors"));
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -125,8 +126,7 @@ ColorHistoryView::ColorHistoryView(ColorHistoryService& service,
     emptyLabel_->setContentsMargins(0, 12, 0, 12);
     stack->addWidget(emptyLabel_);
 
-    connect(&service_, &ColorHistoryService::recentColorsChanged, this,
-            &ColorHistoryView::rebuild);
+    connect(&service_, &ColorHistoryService::recentColorsChanged, this, &ColorHistoryView::rebuild);
     rebuild();
 }
 
@@ -157,8 +157,8 @@ void ColorHistoryView::rebuild() {
 CompactColorHistoryView::CompactColorHistoryView(
     ColorPickerViewModel& colorPickerVM, std::function<void(const UIColor&)> onColorSelected,
     int maxColors, QWidget* parent)
-    : QWidget(parent), colorPickerVM_(colorPickerVM),
-      onColorSelected_(std::move(onColorSelected)), maxColors_(std::max(maxColors, 0)) {
+    : QWidget(parent), colorPickerVM_(colorPickerVM), onColorSelected_(std::move(onColorSelected)),
+      maxColors_(std::max(maxColors, 0)) {
     setObjectName(QStringLiteral("colors.compactRecent"));
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -176,9 +176,10 @@ CompactColorHistoryView::CompactColorHistoryView(
     rebuild();
 }
 
-std::vector<PickedColor> CompactColorHistoryView::shownColors(
-    const std::vector<PickedColor>& history, int maxColors) {
-    const std::size_t count = std::min(history.size(), static_cast<std::size_t>(std::max(maxColors, 0)));
+std::vector<PickedColor>
+CompactColorHistoryView::shownColors(const std::vector<PickedColor>& history, int maxColors) {
+    const std::size_t count =
+        std::min(history.size(), static_cast<std::size_t>(std::max(maxColors, 0)));
     return {history.rbegin(), history.rbegin() + static_cast<std::ptrdiff_t>(count)};
 }
 

@@ -50,8 +50,9 @@ class ColorHistoryView : public QWidget {
     Q_OBJECT
 
 public:
-    ColorHistoryView(ColorHistoryService& service, std::function<void(const UIColor&)> onColorSelected,
-                     int columns, QWidget* parent = nullptr);
+    ColorHistoryView(ColorHistoryService& service,
+                     std::function<void(const UIColor&)> onColorSelected, int columns,
+                     QWidget* parent = nullptr);
 
     QPushButton* clearButton() const { return clearButton_; }
     QLabel* emptyLabel() const { return emptyLabel_; }

@@ -9,10 +9,10 @@ const std::array<UIColor, ColorsPanelController::presetCount>&
 ColorsPanelController::presetColors() {
     using Name = UIColor::Name;
     static const std::array<UIColor, presetCount> presets{
-        UIColor::named(Name::red),    UIColor::named(Name::orange), UIColor::named(Name::yellow),
-        UIColor::named(Name::green),  UIColor::named(Name::blue),   UIColor::named(Name::purple),
-        UIColor::named(Name::pink),   UIColor::named(Name::white),  UIColor::named(Name::gray),
-        UIColor::named(Name::black),  UIColor::srgb(0.2, 0.2, 0.3), UIColor::srgb(0.95, 0.95, 0.95),
+        UIColor::named(Name::red),   UIColor::named(Name::orange), UIColor::named(Name::yellow),
+        UIColor::named(Name::green), UIColor::named(Name::blue),   UIColor::named(Name::purple),
+        UIColor::named(Name::pink),  UIColor::named(Name::white),  UIColor::named(Name::gray),
+        UIColor::named(Name::black), UIColor::srgb(0.2, 0.2, 0.3), UIColor::srgb(0.95, 0.95, 0.95),
     };
     return presets;
 }

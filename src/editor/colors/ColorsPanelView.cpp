@@ -53,9 +53,9 @@ protected:
         const ColorScheme scheme = controller_.scheme();
         painter.fillPath(shape, controller_.color(target_).drawn(1, scheme));
         const bool active = controller_.activePickerTarget() == target_;
-        painter.strokePath(shape,
-                           active ? QPen(UIColor::named(UIColor::Name::accent).drawn(1, scheme), 2)
-                                  : QPen(UIColor::named(UIColor::Name::primary).drawn(0.2, scheme), 1));
+        painter.strokePath(
+            shape, active ? QPen(UIColor::named(UIColor::Name::accent).drawn(1, scheme), 2)
+                          : QPen(UIColor::named(UIColor::Name::primary).drawn(0.2, scheme), 1));
     }
 
 private:
@@ -177,7 +177,8 @@ QWidget* ColorsPanelView::makeSection(PickerTarget target) {
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(8);
     const bool isForeground = target == PickerTarget::foreground;
-    QLabel* title = secondaryCaption(isForeground ? tr("Foreground") : tr("Background"), 12, 1, body);
+    QLabel* title =
+        secondaryCaption(isForeground ? tr("Foreground") : tr("Background"), 12, 1, body);
     QFont medium = title->font();
     medium.setWeight(QFont::Medium);
     title->setFont(medium);
@@ -279,8 +280,8 @@ void ColorsPanelView::showCard() {
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     header->addWidget(secondaryCaption(target == PickerTarget::foreground ? tr("Foreground picker")
-                                                                      : tr("Background picker"),
-                                   11, 1, card));
+                                                                          : tr("Background picker"),
+                                       11, 1, card));
     header->addStretch();
     auto* close = new CloseCardButton(card);
     close->setObjectName(QStringLiteral("colors.customPickerCard.close"));
@@ -293,9 +294,8 @@ void ColorsPanelView::showCard() {
     const CustomColorEditorHooks hooks{
         .color = [controller,
                   t = *target] { return controller->color(t).codable(controller->scheme()); },
-        .changed = [controller](const CodableColor& c) {
-            controller->pickerColorChanged(UIColor::srgb(c));
-        },
+        .changed = [controller](
+                       const CodableColor& c) { controller->pickerColorChanged(UIColor::srgb(c)); },
         .gestureEnded = [controller] { controller->pickerGestureEnded(); },
         .apply = [controller](const CodableColor& c) { controller->applyPicker(UIColor::srgb(c)); },
         .dismiss = [controller] { controller->closePicker(); },

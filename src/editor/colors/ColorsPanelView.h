@@ -46,8 +46,8 @@ public:
 
     // Named colours take their components from the `scheme` look.
     ColorsPanelView(std::unique_ptr<ColorsPanelEditor> editor, UserDefaults& userDefaults,
-                    CustomColorEditorFactory customEditor,
-                    ColorScheme scheme = ColorScheme::light, QWidget* parent = nullptr);
+                    CustomColorEditorFactory customEditor, ColorScheme scheme = ColorScheme::light,
+                    QWidget* parent = nullptr);
     ~ColorsPanelView() override;
 
     ColorsPanelController& controller() const { return *controller_; }

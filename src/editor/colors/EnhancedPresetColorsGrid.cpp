@@ -110,8 +110,7 @@ EnhancedPresetColorsGrid::EnhancedPresetColorsGrid(
     }
 }
 
-bool EnhancedPresetColorsGrid::colorsMatch(const UIColor& a, const UIColor& b,
-                                           ColorScheme scheme) {
+bool EnhancedPresetColorsGrid::colorsMatch(const UIColor& a, const UIColor& b, ColorScheme scheme) {
     const std::optional<CodableColor> x = a.deviceRGB(scheme);
     const std::optional<CodableColor> y = b.deviceRGB(scheme);
     if (!x || !y) {

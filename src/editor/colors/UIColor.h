@@ -15,8 +15,19 @@ namespace lumadex {
 class UIColor {
 public:
     enum class Name {
-        red, orange, yellow, green, blue, purple, pink, white, gray, black,
-        primary, secondary, accent
+        red,
+        orange,
+        yellow,
+        green,
+        blue,
+        purple,
+        pink,
+        white,
+        gray,
+        black,
+        primary,
+        secondary,
+        accent
     };
 
     static UIColor named(Name name) { return UIColor(name); }

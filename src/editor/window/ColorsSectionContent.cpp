@@ -50,9 +50,9 @@ QWidget* customColorEditor(const CustomColorEditorHooks& hooks, QWidget* parent)
 } // namespace
 
 QWidget* makeColorsSectionContent(EditorViewModel& viewModel) {
-    auto* panel = new ColorsPanelView(std::make_unique<EditorColorsHost>(viewModel),
-                                      viewModel.userDefaults(), customColorEditor,
-                                      currentColorScheme());
+    auto* panel =
+        new ColorsPanelView(std::make_unique<EditorColorsHost>(viewModel), viewModel.userDefaults(),
+                            customColorEditor, currentColorScheme());
     QObject::connect(&viewModel.annotationVM(), &AnnotationViewModel::toolSettingsChanged, panel,
                      &ColorsPanelView::editorToolColorChanged);
     QObject::connect(&viewModel, &EditorViewModel::backdropChanged, panel,

@@ -2,17 +2,17 @@
 // changes back at once as the real one does, and a real colour history over a temporary
 // defaults file: what showing the panel, the presets, the recent colours, the fields and the
 // custom card write, how many undo snapshots they take and what they record.
+#include "editor/colors/ColorsPanelController.h"
 #include "editor/colors/ColorHistoryService.h"
 #include "editor/colors/ColorPickerViewModel.h"
-#include "editor/colors/ColorsPanelController.h"
 #include "editor/colors/ColorsPanelEditor.h"
 #include "platform/UserDefaults.h"
 
 #include "TempDir.h"
 
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -104,7 +104,13 @@ const std::vector<RoadCase>& roads() {
     static const std::vector<RoadCase> cases{
         {"ShowingThePanelWritesNothing", [](auto&) {}, 0, 0, 0, false, oldSolid, red, {}},
         {"BackgroundPresetMakesTheBackdropSolidInOneStep",
-         [](auto& p) { p.choosePreset(Target::background, white); }, 0, 1, 1, true, whiteRGB, red,
+         [](auto& p) { p.choosePreset(Target::background, white); },
+         0,
+         1,
+         1,
+         true,
+         whiteRGB,
+         red,
          {whiteRGB}},
         {"TheSamePresetTwiceWritesOnce",
          [](auto& p) {
@@ -112,25 +118,61 @@ const std::vector<RoadCase>& roads() {
              p.choosePreset(Target::foreground, teal);
              p.choosePreset(Target::background, white);
          },
-         1, 1, 1, true, whiteRGB, tealRGB, {whiteRGB, tealRGB}},
+         1,
+         1,
+         1,
+         true,
+         whiteRGB,
+         tealRGB,
+         {whiteRGB, tealRGB}},
         {"ThePresetAGradientStillHoldsTurnsItSolid",
-         [](auto& p) { p.choosePreset(Target::background, UIColor::srgb(oldSolid)); }, 0, 1, 1,
-         true, oldSolid, red, {oldSolid}},
+         [](auto& p) { p.choosePreset(Target::background, UIColor::srgb(oldSolid)); },
+         0,
+         1,
+         1,
+         true,
+         oldSolid,
+         red,
+         {oldSolid}},
         {"ForegroundPresetSetsTheToolColourWithoutASnapshot",
-         [](auto& p) { p.choosePreset(Target::foreground, teal); }, 1, 0, 0, false, oldSolid,
-         tealRGB, {tealRGB}},
+         [](auto& p) { p.choosePreset(Target::foreground, teal); },
+         1,
+         0,
+         0,
+         false,
+         oldSolid,
+         tealRGB,
+         {tealRGB}},
         {"TheToolsOwnRedAsANamedPresetIsANewValue",
-         [](auto& p) { p.choosePreset(Target::foreground, UIColor::named(Name::red)); }, 1, 0, 0,
-         false, oldSolid, CodableColor{1, 0.23, 0.19, 1}, {{1, 0.23, 0.19, 1}}},
+         [](auto& p) { p.choosePreset(Target::foreground, UIColor::named(Name::red)); },
+         1,
+         0,
+         0,
+         false,
+         oldSolid,
+         CodableColor{1, 0.23, 0.19, 1},
+         {{1, 0.23, 0.19, 1}}},
         {"ACommittedFieldIsOneStepAndRecorded",
-         [](auto& p) { p.commitFieldColor(Target::background, teal); }, 0, 1, 1, true, tealRGB,
-         red, {tealRGB}},
+         [](auto& p) { p.commitFieldColor(Target::background, teal); },
+         0,
+         1,
+         1,
+         true,
+         tealRGB,
+         red,
+         {tealRGB}},
         {"ARecentColourGoesToTheForegroundEvenWithTheBackgroundCardOpen",
          [](auto& p) {
              p.openPicker(Target::background);
              p.chooseRecentColor(teal);
          },
-         1, 0, 0, false, oldSolid, tealRGB, {}},
+         1,
+         0,
+         0,
+         false,
+         oldSolid,
+         tealRGB,
+         {}},
         {"ABackgroundDragWritesLiveAndTakesOneSnapshotOnRelease",
          [](auto& p) {
              p.openPicker(Target::background);
@@ -139,7 +181,13 @@ const std::vector<RoadCase>& roads() {
              p.pickerColorChanged(blue);
              p.pickerGestureEnded();
          },
-         0, 3, 1, true, blueRGB, red, {}},
+         0,
+         3,
+         1,
+         true,
+         blueRGB,
+         red,
+         {}},
         {"AForegroundDragReachesTheEditorOnceOnRelease",
          [](auto& p) {
              p.openPicker(Target::foreground);
@@ -147,7 +195,13 @@ const std::vector<RoadCase>& roads() {
              p.pickerColorChanged(blue);
              p.pickerGestureEnded();
          },
-         1, 0, 0, false, oldSolid, blueRGB, {}},
+         1,
+         0,
+         0,
+         false,
+         oldSolid,
+         blueRGB,
+         {}},
         {"ApplyRecordsTheFinalColourOnceAndClosesTheCard",
          [](auto& p) {
              p.openPicker(Target::background);
@@ -156,14 +210,26 @@ const std::vector<RoadCase>& roads() {
              p.pickerGestureEnded();
              p.applyPicker(blue);
          },
-         0, 2, 1, true, blueRGB, red, {blueRGB}},
+         0,
+         2,
+         1,
+         true,
+         blueRGB,
+         red,
+         {blueRGB}},
         {"ClosingTheCardKeepsAnUnreleasedColourAndRecordsNothing",
          [](auto& p) {
              p.openPicker(Target::foreground);
              p.pickerColorChanged(blue);
              p.closePicker();
          },
-         1, 0, 0, false, oldSolid, blueRGB, {}},
+         1,
+         0,
+         0,
+         false,
+         oldSolid,
+         blueRGB,
+         {}},
     };
     return cases;
 }

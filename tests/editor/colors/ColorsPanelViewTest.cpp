@@ -1,11 +1,11 @@
 // The colours panel's widgets on the offscreen platform: the preset grid's match and checkmark
 // rules, the recent colours with "Clear", the compact strip's order, and the panel over a fake
 // editor: its selections at start, a preset click and the custom card at the corner.
+#include "editor/colors/ColorsPanelView.h"
 #include "editor/colors/ColorHistoryService.h"
 #include "editor/colors/ColorHistoryView.h"
 #include "editor/colors/ColorInputs.h"
 #include "editor/colors/ColorsPanelEditor.h"
-#include "editor/colors/ColorsPanelView.h"
 #include "editor/colors/EnhancedPresetColorsGrid.h"
 #include "platform/UserDefaults.h"
 
@@ -119,8 +119,7 @@ TEST(CompactColorHistoryViewOrder, ShowsTheLastEntriesOldestFirst) {
     };
     EXPECT_EQ(reds(CompactColorHistoryView::shownColors(history, 10)),
               (std::vector<int>{7, 6, 5, 4, 3, 2, 1, 0}));
-    EXPECT_EQ(reds(CompactColorHistoryView::shownColors(history, 3)),
-              (std::vector<int>{7, 6, 5}));
+    EXPECT_EQ(reds(CompactColorHistoryView::shownColors(history, 3)), (std::vector<int>{7, 6, 5}));
     EXPECT_TRUE(CompactColorHistoryView::shownColors(history, 0).empty());
 }
 
@@ -135,7 +134,8 @@ TEST_F(ColorsPanelViewTest, RecentColoursShowNewestFirstAndClearEmptiesTheStored
     service.addUIColor({1, 0, 0, 1});
     service.addUIColor({0, 0, 1, 1});
     std::vector<UIColor> chosen;
-    ColorHistoryView view(service, [&](const UIColor& c) { chosen.push_back(c); }, 4);
+    ColorHistoryView view(
+        service, [&](const UIColor& c) { chosen.push_back(c); }, 4);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     ASSERT_EQ(view.swatches().size(), 2u);
