@@ -125,16 +125,7 @@ AnnotationColorPopover::AnnotationColorPopover(std::vector<CodableColor> quickCo
     auto* customRow = new QHBoxLayout;
     customRow->addWidget(popoverCaption(tr("Custom"), this));
     customRow->addStretch();
-    customColorButton_ = new PaintedButton(
-        QSize(44, 24),
-        [this](QPainter& painter, const QRectF& bounds) {
-            paintFramedRect(painter, bounds,
-                            {.foreground = {},
-                             .fill = customColor_.color(),
-                             .outline = faded(primaryColor(), 0.3),
-                             .cornerRadius = 4});
-        },
-        this);
+    customColorButton_ = customColorPreview([this] { return customColor_.color(); }, this);
     customColorButton_->setObjectName(QStringLiteral("annotation.customColor"));
     connect(customColorButton_, &QAbstractButton::clicked, this,
             &AnnotationColorPopover::toggleCustomPicker);
@@ -155,19 +146,10 @@ void AnnotationColorPopover::toggleCustomPicker() {
         customPopup_->close();
         return;
     }
-    customPopup_ = new AnchoredPopup(customColorButton_);
-    auto* layout = new QVBoxLayout(customPopup_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QPointer<AnchoredPopup> popup = customPopup_;
-    layout->addWidget(new AnnotationCustomColorPicker(
-        customColor_,
+    customPopup_ = presentCustomPicker(
+        customColorButton_, customColor_,
         {.setSelectedColor = [this](const CodableColor& color) { setCustomColor(color); },
-         .setPresented =
-             [popup](bool presented) {
-                 if (!presented && popup) {
-                     popup->close();
-                 }
-             },
+         .setPresented = {},
          .onColorChanged =
              [this](const CodableColor& color) {
                  if (callbacks_.onColorSelected) {
@@ -179,9 +161,7 @@ void AnnotationColorPopover::toggleCustomPicker() {
                  if (callbacks_.onColorSelected) {
                      callbacks_.onColorSelected(color, true);
                  }
-             }},
-        customPopup_));
-    customPopup_->present(AnchoredPopup::Edge::trailing);
+             }});
 }
 
 void AnnotationColorPopover::setCustomColor(const CodableColor& color) {

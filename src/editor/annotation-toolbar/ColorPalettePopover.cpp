@@ -1,9 +1,7 @@
 #include "editor/annotation-toolbar/ColorPalettePopover.h"
 
 #include "editor/annotation-toolbar/AnchoredPopup.h"
-#include "editor/annotation-toolbar/Faded.h"
 #include "editor/annotation-toolbar/PaintedButton.h"
-#include "editor/annotation-toolbar/ToolbarButton.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -59,16 +57,7 @@ ColorPalettePopover::ColorPalettePopover(std::vector<CodableColor> quickColors,
     auto* customRow = new QHBoxLayout;
     customRow->addWidget(popoverCaption(tr("Custom"), this));
     customRow->addStretch();
-    customColorButton_ = new PaintedButton(
-        QSize(44, 24),
-        [this](QPainter& painter, const QRectF& bounds) {
-            paintFramedRect(painter, bounds,
-                            {.foreground = {},
-                             .fill = customColor_.get().color(),
-                             .outline = faded(primaryColor(), 0.3),
-                             .cornerRadius = 4});
-        },
-        this);
+    customColorButton_ = customColorPreview([this] { return customColor_.get().color(); }, this);
     customColorButton_->setObjectName(QStringLiteral("colors.palette.customColor"));
     connect(customColorButton_, &QAbstractButton::clicked, this,
             &ColorPalettePopover::toggleCustomPicker);
@@ -89,32 +78,21 @@ void ColorPalettePopover::toggleCustomPicker() {
         customPopup_->close();
         return;
     }
-    customPopup_ = new AnchoredPopup(customColorButton_);
+    customPopup_ = presentCustomPicker(customColorButton_, customColor_.get(),
+                                       {.setSelectedColor =
+                                            [this](const CodableColor& color) {
+                                                customColor_.set(color);
+                                                customColorButton_->update();
+                                            },
+                                        .setPresented = {},
+                                        .onColorChanged = {},
+                                        .onApply =
+                                            [this](const CodableColor& color) {
+                                                if (onColorSelected_) {
+                                                    onColorSelected_(color);
+                                                }
+                                            }});
     customPopup_->setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(customPopup_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QPointer<AnchoredPopup> popup = customPopup_;
-    layout->addWidget(new PaletteCustomColorPicker(customColor_.get(),
-                                                   {.setSelectedColor =
-                                                        [this](const CodableColor& color) {
-                                                            customColor_.set(color);
-                                                            customColorButton_->update();
-                                                        },
-                                                    .setPresented =
-                                                        [popup](bool presented) {
-                                                            if (!presented && popup) {
-                                                                popup->close();
-                                                            }
-                                                        },
-                                                    .onColorChanged = {},
-                                                    .onApply =
-                                                        [this](const CodableColor& color) {
-                                                            if (onColorSelected_) {
-                                                                onColorSelected_(color);
-                                                            }
-                                                        }},
-                                                   customPopup_));
-    customPopup_->present(AnchoredPopup::Edge::trailing);
 }
 
 } // namespace lumadex

@@ -32,6 +32,19 @@ PaintedButton* quickColorSwatch(const QColor& color, QWidget* parent) {
         parent);
 }
 
+PaintedButton* customColorPreview(std::function<QColor()> fill, QWidget* parent) {
+    return new PaintedButton(
+        QSize(44, 24),
+        [fill = std::move(fill)](QPainter& painter, const QRectF& bounds) {
+            paintFramedRect(painter, bounds,
+                            {.foreground = {},
+                             .fill = fill(),
+                             .outline = faded(primaryColor(), 0.3),
+                             .cornerRadius = 4});
+        },
+        parent);
+}
+
 QLabel* popoverCaption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);

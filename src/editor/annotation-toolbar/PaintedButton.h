@@ -28,6 +28,9 @@ private:
 // A 28-point circle filled with `color` and outlined in the primary colour at 0.2: a quick
 // colour of the colour popovers.
 PaintedButton* quickColorSwatch(const QColor& color, QWidget* parent);
+// The 44 × 24 "Custom" preview (radius 4) of the colour popovers, filled with what `fill`
+// gives at each paint and outlined in the primary colour at 0.3.
+PaintedButton* customColorPreview(std::function<QColor()> fill, QWidget* parent);
 // A caption of the colour popovers, 10 points in the secondary colour.
 QLabel* popoverCaption(const QString& text, QWidget* parent);
 // The thin line between a popover's groups.
