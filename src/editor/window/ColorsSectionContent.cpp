@@ -52,7 +52,7 @@ QWidget* customColorEditor(const CustomColorEditorHooks& hooks, QWidget* parent)
 QWidget* makeColorsSectionContent(EditorViewModel& viewModel) {
     auto* panel =
         new ColorsPanelView(std::make_unique<EditorColorsHost>(viewModel), viewModel.userDefaults(),
-                            customColorEditor, currentColorScheme());
+                            customColorEditor, framing::currentColorScheme());
     QObject::connect(&viewModel.annotationVM(), &AnnotationViewModel::toolSettingsChanged, panel,
                      &ColorsPanelView::editorToolColorChanged);
     QObject::connect(&viewModel, &EditorViewModel::backdropChanged, panel,
