@@ -89,6 +89,17 @@ protected:
         return program_.widget(name, milliseconds);
     }
 
+    // With a translator installed, a finished scan opens the results sheet over the canvas: it
+    // is closed so that the boxes beneath can be seen. Without one no sheet opens.
+    void closeTheResultsSheet() {
+        if (const std::optional<QRect> close =
+                widget(QStringLiteral("ocr.translation.close"), 30000)) {
+            click(close->center());
+            waitFor([&] { return !program_.widget(QStringLiteral("ocr.translation.panel"), 0); },
+                    5000);
+        }
+    }
+
     QImage screen(const QRect& rect, const QString& name) {
         return grab(program_.x, rect, program_.home.filePath(name));
     }
@@ -253,6 +264,7 @@ TEST_F(OCRE2E, TheToolbarsOCRActionBoxesEveryLineAndTheBoxesCopyAndClear) {
     shown_ = *shown;
 
     // Every line of the selection gets its box; nothing is boxed where nothing was drawn.
+    closeTheResultsSheet();
     const int lines = int(selectedLines_.size());
     ASSERT_TRUE(waitFor([&] { return outlinedLines("boxes.png") == lines; }, 30000))
         << outlinedLines("boxes.png") << " of " << lines << " lines boxed";
@@ -292,6 +304,7 @@ TEST_F(OCRE2E, TheToolbarsOCRActionBoxesEveryLineAndTheBoxesCopyAndClear) {
     const std::optional<QRect> ocrButton = widget(QStringLiteral("editor.ocr"));
     ASSERT_TRUE(ocrButton);
     click(ocrButton->center());
+    closeTheResultsSheet();
     EXPECT_TRUE(waitFor([&] { return outlinedLines("again.png") == lines; }, 30000))
         << outlinedLines("again.png") << " of " << lines << " lines boxed again";
 }
