@@ -254,8 +254,10 @@ void CanvasView::syncCanvasSizeWithScreenshot() {
     if (image.isNull()) {
         return;
     }
-    const QSizeF size = image.deviceIndependentSize();
+    // The canvas that goes with the screenshot keeps the edit's aspect ratio: an edit reopened
+    // from the history shows its stored canvas, not one cut down to the screenshot.
     CanvasState canvas = viewModel_->canvasState();
+    const QSizeF size = canvasSizeFor(image.deviceIndependentSize(), canvas.aspectRatio);
     if (canvas.canvasSize != size) {
         canvas.canvasSize = size;
         viewModel_->setCanvasState(std::move(canvas)); // no undo snapshot
