@@ -3,23 +3,25 @@
 // mouse, undo and redo with the keyboard, export PNG files through the save dialog, and find the
 // annotations at the right pixels of the decoded files. Every click, drag and key is real X11
 // input; the test build of the program only tells where its widgets are.
+#include "ProgramWidgets.h"
 #include "RunningProgram.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace {
 
+using lumadex::test::exportThroughSaveDialog;
 using lumadex::test::grab;
+using lumadex::test::parseRect;
 using lumadex::test::ProgramOptions;
 using lumadex::test::run;
 using lumadex::test::RunningProgram;
+using lumadex::test::visibleWidget;
 using lumadex::test::waitFor;
 
 // The captured scene: a flat blue-grey field, a colour no annotation has.
@@ -38,11 +40,6 @@ bool isRed(QRgb c) {
 
 QString colourText(QRgb c) {
     return QColor(c).name();
-}
-
-QRect parseRect(const QStringList& fields, int from = 0) {
-    return QRect(fields.value(from).toInt(), fields.value(from + 1).toInt(),
-                 fields.value(from + 2).toInt(), fields.value(from + 3).toInt());
 }
 
 // Where the editor shows its canvas, and how screen points map to export pixels.
@@ -76,20 +73,7 @@ protected:
     void xdotool(const QStringList& args) { program_.xdotool(args); }
 
     // The rectangle of a visible widget named `name` on screen, waiting for it.
-    std::optional<QRect> widget(const QString& name) {
-        std::optional<QRect> found;
-        waitFor(
-            [&] {
-                const QString reply = program_.ask(name);
-                if (reply.isEmpty() || reply == QLatin1String("none")) {
-                    return false;
-                }
-                found = parseRect(reply.split(u' '));
-                return true;
-            },
-            15000);
-        return found;
-    }
+    std::optional<QRect> widget(const QString& name) { return visibleWidget(program_, name); }
 
     std::optional<CanvasGeometry> canvasGeometry() {
         const QStringList f = program_.ask(QStringLiteral("canvas-geometry")).split(u' ');
@@ -99,9 +83,7 @@ protected:
         return CanvasGeometry{parseRect(f), QSize(f[4].toInt(), f[5].toInt()), f[6].toDouble()};
     }
 
-    void click(QPoint p) {
-        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
-    }
+    void click(QPoint p) { lumadex::test::click(program_, p); }
     void key(const QString& keys) { xdotool({"key", keys}); }
 
     // A drag in twelve pointer steps, as a hand moves.
@@ -264,44 +246,14 @@ protected:
 
     // Exports through the options sheet and the save dialog; returns the decoded file.
     QImage exportTo(const QString& name) {
-        const std::optional<QRect> button = widget(QStringLiteral("editor.export"));
-        if (!button) {
-            ADD_FAILURE() << "no export button";
-            return {};
-        }
-        click(button->center());
-        if (!widget(QStringLiteral("editor.exportOptions"))) {
-            ADD_FAILURE() << "the export options sheet did not open";
-            return {};
-        }
-        key(QStringLiteral("ctrl+Return"));
-        // The save dialog proposes a fresh name in the default folder; its Save button (the
-        // first of its button box) takes it. Clicked, because keys typed into the dialog's name
-        // field under this bare X server are lost to its completer's popup now and then.
-        const std::optional<QRect> buttons = widget(QStringLiteral("buttonBox"));
-        if (!buttons) {
-            ADD_FAILURE() << "the save dialog did not open";
-            return {};
-        }
-        const QStringList before = QDir(exports_.path()).entryList({"*.png"}, QDir::Files);
-        click(QPoint(buttons->center().x(), buttons->top() + 12));
-        QString path;
-        const bool written = waitFor(
-            [&] {
-                for (const QString& file :
-                     QDir(exports_.path()).entryList({"*.png"}, QDir::Files)) {
-                    QImageReader reader(exports_.filePath(file));
-                    if (!before.contains(file) && reader.format() == "png" &&
-                        !reader.read().isNull()) {
-                        path = exports_.filePath(name);
-                        return QFile::rename(exports_.filePath(file), path);
-                    }
-                }
-                return false;
-            },
-            20000);
+        const auto written = exportThroughSaveDialog(program_, exports_.path());
         if (!written) {
-            ADD_FAILURE() << "no new PNG in " << exports_.path().toStdString();
+            ADD_FAILURE() << written.error().toStdString();
+            return {};
+        }
+        const QString path = exports_.filePath(name);
+        if (!QFile::rename(*written, path)) {
+            ADD_FAILURE() << "could not rename " << written->toStdString();
             return {};
         }
         return QImage(path).convertToFormat(QImage::Format_ARGB32);
@@ -415,19 +367,10 @@ TEST_F(EditorE2E, CopyPutsThePictureWithTheAnnotationsOnTheClipboard) {
         return;
     }
     key(QStringLiteral("ctrl+c"));
-    const QString copied = program_.home.filePath("clipboard.png");
-    const bool onClipboard = waitFor(
-        [&] {
-            QProcess xclip;
-            xclip.setProcessEnvironment(program_.x.environment());
-            xclip.setStandardOutputFile(copied);
-            xclip.start("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"});
-            xclip.waitForFinished(5000);
-            return !QImage(copied).isNull();
-        },
-        15000);
-    ASSERT_TRUE(onClipboard) << "no PNG on the clipboard after Ctrl+C";
-    const QImage clipboard = QImage(copied).convertToFormat(QImage::Format_ARGB32);
+    const QImage copied =
+        lumadex::test::clipboardPng(program_, program_.home.filePath("clipboard.png"));
+    ASSERT_FALSE(copied.isNull()) << "no PNG on the clipboard after Ctrl+C";
+    const QImage clipboard = copied.convertToFormat(QImage::Format_ARGB32);
     const QImage exported = exportTo(QStringLiteral("exported.png"));
     ASSERT_FALSE(exported.isNull());
     EXPECT_EQ(clipboard, exported) << "the clipboard's picture differs from the export";
