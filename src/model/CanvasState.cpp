@@ -2,8 +2,6 @@
 
 #include "model/geometry.h"
 
-#include <cmath>
-
 namespace lumadex {
 
 bool ImageTransform::operator==(const ImageTransform& other) const {
@@ -91,16 +89,6 @@ Decoded<CanvasState> CanvasState::fromJson(const Json& json) {
                       reader.optional("cropRect", json::decodeRect),
                       reader.required("isCropping", json::decodeBool)};
     return reader.finish(state);
-}
-
-QSizeF canvasSizeFor(QSizeF imageSize, const AspectRatio& aspectRatio) {
-    const std::optional<double>& ratio = aspectRatio.ratio;
-    const double w = imageSize.width();
-    const double h = imageSize.height();
-    if (!ratio || !std::isfinite(*ratio) || *ratio <= 0 || !(w > 0) || !(h > 0)) {
-        return imageSize;
-    }
-    return w / h > *ratio ? QSizeF(w, w / *ratio) : QSizeF(h * *ratio, h);
 }
 
 } // namespace lumadex

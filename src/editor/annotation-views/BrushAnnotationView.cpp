@@ -21,7 +21,11 @@ BrushStrokePath strokeOf(const BrushAnnotation& brush) {
 
 BrushAnnotationView::BrushAnnotationView(BrushAnnotation annotation, bool isSelected,
                                          Closures closures, QGraphicsItem* parent)
-    : PlacedAnnotationView(std::move(annotation), isSelected, std::move(closures), parent) {}
+    : PlacedAnnotationView(std::move(annotation), isSelected, std::move(closures), parent) {
+    // Stroking thousands of smoothed points costs milliseconds: a repaint that only passes over
+    // the stroke (a drag elsewhere, the guides) draws its cached pixels instead.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+}
 
 QRectF BrushAnnotationView::selectionOutline() const {
     return annotation().bounds().adjusted(-strokeSelectionGap, -strokeSelectionGap,
@@ -29,7 +33,16 @@ QRectF BrushAnnotationView::selectionOutline() const {
 }
 
 QPainterPath BrushAnnotationView::hitArea() const {
-    return BrushHitTestShape{annotation().points, lineHitWidth(annotation().strokeWidth)}.path();
+    if (!hitArea_) {
+        hitArea_ =
+            BrushHitTestShape{annotation().points, lineHitWidth(annotation().strokeWidth)}.path();
+    }
+    return *hitArea_;
+}
+
+void BrushAnnotationView::rebuilt() {
+    hitArea_.reset();
+    boundingRect_.reset();
 }
 
 void BrushAnnotationView::populateContextMenu(QMenu& menu) const {
@@ -37,9 +50,13 @@ void BrushAnnotationView::populateContextMenu(QMenu& menu) const {
 }
 
 QRectF BrushAnnotationView::boundingRect() const {
-    const double reach = selectionOutlineWidth / 2 + 1;
-    return strokeOf(annotation()).paintedBounds() |
-           selectionOutline().adjusted(-reach, -reach, reach, reach) | hitArea().boundingRect();
+    if (!boundingRect_) {
+        const double reach = selectionOutlineWidth / 2 + 1;
+        boundingRect_ = strokeOf(annotation()).paintedBounds() |
+                        selectionOutline().adjusted(-reach, -reach, reach, reach) |
+                        hitArea().boundingRect();
+    }
+    return *boundingRect_;
 }
 
 void BrushAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {

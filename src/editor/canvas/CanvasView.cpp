@@ -16,6 +16,7 @@
 #include "editor/colors/ColorPickerViewModel.h"
 #include "editor/core/EditorViewModel.h"
 #include "editor/watermark/WatermarkViewModel.h"
+#include "model/CanvasSizing.h"
 #include "ocr/OCRViewModel.h"
 #include "render/FramedScreenshot.h"
 

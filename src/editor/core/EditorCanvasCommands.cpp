@@ -5,6 +5,7 @@
 #include "editor/core/EditorAnnotationMode.h"
 #include "editor/core/EditorCropMode.h"
 #include "editor/core/EditorEdit.h"
+#include "model/CanvasSizing.h"
 #include "model/CanvasToImageMapping.h"
 #include "render/CanvasRenderGeometry.h"
 
