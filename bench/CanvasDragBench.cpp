@@ -3,11 +3,25 @@
 // annotations (20 brush strokes of 2,000 points, 10 blur regions, the rest shapes, arrows,
 // text boxes and markers). One drag step is a mouse move sent to the canvas, the view models
 // and the annotation layer answering it, and the repaint of the dirty region, all on the GUI
-// thread before the step ends. Counters give the median and the 95th percentile per step.
+// thread before the step ends: the window's update request is sent at once, so the painted
+// pixels are in the backing store when the step's time is taken. Counters give the median and
+// the 95th percentile per step and the area painted per step; a step that painted nothing, a
+// rectangle that did not follow the pointer or a brush that drew nothing makes the run an error.
 //   BM_DragStep/200     one move step of a rectangle among 200 annotations (goal: median 8 ms,
 //                       95th percentile 16 ms)
 //   BM_DragStep/500     the same with 500 annotations, culling on             (goal 8 ms)
 //   BM_BrushSample      one sample of a brush stroke being drawn               (goal 4 ms)
+//
+// Measured 14 Dec 2026, release build, two cores (taskset -c 5,6), load average 15 to 20 on the
+// shared 8-core machine; quiet runs, medians (95th percentiles):
+//   BM_DragStep/200     5.2 to 5.4 ms (10 to 12.6 ms), 4.3 to 4.5 ms on the GUI thread
+//   BM_DragStep/500     16.4 ms (26 to 52 ms), 14 to 15 ms on the GUI thread
+//   BM_BrushSample      0.73 to 0.84 ms (5.1 to 5.8 ms)
+// Runs sharing their cores with compiler jobs read 15 to 35 ms for a drag step. Nearly the
+// whole viewport (1.1 of 1.3 megapixels) repaints at every step, because the alignment guides
+// item spans the canvas. On one core (taskset -c N) the run never ends: the blur preview's
+// worker waits on the blur queue while the raster engine's parallel fills wait for a thread of
+// the same global pool.
 #include "BenchCanvas.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
 #include "editor/canvas/CanvasHitTests.h"
