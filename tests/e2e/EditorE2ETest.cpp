@@ -18,7 +18,6 @@ namespace {
 using lumadex::test::exportThroughSaveDialog;
 using lumadex::test::grab;
 using lumadex::test::parseRect;
-using lumadex::test::ProgramOptions;
 using lumadex::test::run;
 using lumadex::test::RunningProgram;
 using lumadex::test::visibleWidget;
@@ -56,19 +55,8 @@ struct CanvasGeometry {
 
 class EditorE2E : public ::testing::Test {
 protected:
-    EditorE2E() : program_(options()) {}
-
-    ProgramOptions options() {
-        ProgramOptions o;
-        o.program = QStringLiteral(LUMADEX_EDITOR_PROBE);
-        o.windowManager = QStringLiteral("jwm");
-        o.readsAnswers = true;
-        o.settingsJson =
-            QStringLiteral(R"({"confirmBeforeEditing":false,"defaultExportFormat":"png",)"
-                           R"("defaultSavePath":"%1"})")
-                .arg(exports_.path());
-        return o;
-    }
+    EditorE2E()
+        : program_(lumadex::test::editorProbeOptions(LUMADEX_EDITOR_PROBE, exports_.path())) {}
 
     void xdotool(const QStringList& args) { program_.xdotool(args); }
 

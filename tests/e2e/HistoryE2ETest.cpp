@@ -62,19 +62,7 @@ CanvasState storedCanvas() {
 
 class HistoryE2E : public ::testing::Test {
 protected:
-    HistoryE2E() : program_(options()) {}
-
-    test::ProgramOptions options() {
-        test::ProgramOptions o;
-        o.program = QStringLiteral(LUMADEX_EDITOR_PROBE);
-        o.windowManager = QStringLiteral("jwm");
-        o.readsAnswers = true;
-        o.settingsJson =
-            QStringLiteral(R"({"confirmBeforeEditing":false,"defaultExportFormat":"png",)"
-                           R"("defaultSavePath":"%1"})")
-                .arg(exports_.path());
-        return o;
-    }
+    HistoryE2E() : program_(test::editorProbeOptions(LUMADEX_EDITOR_PROBE, exports_.path())) {}
 
     // The program's own history folder, read and written as the program does.
     ScreenshotHistoryService& store() {

@@ -10,6 +10,17 @@ QRect parseRect(const QStringList& fields, int from) {
                  fields.value(from + 2).toInt(), fields.value(from + 3).toInt());
 }
 
+ProgramOptions editorProbeOptions(const QString& probe, const QString& exportFolder) {
+    ProgramOptions o;
+    o.program = probe;
+    o.windowManager = QStringLiteral("jwm");
+    o.readsAnswers = true;
+    o.settingsJson = QStringLiteral(R"({"confirmBeforeEditing":false,"defaultExportFormat":"png",)"
+                                    R"("defaultSavePath":"%1"})")
+                         .arg(exportFolder);
+    return o;
+}
+
 std::optional<QRect> visibleWidget(RunningProgram& program, const QString& name) {
     std::optional<QRect> found;
     waitFor(

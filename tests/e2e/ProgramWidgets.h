@@ -16,6 +16,10 @@ namespace lumadex::test {
 
 QRect parseRect(const QStringList& fields, int from = 0);
 
+// The editor probe `probe` under a window manager, answering questions, opening captures in the
+// editor straight away and exporting PNG files to `exportFolder`.
+ProgramOptions editorProbeOptions(const QString& probe, const QString& exportFolder);
+
 // The rectangle of the visible widget with this object name, waiting up to 15 s for it.
 std::optional<QRect> visibleWidget(RunningProgram& program, const QString& name);
 
