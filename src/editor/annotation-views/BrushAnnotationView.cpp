@@ -22,9 +22,14 @@ BrushStrokePath strokeOf(const BrushAnnotation& brush) {
 BrushAnnotationView::BrushAnnotationView(BrushAnnotation annotation, bool isSelected,
                                          Closures closures, QGraphicsItem* parent)
     : PlacedAnnotationView(std::move(annotation), isSelected, std::move(closures), parent) {
+    useCacheUnlessHighlighter();
+}
+
+void BrushAnnotationView::useCacheUnlessHighlighter() {
     // Stroking thousands of smoothed points costs milliseconds: a repaint that only passes over
-    // the stroke (a drag elsewhere, the guides) draws its cached pixels instead.
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    // the stroke (a drag elsewhere, the guides) draws its cached pixels instead. A highlighter
+    // multiplies with what lies below it, which pixels cached on their own cannot.
+    setCacheMode(annotation().isHighlighter ? NoCache : DeviceCoordinateCache);
 }
 
 QRectF BrushAnnotationView::selectionOutline() const {
@@ -43,6 +48,7 @@ QPainterPath BrushAnnotationView::hitArea() const {
 void BrushAnnotationView::rebuilt() {
     hitArea_.reset();
     boundingRect_.reset();
+    useCacheUnlessHighlighter();
 }
 
 void BrushAnnotationView::populateContextMenu(QMenu& menu) const {
