@@ -12,16 +12,18 @@
 //   BM_DragStep/500     the same with 500 annotations, culling on             (goal 8 ms)
 //   BM_BrushSample      one sample of a brush stroke being drawn               (goal 4 ms)
 //
-// Measured 14 Dec 2026, release build, two cores (taskset -c 5,6), load average 15 to 20 on the
-// shared 8-core machine; quiet runs, medians (95th percentiles):
-//   BM_DragStep/200     5.2 to 5.4 ms (10 to 12.6 ms), 4.3 to 4.5 ms on the GUI thread
-//   BM_DragStep/500     16.4 ms (26 to 52 ms), 14 to 15 ms on the GUI thread
-//   BM_BrushSample      0.73 to 0.84 ms (5.1 to 5.8 ms)
-// Runs sharing their cores with compiler jobs read 15 to 35 ms for a drag step. Nearly the
+// Measured 14 Dec 2026, release build, load average 15 to 20 on the shared 8-core machine:
+// before this session's changes every step stroked the 20 brush strokes anew and built each
+// stroke's hit area (a disc and a band per point) several times per repaint: BM_DragStep/200
+// 159 ms median (248 ms at the 95th percentile), /500 184 ms (283 ms). With the hit area and
+// bounds kept until a stroke changes: 134 ms median (191 ms), /500 135 ms (193 ms); nearly the
 // whole viewport (1.1 of 1.3 megapixels) repaints at every step, because the alignment guides
-// item spans the canvas. On one core (taskset -c N) the run never ends: the blur preview's
-// worker waits on the blur queue while the raster engine's parallel fills wait for a thread of
-// the same global pool.
+// item spans the canvas, so all strokes are stroked again. Tried and not kept: a device
+// coordinate cache on the stroke items gave 5.2 to 5.4 ms median (10 to 12.6 ms) on two cores,
+// but the highlighter, which multiplies with what lies below, lost its look. BM_BrushSample:
+// 0.73 to 0.84 ms median with that cache. On one core (taskset -c N) the run never ends: the
+// blur preview's worker, on the global thread pool, waits for the blur queue, whose raster
+// fills wait for a thread of that same pool.
 #include "BenchCanvas.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
 #include "editor/canvas/CanvasHitTests.h"

@@ -21,16 +21,7 @@ BrushStrokePath strokeOf(const BrushAnnotation& brush) {
 
 BrushAnnotationView::BrushAnnotationView(BrushAnnotation annotation, bool isSelected,
                                          Closures closures, QGraphicsItem* parent)
-    : PlacedAnnotationView(std::move(annotation), isSelected, std::move(closures), parent) {
-    useCacheUnlessHighlighter();
-}
-
-void BrushAnnotationView::useCacheUnlessHighlighter() {
-    // Stroking thousands of smoothed points costs milliseconds: a repaint that only passes over
-    // the stroke (a drag elsewhere, the guides) draws its cached pixels instead. A highlighter
-    // multiplies with what lies below it, which pixels cached on their own cannot.
-    setCacheMode(annotation().isHighlighter ? NoCache : DeviceCoordinateCache);
-}
+    : PlacedAnnotationView(std::move(annotation), isSelected, std::move(closures), parent) {}
 
 QRectF BrushAnnotationView::selectionOutline() const {
     return annotation().bounds().adjusted(-strokeSelectionGap, -strokeSelectionGap,
@@ -48,7 +39,6 @@ QPainterPath BrushAnnotationView::hitArea() const {
 void BrushAnnotationView::rebuilt() {
     hitArea_.reset();
     boundingRect_.reset();
-    useCacheUnlessHighlighter();
 }
 
 void BrushAnnotationView::populateContextMenu(QMenu& menu) const {

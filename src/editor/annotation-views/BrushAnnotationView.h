@@ -28,8 +28,6 @@ protected:
     void rebuilt() override;
 
 private:
-    void useCacheUnlessHighlighter();
-
     // A stroke's hit area is a disc and a band per point: the scene asks for it and for the
     // bounds several times per repaint, so both are kept until the stroke changes.
     mutable std::optional<QPainterPath> hitArea_;
