@@ -1,7 +1,9 @@
 // The editor canvas with a 2880 x 1800 capture (1440 x 900 points) in a 1400 x 900 canvas area on
 // a screen of device pixel ratio 2: a full repaint with every layer cached, the GUI-thread work
 // of one padding-slider step, and the off-thread backdrop layer render at the displayed size for
-// a solid colour and for the heavy style of bench_composite.
+// a solid colour and for the heavy style of bench_composite; and the blur preview layer's work for
+// one 200 x 150 point gaussian region on the capture (its worker's whole job, process CPU time,
+// goal 2 ms).
 //
 // Measured 14 Dec 2026, release build, offscreen platform, one core (taskset), load average
 // about 5 on the shared 8-core machine:
@@ -14,6 +16,8 @@
 // fresh allocation, the rest clearing and then filling it.
 #include "BenchCanvas.h"
 #include "BenchStyles.h"
+#include "editor/annotation-views/BlurredScreenshotPreviewLayer.h"
+#include "editor/canvas/CanvasView.h"
 #include "editor/canvas/RenderedLayerItem.h"
 
 #include <QApplication>
@@ -84,6 +88,24 @@ BENCHMARK(BM_BackdropLayerRender)
     ->Arg(1)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+
+// The blur preview layer's worker job for one 200 x 150 point gaussian region in the middle of
+// the capture, done again on every change of a region.
+void BM_BlurPreviewRegion(benchmark::State& state) {
+    const QImage image = capture();
+    BlurAnnotation blur;
+    blur.bounds = QRectF(600, 400, 200, 150);
+    blur.blurType = BlurType::gaussian;
+    blur.intensity = 0.5;
+    BlurredScreenshotPreviewLayer::RenderRequest request;
+    request.imageIdentity = image.cacheKey();
+    request.annotations = {blur};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BlurredScreenshotPreviewLayer::previewPatch(
+            BlurredScreenshotPreviewLayer::renderBlurred, image, request));
+    }
+}
+BENCHMARK(BM_BlurPreviewRegion)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Text recognition of a rendered 1920 x 1080 screen page: recognizeText with the four languages
 // against the `tesseract` command run as a process on the same image with the same languages
-// (goal: no slower), and a cached recognizeText of the same image (goal: 1 ms or less).
+// (goal: no slower), a first scan that loads the engine and races the real time-out, and a cached
+// recognizeText of the same image (goal: 1 ms or less).
 #include "RenderedDocumentPage.h"
 #include "ocr/OCRLanguagePacks.h"
 #include "ocr/OCRService.h"
@@ -57,6 +58,24 @@ void recognizeTextFresh(benchmark::State& state) {
     }
 }
 
+// The program's first scan: the engine loads its four languages, then the pass runs against the
+// real 5-second time-out, which counts from the start of the pass.
+void recognizeTextFirstScan(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto fresh = std::make_shared<TesseractRecognizer>(
+            TesseractRecognizerSettings{LUMADEX_OCR_MODULE, {}, ocrRecognitionLanguages});
+        OCRService service({fresh, {}, {}});
+        QElapsedTimer timer;
+        timer.start();
+        const auto lines = wait(service.recognizeText(page()));
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        if (!lines) {
+            state.SkipWithError(lines.error().kind == OCRError::timeout ? "timed out"
+                                                                        : "recognition failed");
+        }
+    }
+}
+
 void tesseractCommand(benchmark::State& state) {
     QTemporaryDir dir;
     const QString image = dir.filePath(QStringLiteral("page.png"));
@@ -82,5 +101,6 @@ void recognizeTextCached(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(recognizeTextFresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(recognizeTextFirstScan)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(tesseractCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(recognizeTextCached)->Unit(benchmark::kMicrosecond);

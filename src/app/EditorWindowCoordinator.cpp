@@ -10,6 +10,7 @@
 #include "editor/canvas/CanvasContainerView.h"
 #include "editor/canvas/ExportOptionsView.h"
 #include "editor/canvas/ZoomPercentageControl.h"
+#include "editor/colors/FloatingColorPickerPanel.h"
 #include "editor/core/EditorViewModel.h"
 #include "editor/frames-themes/WindowFrameRenderer.h"
 #include "editor/window/EditorDropHandler.h"
@@ -20,7 +21,7 @@
 #include "history/PinnedScreenshotCoordinator.h"
 #include "history/ScreenshotHistoryService.h"
 #include "model/ScreenshotHistoryRecord.h"
-#include "ocr/OCRResultsPanel.h"
+#include "ocr/OCRResultsPanelChoice.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -145,6 +146,9 @@ EditorWindowCoordinator::editorViewParts(const std::shared_ptr<EditorViewModel>&
         return new FloatingAnnotationPanel(editor.annotationVM(), &editor.colorPickerVM(),
                                            std::move(onExit));
     };
+    parts.colorPickerPanel = [](EditorViewModel& editor) {
+        return new FloatingColorPickerPanel(editor.colorPickerVM());
+    };
     parts.bottomToolbar = [](EditorViewModel& editor) {
         return new ResponsiveBottomToolbarView(editor);
     };
@@ -163,9 +167,12 @@ EditorWindowCoordinator::editorViewParts(const std::shared_ptr<EditorViewModel>&
             });
     };
     parts.showHistory = [] { HistoryWindowCoordinator::shared().showHistory(); };
-    // The plain results panel; the panel with translation takes its place when it exists.
-    parts.ocrResultsPanel = [](OCRViewModel& ocr, std::function<void()> close) {
-        return new OCRResultsPanel(ocr, std::move(close));
+    // With apertium installed the results panel translates, and a scan opens it by itself;
+    // otherwise the plain panel, which the user opens.
+    const bool withTranslation = translationIsInstalled();
+    viewModel->ocrVM().setOpensResultsPanelAfterScan(withTranslation);
+    parts.ocrResultsPanel = [withTranslation](OCRViewModel& ocr, std::function<void()> close) {
+        return makeOCRResultsPanel(ocr, std::move(close), withTranslation);
     };
     // The batch mode: its queue column, its toolbar and its export sheets.
     parts.batchQueue = [](EditorViewModel& editor) {

@@ -2,11 +2,11 @@
 
 #include "ocr/OCRFonts.h"
 #include "ocr/OCRFullText.h"
+#include "ocr/OCRPanelParts.h"
 #include "ocr/OCRResultRow.h"
 #include "ocr/OCRViewModel.h"
 #include "platform/SymbolIcon.h"
 
-#include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,33 +17,6 @@
 #include <QVBoxLayout>
 
 namespace lumadex {
-
-namespace {
-
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-QLabel* symbolLabel(const char* name, double points, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setPixmap(
-        symbolPixmap(QString::fromLatin1(name), points, color, parent->devicePixelRatioF()));
-    return label;
-}
-
-QScrollArea* scrolling(QWidget* content, QWidget* parent) {
-    auto* area = new QScrollArea(parent);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidget(content);
-    return area;
-}
-
-} // namespace
 
 OCRResultsPanel::OCRResultsPanel(OCRViewModel& viewModel, std::function<void()> close,
                                  QWidget* parent)
@@ -56,12 +29,12 @@ OCRResultsPanel::OCRResultsPanel(OCRViewModel& viewModel, std::function<void()> 
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
     root->addWidget(buildHeader());
-    root->addWidget(divider(this));
+    root->addWidget(horizontalDivider(this));
     emptyState_ = buildEmptyState();
     root->addWidget(emptyState_, 1);
     resultsView_ = buildResults();
     root->addWidget(resultsView_, 1);
-    root->addWidget(divider(this));
+    root->addWidget(horizontalDivider(this));
     root->addWidget(buildFooter());
 
     connect(&viewModel_, &OCRViewModel::resultsChanged, this, &OCRResultsPanel::syncResults);
@@ -72,33 +45,12 @@ OCRResultsPanel::OCRResultsPanel(OCRViewModel& viewModel, std::function<void()> 
 }
 
 QWidget* OCRResultsPanel::buildHeader() {
-    auto* header = new QWidget(this);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 12, 16, 12);
-    row->addWidget(symbolLabel("text.viewfinder", 16, palette().color(QPalette::Highlight), this));
-    auto* title = new QLabel(tr("OCR Results"), header);
-    title->setFont(scaledFont(font(), 1.0, QFont::DemiBold));
-    row->addWidget(title);
-    row->addStretch();
-    countBadge_ = new QLabel(header);
-    countBadge_->setFont(scaledFont(font(), 0.85));
-    QColor badgeColor = palette().color(QPalette::Highlight);
-    countBadge_->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1, %2, %3, 51); "
-                                              "border-radius: 10px; padding: 2px 8px; }")
-                                   .arg(badgeColor.red())
-                                   .arg(badgeColor.green())
-                                   .arg(badgeColor.blue()));
-    row->addWidget(countBadge_);
-    auto* closeButton = new QToolButton(header);
-    closeButton->setObjectName(QStringLiteral("ocr.resultsPanel.close"));
-    closeButton->setAutoRaise(true);
-    closeButton->setIcon(
-        QIcon(symbolPixmap(QStringLiteral("xmark.circle.fill"), 16,
-                           palette().color(QPalette::PlaceholderText), devicePixelRatioF())));
-    connect(closeButton, &QToolButton::clicked, this, [this] { close_(); });
-    closeButton_ = closeButton;
-    row->addWidget(closeButton);
-    return header;
+    const PanelHeader header =
+        panelHeader(this, "text.viewfinder", tr("OCR Results"),
+                    QStringLiteral("ocr.resultsPanel.close"), {}, [this] { close_(); });
+    countBadge_ = header.countBadge;
+    closeButton_ = header.closeButton;
+    return header.widget;
 }
 
 QWidget* OCRResultsPanel::buildResults() {
@@ -107,21 +59,13 @@ QWidget* OCRResultsPanel::buildResults() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    picker_ = new QWidget(results);
-    auto* segments = new QHBoxLayout(picker_);
-    segments->setContentsMargins(16, 8, 16, 8);
-    segments->setSpacing(0);
-    auto* group = new QButtonGroup(picker_);
-    for (OCRDisplayMode mode : allOCRDisplayModes) {
-        auto* segment = new QPushButton(displayTitle(mode), picker_);
-        segment->setCheckable(true);
-        group->addButton(segment);
-        segments->addWidget(segment);
-        connect(segment, &QPushButton::clicked, this, [this, mode] { setDisplayMode(mode); });
-        (mode == OCRDisplayMode::blocks ? blocksButton_ : fullTextButton_) = segment;
-    }
+    const DisplayModeSwitch modes =
+        displayModeSwitch(results, [this](OCRDisplayMode mode) { setDisplayMode(mode); });
+    picker_ = modes.widget;
+    blocksButton_ = modes.blocks;
+    fullTextButton_ = modes.fullText;
     column->addWidget(picker_);
-    column->addWidget(divider(results));
+    column->addWidget(horizontalDivider(results));
 
     pages_ = new QStackedWidget(results);
     auto* list = new QWidget;
@@ -129,7 +73,7 @@ QWidget* OCRResultsPanel::buildResults() {
     rowList_->setContentsMargins(12, 8, 12, 8);
     rowList_->setSpacing(8);
     rowList_->addStretch();
-    pages_->addWidget(scrolling(list, pages_));
+    pages_->addWidget(verticalScrolling(list, pages_));
 
     fullText_ = new QLabel;
     fullText_->setObjectName(QStringLiteral("ocr.resultsPanel.fullText"));
@@ -138,46 +82,21 @@ QWidget* OCRResultsPanel::buildResults() {
     fullText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fullText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fullText_->setContentsMargins(16, 16, 16, 16);
-    pages_->addWidget(scrolling(fullText_, pages_));
+    pages_->addWidget(verticalScrolling(fullText_, pages_));
     column->addWidget(pages_, 1);
     return results;
 }
 
 QWidget* OCRResultsPanel::buildEmptyState() {
-    auto* empty = new QWidget(this);
-    auto* column = new QVBoxLayout(empty);
-    column->setSpacing(12);
-    column->addStretch();
-    const QColor secondary = palette().color(QPalette::PlaceholderText);
-    QLabel* symbol = symbolLabel("text.magnifyingglass", 40, secondary, empty);
-    symbol->setAlignment(Qt::AlignCenter);
-    column->addWidget(symbol);
-    auto* title = new QLabel(tr("No text detected"), empty);
-    title->setFont(scaledFont(font(), 1.0, QFont::DemiBold));
-    auto* hint = new QLabel(tr("Try scanning an image with visible text"), empty);
-    hint->setFont(scaledFont(font(), 0.85));
-    for (QLabel* label : {title, hint}) {
-        label->setAlignment(Qt::AlignCenter);
-        label->setForegroundRole(QPalette::PlaceholderText);
-        column->addWidget(label);
-    }
-    column->addStretch();
-    return empty;
+    return noTextEmptyState(this);
 }
 
 QWidget* OCRResultsPanel::buildFooter() {
     auto* footer = new QWidget(this);
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(16, 12, 16, 12);
-    const QColor foreground = palette().color(QPalette::ButtonText);
-    const auto button = [&](const QString& title, const char* symbol) {
-        auto* pushButton = new QPushButton(title, footer);
-        pushButton->setIcon(
-            QIcon(symbolPixmap(QString::fromLatin1(symbol), 14, foreground, devicePixelRatioF())));
-        return pushButton;
-    };
-    copyAllButton_ = button(tr("Copy All"), "doc.on.doc");
-    clearButton_ = button(tr("Clear"), "trash");
+    copyAllButton_ = symbolButton(tr("Copy All"), "doc.on.doc", footer);
+    clearButton_ = symbolButton(tr("Clear"), "trash", footer);
     connect(copyAllButton_, &QPushButton::clicked, this, [this] { viewModel_.copyAllText(); });
     connect(clearButton_, &QPushButton::clicked, this, [this] {
         viewModel_.clearResults();

@@ -26,6 +26,16 @@ struct PassRace {
     QPromise<OCRServiceProtocol::RawLines> promise;
     std::shared_ptr<std::atomic_bool> cancelled = std::make_shared<std::atomic_bool>(false);
     bool settled = false;
+    // Finished once, from whichever thread sees the pass begin (or end without beginning):
+    // a second finish would run its continuation again.
+    QPromise<void> started;
+    std::atomic_bool hasStarted = false;
+
+    void markStarted() {
+        if (!hasStarted.exchange(true)) {
+            started.finish();
+        }
+    }
 
     void settle(OCRServiceProtocol::RawLines outcome) {
         if (std::exchange(settled, true)) {
@@ -92,7 +102,10 @@ QFuture<OCRService::RawLines> OCRService::performOCRWithTimeout(const QImage& im
     }
     auto race = std::make_shared<PassRace>();
     race->promise.start();
-    recognizer_->recognize(image, race->cancelled)
+    race->started.start();
+    // The time-out bounds the pass itself: it starts once the recogniser begins, not while the
+    // pass waits behind another or the engine loads its language data on first use.
+    recognizer_->recognize(image, race->cancelled, [race] { race->markStarted(); })
         .then(this, [race, region](OCRRecognizerProtocol::Outcome outcome) {
             if (outcome && region) {
                 std::erase_if(*outcome, [&](const OCRResult& line) {
@@ -100,13 +113,19 @@ QFuture<OCRService::RawLines> OCRService::performOCRWithTimeout(const QImage& im
                 });
             }
             race->settle(std::move(outcome));
+            race->markStarted(); // a pass that failed before it began starts no clock
         });
-    sleep_(timeoutDuration).then(this, [race] {
-        if (!race->settled) {
-            // The pass stops at its next progress check; whatever it returns is dropped.
-            *race->cancelled = true;
-            race->settle(std::unexpected(OCRError::timeout));
+    race->started.future().then(this, [this, race] {
+        if (race->settled) {
+            return;
         }
+        sleep_(timeoutDuration).then(this, [race] {
+            if (!race->settled) {
+                // The pass stops at its next progress check; whatever it returns is dropped.
+                *race->cancelled = true;
+                race->settle(std::unexpected(OCRError::timeout));
+            }
+        });
     });
     return race->promise.future();
 }
@@ -146,16 +165,31 @@ QFuture<OCRService::Lines> OCRService::recognizeText(const QImage& image) {
     return promise->future();
 }
 
+namespace {
+
+// A continuation attached to a future that has already finished runs inside `then`: the
+// completion is posted instead, so that it always runs after the call has returned.
+template <typename T, typename Done>
+void completeLater(QObject* context, QFuture<T> future, Done done) {
+    future.then(context, [context, done = std::move(done)](T outcome) mutable {
+        QMetaObject::invokeMethod(
+            context,
+            [done = std::move(done), outcome = std::move(outcome)]() mutable {
+                done(std::move(outcome));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace
+
 void OCRService::recognizeText(const QImage& image, Completion done) {
-    recognizeText(image).then(this,
-                              [done = std::move(done)](Lines lines) { done(std::move(lines)); });
+    completeLater(this, recognizeText(image), std::move(done));
 }
 
 void OCRService::performOCRWithTimeout(const QImage& image, std::optional<QRectF> region,
                                        RawCompletion done) {
-    performOCRWithTimeout(image, region).then(this, [done = std::move(done)](RawLines lines) {
-        done(std::move(lines));
-    });
+    completeLater(this, performOCRWithTimeout(image, region), std::move(done));
 }
 
 } // namespace lumadex

@@ -1,26 +1,14 @@
 #include "ocr/OCRViewModel.h"
 
 #include "model/AppSettingsServiceProtocol.h"
+#include "ocr/OCRClipboard.h"
 #include "ocr/OCRFullText.h"
 #include "ocr/OCRService.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPointer>
 
 namespace lumadex {
-
-namespace {
-
-void copyToClipboard(const QString& text) {
-    if (auto* clipboard = QGuiApplication::clipboard()) {
-        clipboard->clear();
-        clipboard->setText(text);
-    }
-}
-
-} // namespace
 
 OCRViewModel::OCRViewModel(std::shared_ptr<OCRServiceProtocol> ocrService,
                            AppSettingsServiceProtocol* settingsService, QObject* parent)
@@ -89,7 +77,10 @@ void OCRViewModel::finishScan(
         setSuccessMessage(count == 1 ? tr("Found 1 text block")
                                      : tr("Found %lld text blocks")
                                            .replace(QLatin1String("%lld"), QString::number(count)));
-        // The results panel opens by itself only with translation; here the user opens it.
+        // The results panel opens by itself only with translation; otherwise the user opens it.
+        if (opensResultsPanelAfterScan_) {
+            setShowResultsPanel(true);
+        }
     }
     setIsScanning(false);
 }

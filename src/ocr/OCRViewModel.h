@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ocr/OCRServiceProtocol.h"
+#include "ocr/OCRTranslationServiceProtocol.h"
 #include "ocr/OCRTranslationValues.h"
 
 #include <QString>
@@ -8,6 +9,8 @@
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace lumadex {
@@ -22,6 +25,14 @@ struct OCRRegion {
     bool isSelected = false;
 
     bool operator==(const OCRRegion&) const = default;
+};
+
+// How far a translation run has come, over the blocks that are not code.
+struct TranslationProgress {
+    int done = 0;
+    int total = 0;
+
+    bool operator==(const TranslationProgress&) const = default;
 };
 
 // Text recognition in one editor: the scan, its results and highlights, the messages the editor
@@ -116,6 +127,40 @@ public:
     // translation work still in flight.
     void resetTranslationStates();
 
+    // Whether a successful scan opens the results panel by itself: only when the editor shows
+    // the panel with translation.
+    void setOpensResultsPanelAfterScan(bool value) { opensResultsPanelAfterScan_ = value; }
+    // The user's preferred languages, most wanted first; the system's when never set.
+    void setPreferredLanguages(QStringList languages) {
+        preferredLanguages_ = std::move(languages);
+    }
+
+    // Translation state: requests, runs and their replies. Every accepted request, reset,
+    // cancel and clear raises translationRequestGeneration; a run and its replies count only
+    // while the generation they started with is still current.
+    void translateAll();
+    void translateBlocks(const QSet<QUuid>& ids, bool includingCodeBlocks);
+    void cancelTranslations();
+    // Sends the pending blocks to `service` for the current generation; the run settles the
+    // blocks it got no reply for when the service has finished.
+    void translatePendingBlocks(std::shared_ptr<OCRTranslationServiceProtocol> service);
+    void handleTranslationEvent(const OCRTranslationEvent& event, int generation);
+    // A callback that applies events for `generation` while this view model exists.
+    OCRTranslationServiceProtocol::EventHandler translationEventHandler(int generation);
+    // Publishes the offered languages (once each, by display name) and settles the target.
+    void updateSupportedTranslationLanguages(std::vector<TranslationLanguageOption> languages);
+    // The user's choice of target: stored, and everything translated again.
+    void selectTargetLanguage(const QString& identifier);
+    static std::optional<QString>
+    matchSupportedLanguage(const QString& identifier,
+                           const std::vector<TranslationLanguageOption>& offered);
+    OCRTranslationStatus restingStatus(const QUuid& id) const;
+    bool hasIdleTranslations() const;
+    bool hasTranslatedText() const;
+    TranslationProgress translationProgress() const;
+    QString translatedFullText() const;
+    void copyTranslation(const OCRResultWithConfidence& result);
+
 signals:
     void isScanningChanged();
     void resultsChanged();
@@ -135,6 +180,9 @@ private:
     void finishScan(std::expected<std::vector<OCRResultWithConfidence>, OCRError> outcome);
     void dropTranslations();
     void selectHighlight(std::size_t index);
+    void persistTargetLanguage(const QString& identifier);
+    void finishTranslationRun(int generation, const std::vector<QUuid>& blocks, bool cancelled);
+    void setStatus(const QUuid& id, OCRTranslationStatus status, QString failureMessage = {});
 
     bool isScanning_ = false;
     std::vector<OCRResultWithConfidence> results_;
@@ -154,6 +202,8 @@ private:
     AppSettingsServiceProtocol* settingsService_;
     QSet<QUuid> pendingTranslationBlockIDs_;
     int activeTranslationGeneration_ = 0;
+    bool opensResultsPanelAfterScan_ = false;
+    std::optional<QStringList> preferredLanguages_;
 };
 
 } // namespace lumadex

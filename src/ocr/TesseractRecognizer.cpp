@@ -52,12 +52,15 @@ QString TesseractRecognizer::defaultModulePath() {
 }
 
 QFuture<TesseractRecognizer::Outcome>
-TesseractRecognizer::recognize(const QImage& image, std::shared_ptr<std::atomic_bool> cancelled) {
+TesseractRecognizer::recognize(const QImage& image, std::shared_ptr<std::atomic_bool> cancelled,
+                               std::function<void()> started) {
     ++passes_;
     idleTimer_.stop();
     // A future takes one continuation: the caller's goes on the one returned here.
     return QtConcurrent::run(&worker_,
-                             [this, image, cancelled] { return runPass(image, *cancelled); })
+                             [this, image, cancelled, started = std::move(started)] {
+                                 return runPass(image, *cancelled, started);
+                             })
         .then(this, [this](Outcome outcome) {
             scheduleRelease();
             return outcome;
@@ -113,10 +116,14 @@ std::expected<OCREngine*, OCRError> TesseractRecognizer::engine() {
 }
 
 TesseractRecognizer::Outcome TesseractRecognizer::runPass(const QImage& image,
-                                                          const std::atomic_bool& cancelled) {
+                                                          const std::atomic_bool& cancelled,
+                                                          const std::function<void()>& started) {
     const auto recogniser = engine();
     if (!recogniser) {
         return std::unexpected(recogniser.error());
+    }
+    if (started) {
+        started();
     }
     const auto lines = (*recogniser)->recognize(image, cancelled);
     if (!lines) {

@@ -38,8 +38,8 @@ public:
     static std::shared_ptr<TesseractRecognizer> shared();
     static QString defaultModulePath();
 
-    QFuture<Outcome> recognize(const QImage& image,
-                               std::shared_ptr<std::atomic_bool> cancelled) override;
+    QFuture<Outcome> recognize(const QImage& image, std::shared_ptr<std::atomic_bool> cancelled,
+                               std::function<void()> started) override;
 
     // Whether an engine is held now (it is dropped when idle).
     bool holdsEngine() const;
@@ -47,7 +47,8 @@ public:
 private:
     // On the worker thread.
     std::expected<OCREngine*, OCRError> engine();
-    Outcome runPass(const QImage& image, const std::atomic_bool& cancelled);
+    Outcome runPass(const QImage& image, const std::atomic_bool& cancelled,
+                    const std::function<void()>& started);
     void releaseIfIdle(int passesBefore);
     void scheduleRelease();
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -39,32 +40,67 @@ GradientStop clear(double location) {
 
 } // namespace
 
-void applySaturation(QImage& image, double factor) {
-    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied ||
-        !std::isfinite(factor)) {
-        return;
+namespace {
+
+// Saturation mixes each component with the pixel's luma: c' = luma (1 - f) + c f. Both terms are
+// looked up per component level in units of 1/65536, so a pixel costs six lookups and no
+// multiplication; the tables round each entry, which keeps results within a level of the exact
+// mix.
+struct SaturationTables {
+    std::array<std::int32_t, 256> lumaRed;
+    std::array<std::int32_t, 256> lumaGreen;
+    std::array<std::int32_t, 256> lumaBlue;
+    std::array<std::int32_t, 256> own;
+
+    explicit SaturationTables(double factor) {
+        // Rec. 709 luma weights in units of 1/65536 (they sum to 65536).
+        const double keep = 1 - factor;
+        for (int c = 0; c < 256; ++c) {
+            lumaRed[c] = static_cast<std::int32_t>(std::lround(13926.0 * c * keep));
+            lumaGreen[c] = static_cast<std::int32_t>(std::lround(46885.0 * c * keep));
+            lumaBlue[c] = static_cast<std::int32_t>(std::lround(4725.0 * c * keep));
+            own[c] = static_cast<std::int32_t>(std::lround(65536.0 * c * factor));
+        }
     }
-    // Luma and the mix are linear, so premultiplied components can be mixed directly; the
-    // result is kept within the pixel's alpha. In integers: luma weights and the factor in
-    // units of 1/65536.
-    const std::int64_t f = std::llround(factor * 65536);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+
+    void apply(QRgb* row, int from, int to) const {
+        for (int x = from; x < to; ++x) {
             const QRgb p = row[x];
             const int a = qAlpha(p);
             if (a == 0) {
                 continue;
             }
-            const std::int64_t luma = 13926 * qRed(p) + 46885 * qGreen(p) + 4725 * qBlue(p);
-            const auto mix = [&](int c) {
-                const std::int64_t v = luma * 65536 + (c * std::int64_t{65536} - luma) * f;
-                return static_cast<int>(
-                    std::clamp<std::int64_t>((v + (std::int64_t{1} << 31)) >> 32, 0, a));
-            };
-            row[x] = qRgba(mix(qRed(p)), mix(qGreen(p)), mix(qBlue(p)), a);
+            const int r = qRed(p);
+            const int g = qGreen(p);
+            const int b = qBlue(p);
+            const std::int32_t luma = lumaRed[r] + lumaGreen[g] + lumaBlue[b] + 32768;
+            const auto mix = [&](int c) { return std::clamp((luma + own[c]) >> 16, 0, a); };
+            row[x] = qRgba(mix(r), mix(g), mix(b), a);
         }
     }
+};
+
+void saturate(QImage& image, double factor, const QRect& skipped) {
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied ||
+        !std::isfinite(factor)) {
+        return;
+    }
+    // Luma and the mix are linear, so premultiplied components are mixed directly; the result
+    // is kept within the pixel's alpha.
+    // Factors beyond +-16 (far past the 0 to 2 of the settings) are cut there, where every sum
+    // still fits 32 bits.
+    const SaturationTables tables(std::clamp(factor, -16.0, 16.0));
+    for (const QRect& part : rectsAround(image.rect(), skipped)) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            tables.apply(reinterpret_cast<QRgb*>(image.scanLine(y)), part.left(), part.right() + 1);
+        }
+    }
+}
+
+} // namespace
+
+void applySaturation(QImage& image, double factor, const QRect& skipped) {
+    saturate(image, factor, skipped);
 }
 
 namespace {
@@ -83,8 +119,12 @@ ActiveEffects activeEffects(const BackdropEffects& effects) {
 
 } // namespace
 
+bool effectsAreActive(const BackdropEffects& effects) {
+    return activeEffects(effects).any();
+}
+
 bool applyBackdropEffectsInPlace(QImage& image, const BackdropEffects& effects, double scale,
-                                 QThreadPool& queue) {
+                                 QThreadPool& queue, const QRect& skipped) {
     const ActiveEffects active = activeEffects(effects);
     if (!active.any() || image.isNull()) {
         return true;
@@ -92,10 +132,10 @@ bool applyBackdropEffectsInPlace(QImage& image, const BackdropEffects& effects, 
     bool blurred = true;
     runSynchronously(queue, [&] {
         if (active.blur > 0) {
-            blurred = gaussianBlurInPlace(image, active.blur * scale, BlurEdge::clamp);
+            blurred = gaussianBlurInPlace(image, active.blur * scale, BlurEdge::clamp, skipped);
         }
         if (active.saturation != 100 && blurred) {
-            applySaturation(image, active.saturation / 100);
+            applySaturation(image, active.saturation / 100, skipped);
         }
     });
     if (!blurred) {
@@ -106,7 +146,7 @@ bool applyBackdropEffectsInPlace(QImage& image, const BackdropEffects& effects, 
             noise::dotCount(image.width(), image.height(), scale, active.noise / 100,
                             noise::kEffectsAreaPerDot, noise::kEffectsMaxDots);
         paintNoiseGrain(image, noise::samples(noise::kEffectsSeed, count), scale,
-                        active.noise / 100);
+                        active.noise / 100, skipped);
     }
     return true;
 }
@@ -147,7 +187,7 @@ std::optional<QImage> drawNoiseGrain(const QImage& image, const std::vector<nois
 }
 
 void paintNoiseGrain(QImage& image, const std::vector<noise::Sample>& samples, double scale,
-                     double amount) {
+                     double amount, const QRect& skipped) {
     QPainter painter(&image);
     if (!painter.isActive()) {
         return;
@@ -157,10 +197,14 @@ void paintNoiseGrain(QImage& image, const std::vector<noise::Sample>& samples, d
     const double h = image.height();
     const double side = std::isfinite(scale) ? scale : 0;
     for (const noise::Sample& sample : samples) {
+        const QRectF dot(w * sample.normalizedX, h * sample.normalizedY, side, side);
+        if (QRectF(skipped).contains(dot)) {
+            continue;
+        }
         const double alpha = std::clamp((0.1 + 0.4 * sample.alphaUnit) * amount, 0.0, 1.0);
         QColor color = sample.isLight ? QColor(255, 255, 255) : QColor(0, 0, 0);
         color.setAlphaF(static_cast<float>(alpha));
-        painter.fillRect(QRectF(w * sample.normalizedX, h * sample.normalizedY, side, side), color);
+        painter.fillRect(dot, color);
     }
 }
 

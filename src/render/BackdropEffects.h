@@ -4,6 +4,7 @@
 #include "render/NoiseSamples.h"
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QThreadPool>
@@ -23,13 +24,18 @@ namespace backdrop {
 std::optional<QImage> applyBackdropEffects(const QImage& image, const BackdropEffects& effects,
                                            double scale, QThreadPool& queue);
 
-// The same effects applied to the image itself (no copy); false only when the blur's working
-// memory cannot be had.
-bool applyBackdropEffectsInPlace(QImage& image, const BackdropEffects& effects, double scale,
-                                 QThreadPool& queue);
+// Whether the effects change anything (blur or grain above 0, saturation other than 100).
+bool effectsAreActive(const BackdropEffects& effects);
 
-// Colour saturation by `factor` (0 grey, 1 unchanged, 2 doubled), Rec. 709 luma kept.
-void applySaturation(QImage& image, double factor);
+// The same effects applied to the image itself (no copy); false only when the blur's working
+// memory cannot be had. Pixels inside `skipped` (pixel coordinates) may be left as they were:
+// the composite passes the area its card then covers opaque.
+bool applyBackdropEffectsInPlace(QImage& image, const BackdropEffects& effects, double scale,
+                                 QThreadPool& queue, const QRect& skipped = QRect());
+
+// Colour saturation by `factor` (0 grey, 1 unchanged, 2 doubled), Rec. 709 luma kept, outside
+// `skipped`.
+void applySaturation(QImage& image, double factor, const QRect& skipped = QRect());
 
 // The image redrawn with grain of `amount` (0 to 1): dotCount at 50 square points per dot.
 std::optional<QImage> applyNoise(const QImage& image, double amount, double scale);
@@ -39,9 +45,10 @@ std::optional<QImage> applyNoise(const QImage& image, double amount, double scal
 std::optional<QImage> drawNoiseGrain(const QImage& image, const std::vector<noise::Sample>& samples,
                                      double scale, double amount);
 
-// Paints the grain of drawNoiseGrain onto the image itself.
+// Paints the grain of drawNoiseGrain onto the image itself; dots wholly inside `skipped` are
+// left out.
 void paintNoiseGrain(QImage& image, const std::vector<noise::Sample>& samples, double scale,
-                     double amount);
+                     double amount, const QRect& skipped = QRect());
 
 // Paints the overlay of `type` at `opacity` percent over `rect` of the image, source-over.
 void drawOverlay(QImage& image, OverlayType type, double opacity, const QRectF& rect);

@@ -2,6 +2,7 @@
 
 #include "model/GradientPreset.h"
 #include "render/BackdropEffects.h"
+#include "render/DotGrid.h"
 #include "render/GradientFill.h"
 #include "render/HeifImageFormat.h"
 #include "render/ImageFilters.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 namespace lumadex::backdrop {
@@ -99,6 +101,67 @@ void drawWaves(QPainter& painter, const QRectF& r, double s) {
         }
         painter.drawPath(path);
     }
+}
+
+// The picture placed in a canvas of the output's size divided by the blur's reduction factor,
+// blurred there (edges repeated); the caller widens it back over the output. The blur keeps
+// nothing finer than that factor, and no output-sized canvas is made. Null when the canvas
+// cannot be made.
+QImage blurPicture(const QImage& picture, const QRectF& placement, const QRectF& rect,
+                   double radius, QThreadPool& queue) {
+    const int d = reducedBlurFactor(radius);
+    const QSize reduced(std::max(1, static_cast<int>(std::ceil(rect.width() / d))),
+                        std::max(1, static_cast<int>(std::ceil(rect.height() / d))));
+    std::optional<QImage> canvas = makeRenderBitmap(reduced);
+    if (!canvas) {
+        return {};
+    }
+    const double kx = reduced.width() / rect.width();
+    const double ky = reduced.height() / rect.height();
+    {
+        QPainter small(&*canvas);
+        if (!small.isActive()) {
+            return {};
+        }
+        // Shrunk first with Qt's averaging scaler: the painter's bilinear sampling would read
+        // only a few pixels of each cell, and a detailed picture would show moire through the
+        // blur.
+        const QRectF target((placement.x() - rect.x()) * kx, (placement.y() - rect.y()) * ky,
+                            placement.width() * kx, placement.height() * ky);
+        const QSize shrunk = target.size().toSize().expandedTo(QSize(1, 1));
+        small.setRenderHint(QPainter::SmoothPixmapTransform);
+        small.drawImage(target, picture.scaled(shrunk.boundedTo(picture.size()),
+                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    // The reduced canvas is blurred at full strength there: radius / d in its pixels, less the
+    // spread that widening back adds.
+    const double reducedRadius = std::sqrt(std::max(0.01, radius * radius * kx * ky - 1.0 / 6));
+    runSynchronously(queue, [&] { gaussianBlurInPlace(*canvas, reducedRadius, BlurEdge::clamp); });
+    return *canvas;
+}
+
+// The last blurred picture, kept for the next render of the same picture, placement and blur
+// and scale fit over the same area with the same blur (the editor renders again on every change
+// of anything else): decoding, shrinking and blurring the picture is most of a picture
+// backdrop's work. It holds the picture's bytes (so their address names them while held) and the
+// reduced canvas (the output's size divided by the blur's reduction factor).
+struct BlurredPictureCache {
+    std::mutex mutex;
+    QByteArray data;
+    ImageScaleFit fit = ImageScaleFit::fill;
+    QRectF rect;
+    double radius = 0;
+    QImage blurred;
+
+    bool matches(const QByteArray& bytes, ImageScaleFit f, const QRectF& over, double r) const {
+        return !blurred.isNull() && fit == f && rect == over && radius == r &&
+               (data.constData() == bytes.constData() || data == bytes);
+    }
+};
+
+BlurredPictureCache& blurredPictureCache() {
+    static BlurredPictureCache cache;
+    return cache;
 }
 
 } // namespace
@@ -196,65 +259,59 @@ bool drawGradient(QImage& image, const BackdropSettings& settings, const QRectF&
 void drawImageBackdrop(QImage& image, const BackdropSettings& settings, const QRectF& rect,
                        double scale, QThreadPool& queue) {
     const double o = clamp01(settings.opacity);
-    const QImage picture = settings.imageSettings && settings.imageSettings->imageData
-                               ? decodePicture(*settings.imageSettings->imageData)
-                               : QImage();
+    const auto paint = [&](const QImage& picture, const QRectF& at) {
+        const ImageBackdropSettings& imageSettings = *settings.imageSettings;
+        const double a = std::isnan(imageSettings.opacity)
+                             ? 1
+                             : std::clamp(imageSettings.opacity, 0.0, 100.0) / 100;
+        QPainter painter(&image);
+        if (!painter.isActive()) {
+            return;
+        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setClipRect(rect);
+        painter.setOpacity(o * a);
+        painter.drawImage(at, picture);
+    };
+    const std::optional<QByteArray>& data =
+        settings.imageSettings ? settings.imageSettings->imageData : std::nullopt;
+    const double blur = !settings.imageSettings || std::isnan(settings.imageSettings->blur)
+                            ? 10
+                            : std::clamp(settings.imageSettings->blur, 0.0, 10.0);
+    const double radius = blur * scale;
+    BlurredPictureCache& cache = blurredPictureCache();
+    if (data && radius > 0) {
+        const std::lock_guard lock(cache.mutex);
+        if (cache.matches(*data, settings.imageSettings->scaleFit, rect, radius)) {
+            paint(cache.blurred, rect);
+            return;
+        }
+    }
+    const QImage picture = data ? decodePicture(*data) : QImage();
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
         fillRect(image, rect, grey(o));
         return;
     }
-    const ImageBackdropSettings& imageSettings = *settings.imageSettings;
-    const double a =
-        std::isnan(imageSettings.opacity) ? 1 : std::clamp(imageSettings.opacity, 0.0, 100.0) / 100;
+    const ImageScaleFit fit = settings.imageSettings->scaleFit;
     const double aspect = static_cast<double>(picture.width()) / picture.height();
-    const QRectF placement = imagePlacement(imageSettings.scaleFit, aspect, rect);
-
-    const double blur =
-        std::isnan(imageSettings.blur) ? 10 : std::clamp(imageSettings.blur, 0.0, 10.0);
-    const double radius = blur * scale;
-    QPainter painter(&image);
-    if (!painter.isActive()) {
-        return;
-    }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setClipRect(rect);
-    painter.setOpacity(o * a);
+    const QRectF placement = imagePlacement(fit, aspect, rect);
     if (!(radius > 0)) {
-        painter.drawImage(placement, picture);
+        paint(picture, placement);
         return;
     }
-    // The picture placed in a canvas of the output's size divided by the blur's reduction
-    // factor, blurred there (edges repeated) and widened back over the output: the blur keeps
-    // nothing finer than that factor, and no output-sized canvas is made.
-    const int d = reducedBlurFactor(radius);
-    const QSize reduced(std::max(1, static_cast<int>(std::ceil(rect.width() / d))),
-                        std::max(1, static_cast<int>(std::ceil(rect.height() / d))));
-    std::optional<QImage> canvas = makeRenderBitmap(reduced);
-    if (!canvas) {
+    const QImage blurred = blurPicture(picture, placement, rect, radius, queue);
+    if (blurred.isNull()) {
         return;
     }
-    const double kx = reduced.width() / rect.width();
-    const double ky = reduced.height() / rect.height();
     {
-        QPainter small(&*canvas);
-        if (!small.isActive()) {
-            return;
-        }
-        // Shrunk first with Qt's averaging scaler: the painter's bilinear sampling would read
-        // only a few pixels of each cell, and a detailed picture would show moire through the
-        // blur.
-        const QRectF target((placement.x() - rect.x()) * kx, (placement.y() - rect.y()) * ky,
-                            placement.width() * kx, placement.height() * ky);
-        const QSize shrunk = target.size().toSize().expandedTo(QSize(1, 1));
-        small.setRenderHint(QPainter::SmoothPixmapTransform);
-        small.drawImage(target, picture.scaled(shrunk.boundedTo(picture.size()),
-                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const std::lock_guard lock(cache.mutex);
+        cache.data = *data;
+        cache.fit = fit;
+        cache.rect = rect;
+        cache.radius = radius;
+        cache.blurred = blurred;
     }
-    // The reduced canvas is blurred at full strength there: radius / d in its pixels, less the
-    // spread that widening back adds.
-    const double reducedRadius = std::sqrt(std::max(0.01, radius * radius * kx * ky - 1.0 / 6));
-    runSynchronously(queue, [&] { gaussianBlurInPlace(*canvas, reducedRadius, BlurEdge::clamp); });
-    painter.drawImage(rect, *canvas);
+    paint(blurred, rect);
 }
 
 double patternLineWidth(double thickness, double scale) {
@@ -299,6 +356,10 @@ void drawPattern(QPainter& painter, const PatternSettings& pattern, const QRectF
         const std::int64_t columns = stepCount(r.width() - 7.5 * s, 15 * s);
         const std::int64_t rows = stepCount(r.height() - 7.5 * s, 15 * s);
         if (columns <= 0 || rows <= 0 || columns * rows > kMaxPatternElements * 100) {
+            break;
+        }
+        const QPointF first(r.left() + 7.5 * s, r.top() + 7.5 * s);
+        if (stampDotGrid(painter, color, first, 15 * s, radius, columns, rows)) {
             break;
         }
         painter.setPen(Qt::NoPen);

@@ -47,8 +47,12 @@ BlurredAlphaMask::BlurredAlphaMask(const QImage& input, const QRectF& target, do
         const auto* line =
             reinterpret_cast<const QRgb*>(shape.constScanLine(region.y() + y)) + region.x();
         int* cells = sums.data() + static_cast<std::size_t>(y / d) * cellsX_;
-        for (int x = 0; x < region.width(); ++x) {
-            cells[x / d] += static_cast<int>(qAlpha(line[x]));
+        for (int cx = 0, x = 0; cx < cellsX_; ++cx) {
+            int sum = 0;
+            for (const int end = std::min(x + d, region.width()); x < end; ++x) {
+                sum += static_cast<int>(qAlpha(line[x]));
+            }
+            cells[cx] += sum;
         }
     }
     const int full = 255 * d * d;

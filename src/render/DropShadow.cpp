@@ -3,6 +3,7 @@
 #include "render/BlurredAlphaMask.h"
 #include "render/BlurredRoundedRect.h"
 #include "render/ImageFilters.h"
+#include "render/PixelBlend.h"
 
 #include <QPaintDevice>
 #include <QRegion>
@@ -19,17 +20,6 @@ namespace lumadex {
 
 namespace {
 
-// x * a / 255 on the four bytes of a pixel at once, rounded as the raster engine does.
-inline QRgb byteMul(QRgb x, unsigned a) {
-    unsigned t = (x & 0xff00ffU) * a;
-    t = (t + ((t >> 8) & 0xff00ffU) + 0x800080U) >> 8;
-    t &= 0xff00ffU;
-    x = ((x >> 8) & 0xff00ffU) * a;
-    x = x + ((x >> 8) & 0xff00ffU) + 0x800080U;
-    x &= 0xff00ff00U;
-    return x | t;
-}
-
 // Lays black at the covered alpha times the opacity over the pixels of `area` (source-over),
 // leaving alone what the shape will paint opaque when `skipHidden`.
 void shade(QImage& image, QPoint origin, const QRect& area, const ShadowCoverage& coverage,
@@ -42,22 +32,31 @@ void shade(QImage& image, QPoint origin, const QRect& area, const ShadowCoverage
     std::vector<float> values(static_cast<std::size_t>(width));
     std::vector<std::uint8_t> hidden(static_cast<std::size_t>(width), 0);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        coverage.row(y, area.left(), width, values.data());
         if (skipHidden) {
             coverage.hidden(y, area.left(), width, hidden.data());
         }
         auto* line =
             reinterpret_cast<QRgb*>(image.scanLine(y - origin.y())) + (area.left() - origin.x());
-        for (int i = 0; i < width; ++i) {
-            if (hidden[static_cast<std::size_t>(i)] != 0) {
+        // The coverage is computed only along the runs of pixels the shape leaves visible.
+        for (int start = 0; start < width;) {
+            if (hidden[static_cast<std::size_t>(start)] != 0) {
+                ++start;
                 continue;
             }
-            const float v = values[static_cast<std::size_t>(i)];
-            const int level = v <= 0 ? 0 : v >= 1 ? 255 : static_cast<int>(v * 255 + 0.5f);
-            const unsigned a = alphaOf[static_cast<std::size_t>(level)];
-            if (a != 0) {
-                line[i] = byteMul(line[i], 255 - a) + (a << 24);
+            int end = start + 1;
+            while (end < width && hidden[static_cast<std::size_t>(end)] == 0) {
+                ++end;
             }
+            coverage.row(y, area.left() + start, end - start, values.data());
+            for (int i = start; i < end; ++i) {
+                const float v = values[static_cast<std::size_t>(i - start)];
+                const int level = v <= 0 ? 0 : v >= 1 ? 255 : static_cast<int>(v * 255 + 0.5f);
+                const unsigned a = alphaOf[static_cast<std::size_t>(level)];
+                if (a != 0) {
+                    line[i] = byteMul(line[i], 255 - a) + (a << 24);
+                }
+            }
+            start = end;
         }
     }
 }

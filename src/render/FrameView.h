@@ -1,15 +1,13 @@
 #pragma once
 
 #include "model/MockupSettings.h"
+#include "render/ColorScheme.h"
 
 #include <QImage>
 #include <QSizeF>
 #include <optional>
 
 namespace lumadex {
-
-// The look the window chrome is drawn in.
-enum class ColorScheme { light, dark };
 
 // The window chrome of a frame style around a content area, as the window-frames feature draws
 // it live in the editor. The renderer fills one in and asks a FrameViewRenderer for its picture.

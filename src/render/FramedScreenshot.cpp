@@ -44,6 +44,58 @@ std::optional<QImage> renderView(FrameViewRenderer* renderer, const QImage& cont
     return picture;
 }
 
+// Where a frame picture of `size` is drawn: at the window's top-left corner, one pixel per
+// pixel; the stacked styles are squeezed into the window and their cards' offset.
+QRectF frameTarget(const FramedScreenshotInput& in, QSizeF size) {
+    const QRectF& r = in.screenshotRect;
+    const double c = in.frameScale * in.pixelScale;
+    const double h = titleBarHeight(in.frameStyle) * in.pixelScale * in.frameScale;
+    const QPointF corner(r.left(), r.top() - h);
+    if (in.frameStyle == FrameStyle::stack || in.frameStyle == FrameStyle::stack2) {
+        const double p = framing::stackOffset(in.frameStyle) * c;
+        return {corner, QSizeF(r.width() + p, r.height() + h + p)};
+    }
+    return {corner, size};
+}
+
+// True when every pixel of `image` inside `area` (its own pixel coordinates, wholly inside it)
+// is opaque.
+bool opaqueWithin(const QImage& image, const QRect& area) {
+    if (area.isEmpty() || !image.rect().contains(area)) {
+        return false;
+    }
+    if (!image.hasAlphaChannel()) {
+        return true;
+    }
+    if (image.format() != QImage::Format_ARGB32_Premultiplied &&
+        image.format() != QImage::Format_ARGB32) {
+        return false; // not worth converting: the caller only loses a saving
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QRgb all = 0xffffffffU;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            all &= row[x];
+        }
+        if (qAlpha(all) != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The whole pixels of `rect`, rounded at its corners by `radius`, that a smoothly scaled picture
+// drawn over it covers completely: the corners' arcs pass through the rectangle inset by
+// radius x (1 - 1/sqrt(2)) on every side, and a pixel more keeps the smoothed edge out.
+QRect coveredPixels(const QRectF& rect, double radius) {
+    const double inset = 0.3 * std::max(radius, 0.0);
+    const QRectF inner = rect.adjusted(inset, inset, -inset, -inset);
+    const auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    return QRect(
+        QPoint(whole(std::ceil(inner.left())) + 1, whole(std::ceil(inner.top())) + 1),
+        QPoint(whole(std::floor(inner.right())) - 2, whole(std::floor(inner.bottom())) - 2));
+}
+
 } // namespace
 
 namespace framing {
@@ -149,14 +201,12 @@ void drawFramedScreenshot(QPainter& painter, const FramedScreenshotInput& in,
     } else if (hasScreenshot) {
         const double c = in.frameScale * sx;
         const double h = titleBarHeight(in.frameStyle) * sx * in.frameScale;
-        const double p = stackOffset(in.frameStyle) * c;
         const QPointF corner(r.left(), r.top() - h);
         if (const auto frame = renderFrameImage(renderer, in.screenshot, in.frameStyle, r.width(),
                                                 r.height(), c)) {
-            QRectF target(corner, QSizeF(frame->size()));
+            const QRectF target = frameTarget(in, QSizeF(frame->size()));
             painter.save();
             if (in.frameStyle == FrameStyle::stack || in.frameStyle == FrameStyle::stack2) {
-                target = QRectF(corner, QSizeF(r.width() + p, r.height() + h + p));
                 painter.setClipRect(target, Qt::IntersectClip);
             }
             if (in.mockup.shadowEnabled) {
@@ -191,6 +241,38 @@ void drawFramedScreenshot(QPainter& painter, const FramedScreenshotInput& in,
     if (!in.overlay.isNull()) {
         painter.drawImage(in.canvasRect, in.overlay);
     }
+}
+
+QRect opaqueInterior(const FramedScreenshotInput& in, FrameViewRenderer* renderer) {
+    const QRectF& r = in.screenshotRect;
+    if (in.screenshot.isNull() || !(r.width() > 0) || !(r.height() > 0)) {
+        return {};
+    }
+    const double sx = in.pixelScale;
+    const bool opaqueScreenshot = opaqueWithin(in.screenshot, in.screenshot.rect());
+    if (in.frameStyle == FrameStyle::none) {
+        const double radius = chrome::fittedRadius(cardCornerRadius(in.mockup.cornerRadius, sx), r);
+        return opaqueScreenshot ? coveredPixels(r, radius) : QRect();
+    }
+    const double h = titleBarHeight(in.frameStyle) * sx * in.frameScale;
+    const QRectF window(r.left(), r.top() - h, r.width(), r.height() + h);
+    const QRect covered = coveredPixels(
+        r, chrome::fittedRadius(windowCornerRadius(in.frameStyle) * sx * in.frameScale, window));
+    const double c = in.frameScale * sx;
+    if (const auto frame =
+            renderFrameImage(renderer, in.screenshot, in.frameStyle, r.width(), r.height(), c)) {
+        // Whatever the frame picture shows there must be opaque, a pixel around included for
+        // the smoothing of a squeezed picture.
+        const QRectF target = frameTarget(in, QSizeF(frame->size()));
+        const double kx = frame->width() / target.width();
+        const double ky = frame->height() / target.height();
+        const QRectF inFrame((covered.left() - target.left()) * kx,
+                             (covered.top() - target.top()) * ky, covered.width() * kx,
+                             covered.height() * ky);
+        return opaqueWithin(*frame, inFrame.toAlignedRect().adjusted(-1, -1, 1, 1)) ? covered
+                                                                                    : QRect();
+    }
+    return opaqueScreenshot ? covered : QRect();
 }
 
 } // namespace framing

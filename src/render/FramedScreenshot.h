@@ -55,6 +55,11 @@ std::optional<QImage> renderFrameChrome(FrameViewRenderer* renderer, FrameStyle 
 void drawFramedScreenshot(QPainter& painter, const FramedScreenshotInput& input,
                           FrameViewRenderer* renderer);
 
+// The whole output pixels that drawFramedScreenshot surely paints opaque over whatever lies
+// under them: the screenshot's area inside its rounded corners when the screenshot (or the frame
+// picture there) has no translucent pixel; empty when nothing is sure.
+QRect opaqueInterior(const FramedScreenshotInput& in, FrameViewRenderer* renderer);
+
 } // namespace framing
 
 // The renderer's own frame views, painted with the chrome painters at the view's scale: the

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace lumadex {
@@ -108,6 +109,20 @@ QImage gaussianBlurArea(const QImage& input, const QRect& requested, double radi
     blurred = blurred(cv::Rect(padLeft, padTop, work.cols, work.rows));
 
     if (d > 1) {
+        if (ext.width() % d == 0 && ext.height() % d == 0) {
+            // Widened by exactly d: only the cells under the area and one around it are widened,
+            // which gives the same pixels there as widening every cell.
+            const int firstX = std::max(0, offsetX / d - 1);
+            const int firstY = std::max(0, offsetY / d - 1);
+            const int lastX = std::min(blurred.cols, (offsetX + area.width() + d - 1) / d + 1);
+            const int lastY = std::min(blurred.rows, (offsetY + area.height() + d - 1) / d + 1);
+            cv::Mat full;
+            cv::resize(blurred(cv::Rect(firstX, firstY, lastX - firstX, lastY - firstY)), full,
+                       cv::Size((lastX - firstX) * d, (lastY - firstY) * d), 0, 0,
+                       cv::INTER_LINEAR);
+            return toImage(full(
+                cv::Rect(offsetX - firstX * d, offsetY - firstY * d, area.width(), area.height())));
+        }
         cv::Mat full;
         cv::resize(blurred, full, cv::Size(ext.width(), ext.height()), 0, 0, cv::INTER_LINEAR);
         blurred = full;
@@ -126,7 +141,59 @@ int reducedBlurFactor(double radius) {
     return std::max(1, static_cast<int>(std::min(radius, 1e6) / 3));
 }
 
-bool gaussianBlurInPlace(QImage& image, double radius, BlurEdge edge) {
+namespace {
+
+// The standard deviation left for the reduced copy: averaging d x d cells and widening back
+// linearly spread the picture by about d^2 / 4 square pixels, so the blur in cells takes that
+// much less.
+double reducedSigma(double radius, int d) {
+    return d <= 1 ? radius : std::sqrt(std::max(0.01, (radius / d) * (radius / d) - 0.25));
+}
+
+int taps(double sigma) {
+    return 2 * gaussianBlurMargin(sigma) + 1;
+}
+
+// Blurs all of `pixels` in place, reduced by `d` (1: at full resolution).
+void blurMat(cv::Mat& pixels, double radius, int d, BlurEdge edge) {
+    const double sigma = reducedSigma(radius, d);
+    const int k = taps(sigma);
+    if (d <= 1) {
+        cv::GaussianBlur(pixels, pixels, cv::Size(k, k), sigma, sigma, borderType(edge));
+        return;
+    }
+    cv::Mat small;
+    cv::resize(pixels, small, cv::Size((pixels.cols + d - 1) / d, (pixels.rows + d - 1) / d), 0, 0,
+               cv::INTER_AREA);
+    cv::GaussianBlur(small, small, cv::Size(k, k), sigma, sigma, borderType(edge));
+    cv::resize(small, pixels, pixels.size(), 0, 0, cv::INTER_LINEAR);
+}
+
+// `value` rounded down (or up) to a multiple of `d`.
+int floorTo(int value, int d) {
+    return value / d * d;
+}
+int ceilTo(int value, int d) {
+    return (value + d - 1) / d * d;
+}
+
+} // namespace
+
+std::vector<QRect> rectsAround(const QRect& area, const QRect& hole) {
+    const QRect inside = hole.intersected(area);
+    if (inside.isEmpty()) {
+        return {area};
+    }
+    std::vector<QRect> parts{
+        QRect(area.left(), area.top(), area.width(), inside.top() - area.top()),
+        QRect(area.left(), inside.bottom() + 1, area.width(), area.bottom() - inside.bottom()),
+        QRect(area.left(), inside.top(), inside.left() - area.left(), inside.height()),
+        QRect(inside.right() + 1, inside.top(), area.right() - inside.right(), inside.height())};
+    std::erase_if(parts, [](const QRect& part) { return part.isEmpty(); });
+    return parts;
+}
+
+bool gaussianBlurInPlace(QImage& image, double radius, BlurEdge edge, const QRect& skipped) {
     if (!(radius > 0) || !std::isfinite(radius) || image.isNull()) {
         return true;
     }
@@ -136,24 +203,47 @@ bool gaussianBlurInPlace(QImage& image, double radius, BlurEdge edge) {
             return false;
         }
     }
-    cv::Mat pixels = wrap(image);
     const int d = std::min({reducedBlurFactor(radius), image.width(), image.height()});
-    const auto taps = [](double sigma) { return 2 * gaussianBlurMargin(sigma) + 1; };
-    if (d <= 1) {
-        const int k = taps(radius);
-        cv::GaussianBlur(pixels, pixels, cv::Size(k, k), radius, radius, borderType(edge));
-        return true;
+    const QRect hole = skipped.intersected(image.rect());
+    if (hole.isEmpty()) {
+        cv::Mat pixels = wrap(image);
+        blurMat(pixels, radius, d, edge);
+        return pixels.data == image.constBits();
     }
-    // Averaging d x d cells and widening back linearly spread the picture by about d^2 / 4
-    // square pixels; the blur in cells takes that much less.
-    const double sigma = std::sqrt(std::max(0.01, (radius / d) * (radius / d) - 0.25));
-    cv::Mat small;
-    cv::resize(pixels, small, cv::Size((image.width() + d - 1) / d, (image.height() + d - 1) / d),
-               0, 0, cv::INTER_AREA);
-    const int k = taps(sigma);
-    cv::GaussianBlur(small, small, cv::Size(k, k), sigma, sigma, borderType(edge));
-    cv::resize(small, pixels, pixels.size(), 0, 0, cv::INTER_LINEAR);
-    return pixels.data == image.constBits();
+    // Each part around the hole is blurred on a copy that reaches far enough beyond it for every
+    // pixel the part's result depends on (the kernel, the cell and the widening), starting on
+    // the same grid of cells as the whole image, so the part comes out as the whole image's blur
+    // would have made it.
+    const int reach = d * (gaussianBlurMargin(reducedSigma(radius, d)) + 2);
+    struct Piece {
+        QRect part;
+        QRect work;
+        QImage copy;
+    };
+    // Every copy is taken before any part is written back, so none reads blurred pixels.
+    std::vector<Piece> pieces;
+    for (const QRect& part : rectsAround(image.rect(), hole)) {
+        const QRect wanted = part.adjusted(-reach, -reach, reach, reach).intersected(image.rect());
+        const QPoint first(floorTo(wanted.left(), d), floorTo(wanted.top(), d));
+        const QPoint last(ceilTo(wanted.right() + 1, d) - 1, ceilTo(wanted.bottom() + 1, d) - 1);
+        const QRect work = QRect(first, last).intersected(image.rect());
+        QImage copy = image.copy(work);
+        if (copy.isNull()) {
+            return false;
+        }
+        pieces.push_back({part, work, std::move(copy)});
+    }
+    for (Piece& piece : pieces) {
+        cv::Mat pixels = wrap(piece.copy);
+        blurMat(pixels, radius, d, edge);
+        const QPoint from = piece.part.topLeft() - piece.work.topLeft();
+        for (int y = 0; y < piece.part.height(); ++y) {
+            std::memcpy(image.scanLine(piece.part.top() + y) + 4 * piece.part.left(),
+                        piece.copy.constScanLine(from.y() + y) + 4 * from.x(),
+                        4 * static_cast<std::size_t>(piece.part.width()));
+        }
+    }
+    return true;
 }
 
 QImage pixellateArea(const QImage& input, const QRect& requested, double cellSize,

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <vector>
 
 namespace lumadex {
 
@@ -31,9 +32,15 @@ QImage gaussianBlur(const QImage& image, double radius, BlurEdge edge);
 // Blurs the whole image in place (edges as `edge` says). Blurs wider than a few pixels run on a
 // copy reduced by a factor of about a third of the radius, widened back by linear interpolation
 // straight into the image: the blur keeps nothing finer than that, so the difference stays
-// within a level or two while the work falls by the factor squared. Returns false when the
-// working memory cannot be had (the image is then unchanged).
-bool gaussianBlurInPlace(QImage& image, double radius, BlurEdge edge);
+// within a level or two while the work falls by the factor squared. Pixels inside `skipped` may
+// be left as they were (a caller that paints over them opaque saves their work); every other
+// pixel gets the whole image's blur. Returns false when the working memory cannot be had (the
+// image is then unchanged).
+bool gaussianBlurInPlace(QImage& image, double radius, BlurEdge edge,
+                         const QRect& skipped = QRect());
+// The parts of `area` outside `hole`: the rows above and below it whole, and beside it the
+// columns to its left and right; `area` itself when they do not meet.
+std::vector<QRect> rectsAround(const QRect& area, const QRect& hole);
 // The reduction factor gaussianBlurInPlace uses for this radius (1: full resolution).
 int reducedBlurFactor(double radius);
 

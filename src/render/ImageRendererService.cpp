@@ -195,8 +195,21 @@ RenderResult ImageRendererService::drawComposite(const CompositeJob& job) {
     }
     const BackdropSettings& backdrop = job.backdrop;
     const QRectF canvasRect(composite->rect());
+    FramedScreenshotInput input;
+    input.frameStyle = job.frameStyle;
+    input.screenshot = job.screenshot.pixels;
+    input.mockup = job.mockup;
+    input.canvasRect = canvasRect;
+    input.frameScale = job.frameScale;
+    input.pixelScale = target.width() / std::max(canvasSize.width(), 1.0);
+    input.screenshotRect = r;
     backdrop::drawBackdrop(*composite, backdrop, canvasRect, e, renderQueue_);
-    if (!backdrop::applyBackdropEffectsInPlace(*composite, backdrop.effects, e, renderQueue_)) {
+    // The effects are left out where the card then covers the backdrop opaque.
+    const QRect covered = backdrop::effectsAreActive(backdrop.effects)
+                              ? framing::opaqueInterior(input, job.frames.get())
+                              : QRect();
+    if (!backdrop::applyBackdropEffectsInPlace(*composite, backdrop.effects, e, renderQueue_,
+                                               covered)) {
         return renderingFailed("no bitmap for the backdrop effects");
     }
     {
@@ -204,14 +217,6 @@ RenderResult ImageRendererService::drawComposite(const CompositeJob& job) {
         if (!painter.isActive()) {
             return renderingFailed("no painter for the composite");
         }
-        FramedScreenshotInput input;
-        input.frameStyle = job.frameStyle;
-        input.screenshot = job.screenshot.pixels;
-        input.mockup = job.mockup;
-        input.canvasRect = canvasRect;
-        input.frameScale = job.frameScale;
-        input.pixelScale = target.width() / std::max(canvasSize.width(), 1.0);
-        input.screenshotRect = r;
         framing::drawFramedScreenshot(painter, input, job.frames.get());
     }
     if (backdrop.overlay && backdrop.overlay->type != OverlayType::none &&

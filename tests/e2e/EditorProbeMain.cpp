@@ -2,14 +2,20 @@
 // per line on stdin so that a test knows where to click. A dotted object name ("editor.canvas",
 // "editor.export", ...) answers with that visible widget's rectangle on screen; "canvas-geometry"
 // answers with the displayed canvas rectangle on screen, the canvas size and the canvas units per
-// point. Every click and key of the tests is real X11 input; the probe only tells where things
-// are. Never installed.
+// point. "parent/child" names a widget inside a named one (the panel's "value" button);
+// "override-cursor" answers "none" when no cursor of ours is pushed on the application;
+// "redaction" answers with the current editor's redaction state: "scanning" or "idle", the blur
+// annotations' bounds in image points ("x y w h" each, after their count). (Its messages are
+// gone as soon as the editor shows them.) Every click and key of the tests is real X11 input;
+// the probe only tells where things are. Never installed.
+#include "app/EditorWindowCoordinator.h"
 #include "app/LumadexMain.h"
 #include "editor/canvas/CanvasView.h"
 #include "editor/core/EditorViewModel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cstdio>
@@ -18,6 +24,11 @@
 namespace {
 
 QWidget* visibleWidgetNamed(const QString& name) {
+    if (name.contains(u'/')) {
+        QWidget* parent = visibleWidgetNamed(name.section(u'/', 0, 0));
+        auto* child = parent ? parent->findChild<QWidget*>(name.section(u'/', 1)) : nullptr;
+        return child && child->isVisible() ? child : nullptr;
+    }
     for (QWidget* widget : QApplication::allWidgets()) {
         if (widget->objectName() == name && widget->isVisible()) {
             return widget;
@@ -34,7 +45,35 @@ QString rectText(const QRect& rect) {
         .arg(rect.height());
 }
 
+QString redactionState() {
+    const auto editor = lumadex::EditorWindowCoordinator::shared().currentEditorViewModel();
+    if (!editor) {
+        return QStringLiteral("none");
+    }
+    QStringList blurs;
+    for (const lumadex::AnyAnnotation& annotation : editor->annotations()) {
+        if (const auto* blur = annotation.as<lumadex::BlurAnnotation>()) {
+            blurs << rectText(blur->bounds.toAlignedRect());
+        }
+    }
+    QString reply =
+        QStringLiteral("%1 %2")
+            .arg(editor->isScanning() ? QStringLiteral("scanning") : QStringLiteral("idle"))
+            .arg(blurs.size());
+    if (!blurs.isEmpty()) {
+        reply += u' ' + blurs.join(u' ');
+    }
+    return reply;
+}
+
 QString answer(const QString& question) {
+    if (question == QLatin1String("override-cursor")) {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor ? QString::number(cursor->shape()) : QStringLiteral("none");
+    }
+    if (question == QLatin1String("redaction")) {
+        return redactionState();
+    }
     if (question == QLatin1String("canvas-geometry")) {
         auto* canvas =
             qobject_cast<lumadex::CanvasView*>(visibleWidgetNamed(QStringLiteral("editor.canvas")));

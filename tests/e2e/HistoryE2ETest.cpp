@@ -98,15 +98,13 @@ protected:
             program_.xdotool({"key", "ctrl+alt+h"});
             waitFor(windowShown, 3000);
         }
-        const std::optional<QRect> grid =
-            test::visibleWidget(program_, QStringLiteral("history.grid"));
+        const std::optional<QRect> grid = program_.widget(QStringLiteral("history.grid"));
         if (!grid) {
             ADD_FAILURE() << "the history window showed no grid";
             return std::nullopt;
         }
         QThread::msleep(500); // the window manager's placement and the first paint settle
-        const std::optional<QRect> settled =
-            test::visibleWidget(program_, QStringLiteral("history.grid"));
+        const std::optional<QRect> settled = program_.widget(QStringLiteral("history.grid"));
         return settled ? std::optional(settled->topLeft() + QPoint(60, 50)) : std::nullopt;
     }
 

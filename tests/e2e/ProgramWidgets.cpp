@@ -21,21 +21,6 @@ ProgramOptions editorProbeOptions(const QString& probe, const QString& exportFol
     return o;
 }
 
-std::optional<QRect> visibleWidget(RunningProgram& program, const QString& name) {
-    std::optional<QRect> found;
-    waitFor(
-        [&] {
-            const QString reply = program.ask(name);
-            if (reply.isEmpty() || reply == QLatin1String("none")) {
-                return false;
-            }
-            found = parseRect(reply.split(u' '));
-            return true;
-        },
-        15000);
-    return found;
-}
-
 void click(const RunningProgram& program, QPoint at, int button) {
     program.xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
                      QString::number(button)});
@@ -59,19 +44,19 @@ QImage clipboardPng(const RunningProgram& program, const QString& keepAt) {
 
 std::expected<QString, QString> exportThroughSaveDialog(RunningProgram& program,
                                                         const QString& folder) {
-    const std::optional<QRect> button = visibleWidget(program, QStringLiteral("editor.export"));
+    const std::optional<QRect> button = program.widget(QStringLiteral("editor.export"));
     if (!button) {
         return std::unexpected(QStringLiteral("no export button"));
     }
     click(program, button->center());
-    if (!visibleWidget(program, QStringLiteral("editor.exportOptions"))) {
+    if (!program.widget(QStringLiteral("editor.exportOptions"))) {
         return std::unexpected(QStringLiteral("the export options sheet did not open"));
     }
     program.xdotool({"key", "ctrl+Return"});
     // The save dialog proposes a fresh name in the default folder; its Save button (the first
     // of its button box) takes it. Clicked, because keys typed into the dialog's name field
     // under a bare X server are lost to its completer's popup now and then.
-    const std::optional<QRect> buttons = visibleWidget(program, QStringLiteral("buttonBox"));
+    const std::optional<QRect> buttons = program.widget(QStringLiteral("buttonBox"));
     if (!buttons) {
         return std::unexpected(QStringLiteral("the save dialog did not open"));
     }

@@ -20,9 +20,6 @@ QRect parseRect(const QStringList& fields, int from = 0);
 // editor straight away and exporting PNG files to `exportFolder`.
 ProgramOptions editorProbeOptions(const QString& probe, const QString& exportFolder);
 
-// The rectangle of the visible widget with this object name, waiting up to 15 s for it.
-std::optional<QRect> visibleWidget(RunningProgram& program, const QString& name);
-
 void click(const RunningProgram& program, QPoint at, int button = 1);
 
 // The PNG on the clipboard, read with xclip into `keepAt`, waiting up to 15 s for one; a null

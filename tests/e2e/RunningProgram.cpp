@@ -117,6 +117,11 @@ std::optional<QRect> windowGeometry(const XvfbServer& x, const QString& name) {
     return QRect(values[0], values[1], values[2], values[3]);
 }
 
+QString clipboardText(const XvfbServer& x) {
+    return run(x.environment(), QStringLiteral("xclip"),
+               {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+}
+
 RunningProgram::RunningProgram(const ProgramOptions& options) {
     if (!x.isRunning() || !x.startClient(QStringLiteral("trayer"),
                                          {"--edge", "top", "--align", "right", "--widthtype",
@@ -196,6 +201,51 @@ QString RunningProgram::ask(const QString& question) {
         app.waitForReadyRead(200);
     }
     return {};
+}
+
+std::optional<QRect> RunningProgram::widget(const QString& name, int milliseconds) {
+    std::optional<QRect> found;
+    waitFor(
+        [&] {
+            const QString reply = ask(name);
+            if (reply.isEmpty() || reply == QLatin1String("none")) {
+                return false;
+            }
+            const QStringList f = reply.split(u' ');
+            found = QRect(f.value(0).toInt(), f.value(1).toInt(), f.value(2).toInt(),
+                          f.value(3).toInt());
+            return true;
+        },
+        milliseconds);
+    return found;
+}
+
+bool RunningProgram::waitForAWindow(int milliseconds) const {
+    return waitFor(
+        [&] {
+            return !run(x.environment(), "xdotool", {"search", "--class", "lumadex"}).isEmpty();
+        },
+        milliseconds);
+}
+
+void RunningProgram::drag(QPoint from, QPoint to) const {
+    xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
+    for (int step = 1; step <= 12; ++step) {
+        const QPoint p = from + (to - from) * step / 12;
+        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
+        QThread::msleep(15);
+    }
+    xdotool({"mouseup", "1"});
+}
+
+bool RunningProgram::showRegionOverlay() const {
+    for (QDeadlineTimer deadline(30000); !deadline.hasExpired();) {
+        xdotool({"key", "ctrl+alt+a"});
+        if (waitFor([&] { return fullScreenOverlayShown(); }, 2000)) {
+            return true;
+        }
+    }
+    return fullScreenOverlayShown();
 }
 
 bool RunningProgram::fullScreenOverlayShown() const {

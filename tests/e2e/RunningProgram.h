@@ -29,6 +29,8 @@ std::vector<QRect> visibleWindows(const XvfbServer& x);
 QImage grab(const XvfbServer& x, const QRect& rect, const QString& path);
 // The window geometry xdotool reports for the first window with the given name.
 std::optional<QRect> windowGeometry(const XvfbServer& x, const QString& name);
+// The text on the display's clipboard (xclip), empty when none.
+QString clipboardText(const XvfbServer& x);
 
 struct ProgramOptions {
     // Stored as "com.lumadex.appSettings" before the start, when not empty.
@@ -63,6 +65,15 @@ public:
     // Writes one line to the program's stdin and returns the rest of the answer line that
     // starts with it (empty after 10 s without one).
     QString ask(const QString& question);
+    // The editor probe's rectangle of the visible widget named `name` on screen, waiting for it.
+    std::optional<QRect> widget(const QString& name, int milliseconds = 15000);
+    // Whether the program is up: it has a window (its tray icon, embedded by whichever tray host
+    // won the race: trayer's panel or a window manager's own dock).
+    bool waitForAWindow(int milliseconds = 60000) const;
+    // A drag with the left button in twelve pointer steps, as a hand moves.
+    void drag(QPoint from, QPoint to) const;
+    // Presses the region hot key until the frozen screen's overlay shows.
+    bool showRegionOverlay() const;
 
     XvfbServer x;
     TempDir home;

@@ -15,20 +15,27 @@ namespace {
 
 using test::waitFor;
 
-// A recogniser whose passes end when the test says so; it remembers each pass's cancel flag.
+// A recogniser whose passes begin and end when the test says so; it remembers each pass's
+// cancel flag.
 struct ScriptedRecognizer final : OCRRecognizerProtocol {
     struct Pass {
         std::shared_ptr<QPromise<Outcome>> promise = std::make_shared<QPromise<Outcome>>();
         std::shared_ptr<std::atomic_bool> cancelled;
+        std::function<void()> start;
     };
     std::vector<Pass> passes;
     std::vector<OCRResult> answer;
     bool answerAtOnce = true;
+    // False: a pass waits (as behind another pass or an engine loading) until `start` is called.
+    bool startAtOnce = true;
 
-    QFuture<Outcome> recognize(const QImage&,
-                               std::shared_ptr<std::atomic_bool> cancelled) override {
-        Pass pass{.cancelled = std::move(cancelled)};
+    QFuture<Outcome> recognize(const QImage&, std::shared_ptr<std::atomic_bool> cancelled,
+                               std::function<void()> started) override {
+        Pass pass{.cancelled = std::move(cancelled), .start = std::move(started)};
         pass.promise->start();
+        if (startAtOnce) {
+            pass.start();
+        }
         if (answerAtOnce) {
             finish(pass, answer);
         }
@@ -105,6 +112,38 @@ TEST_F(OCRServiceTest, ATimedOutPassIsCancelledAndItsLinesDropped) {
     QCoreApplication::processEvents();
     EXPECT_EQ(future.result(), OCRServiceProtocol::Lines(std::unexpected(OCRError::timeout)));
     EXPECT_EQ(service.cache().size(), 0) << "nothing of the late pass reached the cache";
+}
+
+TEST_F(OCRServiceTest, TheTimeOutCountsFromThePassesStartNotFromItsWaitForTheEngine) {
+    recognizer->answerAtOnce = false;
+    recognizer->startAtOnce = false;
+    const auto future = service.recognizeText(filledImage(Qt::white));
+    ASSERT_TRUE(waitForPasses(1));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sleep.sleeps.empty()) << "the clock runs while the engine is still loading";
+
+    recognizer->passes[0].start();
+    for (QDeadlineTimer deadline(5000); sleep.sleeps.empty() && !deadline.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ASSERT_EQ(sleep.sleeps.size(), 1u) << "the clock starts with the pass";
+    sleep.endAll();
+    ASSERT_TRUE(waitFor(future));
+    EXPECT_EQ(future.result(), OCRServiceProtocol::Lines(std::unexpected(OCRError::timeout)));
+    EXPECT_TRUE(*recognizer->passes[0].cancelled);
+}
+
+TEST_F(OCRServiceTest, APassThatFailsBeforeItBeginsSettlesWithoutATimeOut) {
+    recognizer->answerAtOnce = false;
+    recognizer->startAtOnce = false;
+    const auto future = service.performOCRWithTimeout(filledImage(Qt::white), std::nullopt);
+    ASSERT_TRUE(waitForPasses(1));
+    const OCRError missingData(OCRError::recognitionFailed, QStringLiteral("no data"));
+    ScriptedRecognizer::finish(recognizer->passes[0], std::unexpected(missingData));
+    ASSERT_TRUE(waitFor(future));
+    EXPECT_EQ(future.result(), OCRServiceProtocol::RawLines(std::unexpected(missingData)));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sleep.sleeps.empty()) << "no clock for a pass that never began";
 }
 
 TEST_F(OCRServiceTest, APassThatEndsFirstWinsOverTheTimeOut) {

@@ -35,7 +35,7 @@ std::shared_ptr<TesseractRecognizer> englishRecognizer() {
 }
 
 OCRRecognizerProtocol::Outcome recognize(OCRRecognizerProtocol& recognizer, const QImage& image) {
-    const auto future = recognizer.recognize(image, std::make_shared<std::atomic_bool>(false));
+    const auto future = recognizer.recognize(image, std::make_shared<std::atomic_bool>(false), {});
     EXPECT_TRUE(waitFor(future, 180000));
     return future.result();
 }
@@ -180,7 +180,7 @@ TEST(TesseractRecognitionTest, LightOnDarkColouredAndSmallInterfaceTextIsRead) {
 TEST(TesseractRecognitionTest, ARunningPassStopsWhenCancelled) {
     const test::DocumentPage page = test::renderDocumentPage();
     auto cancelled = std::make_shared<std::atomic_bool>(false);
-    const auto future = englishRecognizer()->recognize(page.image, cancelled);
+    const auto future = englishRecognizer()->recognize(page.image, cancelled, {});
     QTimer::singleShot(150, [cancelled] { *cancelled = true; });
     ASSERT_TRUE(waitFor(future, 180000));
     ASSERT_FALSE(future.result());

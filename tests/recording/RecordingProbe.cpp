@@ -1,8 +1,9 @@
 // Records the screen of $DISPLAY with the real recorder and encoder module, for the suites that
-// must kill or limit a recording process:
-//   recording_probe SECONDS [--audio]
-// Prints "recording <path>" once the recording runs, then "completed <path>" or
-// "failed <message>" at its end.
+// must kill or limit a recording process and for the recording benchmark:
+//   recording_probe SECONDS [--audio] [--whole-screen FOLDER]
+// --whole-screen records the whole display at 30 frames a second into the recordings folder
+// inside FOLDER. Prints "recording <path>" once the recording runs, then
+// "completed <path> dropped N" or "failed <message>" at its end.
 #include "platform/X11Platform.h"
 #include "recording/RecordingEncoderLoader.h"
 #include "recording/ScreenRecordingService.h"
@@ -29,13 +30,19 @@ int main(int argc, char** argv) {
     }
     ScreenRecordingServiceParts parts = ScreenRecordingServiceParts::forPlatform(*platform);
     parts.loadEncoder = [] { return loadRecordingEncoder(QStringLiteral(LUMADEX_MODULE_DIR)); };
+    const qsizetype wholeScreen = arguments.indexOf(QStringLiteral("--whole-screen"));
+    if (wholeScreen > 0 && wholeScreen + 1 < arguments.size()) {
+        parts.temporaryDirectory = arguments.at(wholeScreen + 1);
+    }
     ScreenRecordingService service(std::move(parts));
-    RecordingConfiguration configuration;
+    RecordingConfiguration configuration; // the whole main display, 30 fps, high quality
     configuration.includeAudio = arguments.contains(QStringLiteral("--audio"));
-    // Light enough for a sanitizer build beside other tests: the top-left 640 × 480 of the
-    // screen (its y counted up from the bottom of an 800-pixel screen), 10 frames a second.
-    configuration.frameRate = 10;
-    configuration.captureRect = QRectF(0, 320, 640, 480);
+    if (wholeScreen < 0) {
+        // Light enough for a sanitizer build beside other tests: the top-left 640 × 480 of the
+        // screen (its y counted up from the bottom of an 800-pixel screen), 10 frames a second.
+        configuration.frameRate = 10;
+        configuration.captureRect = QRectF(0, 320, 640, 480);
+    }
     QObject::connect(
         &service, &ScreenRecordingServiceProtocol::stateChanged, [&](const RecordingState& state) {
             if (state.kind() == RecordingState::Kind::recording && state.duration() == 0) {

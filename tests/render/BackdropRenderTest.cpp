@@ -6,11 +6,17 @@
 #include "render/GradientFill.h"
 #include "render/NoiseSamples.h"
 
+#include "PixelDifference.h"
+
 #include <QBuffer>
+#include <QPainter>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <random>
 
 using namespace lumadex;
 
@@ -19,6 +25,14 @@ namespace {
 QThreadPool& queue() {
     static QThreadPool pool;
     return pool;
+}
+
+QByteArray pngOf(const QImage& picture) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
 }
 
 TEST(NoiseSamples, SplitMix64FollowsThePublishedSequence) {
@@ -167,6 +181,43 @@ TEST(BackdropPainting, SolidGradientAndTypeNoneWithPattern) {
     EXPECT_EQ(qAlpha(image->pixel(10, 10)), 0);   // between lines: transparent
 }
 
+// The dots pattern lays copies of one painted dot when they land on whole pixels; its pixels
+// must be those of painting every dot (a clip to the whole image makes the painter do that),
+// at any scale with a whole-pixel step, on a grid starting at a fraction of a pixel, and for
+// dots cut by the image's edges.
+TEST(BackdropPainting, StampedDotsEqualDotsPaintedOneByOne) {
+    struct Case {
+        double scale;
+        QRectF rect;
+        double thickness;
+    };
+    const Case cases[] = {{1, {0, 0, 203, 151}, 0.6},
+                          {2, {0, 0, 203, 151}, 0.6},
+                          {2, {0.3, 0.7, 190, 140}, 1},
+                          {3, {-20, -9, 260, 190}, 0.2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " at " << c.rect.x());
+        const PatternSettings dots{PatternType::dots, c.thickness, 0.7,
+                                   CodableColor{0.1, 0.3, 1, 0.8}};
+        const auto draw = [&](bool clipped) {
+            QImage image(203, 151, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(200, 120, 40, 180));
+            QPainter painter(&image);
+            if (clipped) {
+                painter.setClipRect(image.rect());
+            }
+            backdrop::drawPattern(painter, dots, c.rect, c.scale);
+            return image;
+        };
+        const QImage stamped = draw(false);
+        const QImage painted = draw(true);
+        EXPECT_LE(test::largestChannelDifference(stamped, painted), 1);
+        QImage background(stamped.size(), QImage::Format_ARGB32_Premultiplied);
+        background.fill(QColor(200, 120, 40, 180));
+        EXPECT_NE(stamped, background) << "the pattern painted dots";
+    }
+}
+
 TEST(BackdropPainting, ImagePlacementFillsFitsAndStretches) {
     const QRectF canvas(0, 0, 100, 100);
     EXPECT_EQ(backdrop::imagePlacement(ImageScaleFit::fill, 2, canvas), QRectF(-50, 0, 200, 100));
@@ -196,6 +247,73 @@ TEST(BackdropEffects, NeutralEffectsReturnTheInputAndSaturationZeroIsGrey) {
     EXPECT_EQ(qGreen(p), qBlue(p));
 }
 
+// Saturation mixes every component with the pixel's Rec. 709 luma, c' = luma + (c - luma) f,
+// kept within the pixel's alpha: within a level of the exact mix on premultiplied pixels of every
+// alpha, and the identity at factor 1.
+TEST(BackdropEffects, SaturationFollowsTheLumaMixWithinALevel) {
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    std::mt19937 random(3);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const int a = x == 0 ? 0 : x == 1 ? 255 : static_cast<int>(random() % 256);
+            const auto c = [&] { return static_cast<int>(random() % (a + 1)); };
+            image.setPixel(x, y, qRgba(c(), c(), c(), a));
+        }
+    }
+    for (const double factor : {0.0, 0.35, 1.0, 1.6, 2.0}) {
+        SCOPED_TRACE(factor);
+        QImage out = image.copy();
+        backdrop::applySaturation(out, factor);
+        int worst = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const QRgb p = image.pixel(x, y);
+                const double luma =
+                    (13926.0 * qRed(p) + 46885.0 * qGreen(p) + 4725.0 * qBlue(p)) / 65536;
+                const auto mixed = [&](int c) {
+                    return std::clamp(
+                        static_cast<int>(std::floor(luma + (c - luma) * factor + 0.5)), 0,
+                        qAlpha(p));
+                };
+                const QRgb q = out.pixel(x, y);
+                EXPECT_EQ(qAlpha(q), qAlpha(p));
+                worst = std::max({worst, std::abs(qRed(q) - mixed(qRed(p))),
+                                  std::abs(qGreen(q) - mixed(qGreen(p))),
+                                  std::abs(qBlue(q) - mixed(qBlue(p)))});
+            }
+        }
+        EXPECT_LE(worst, 1);
+        if (factor == 1.0) {
+            EXPECT_EQ(out, image);
+        }
+    }
+}
+
+// The composite tells the effects where its card will cover the backdrop opaque; around that
+// area blur, saturation and grain must come out exactly as over the whole backdrop.
+TEST(BackdropEffects, EffectsLeftOutUnderACoveredAreaChangeNothingAroundIt) {
+    QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+    std::mt19937 random(8);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(
+                x, y,
+                qRgb(x % 40 * 6, (y * 3 + static_cast<int>(random() % 30)) % 256, (x + y) % 256));
+        }
+    }
+    const QRect covered(40, 30, 200, 120);
+    for (const BackdropEffects& effects :
+         {BackdropEffects{3, 50, 150}, BackdropEffects{0, 0, 40}, BackdropEffects{1, 0, 100}}) {
+        SCOPED_TRACE(testing::Message()
+                     << effects.blur << " " << effects.noise << " " << effects.saturation);
+        QImage whole = image.copy();
+        QImage around = image.copy();
+        ASSERT_TRUE(backdrop::applyBackdropEffectsInPlace(whole, effects, 2, queue()));
+        ASSERT_TRUE(backdrop::applyBackdropEffectsInPlace(around, effects, 2, queue(), covered));
+        EXPECT_LE(test::largestChannelDifference(whole, around, covered), 1);
+    }
+}
+
 // A blurred picture keeps the average of what it shows: fine detail is averaged away, not
 // sampled into a different shade (columns black, black, white average a third of white).
 TEST(ImageBackdrop, ABlurredPictureAveragesFineDetail) {
@@ -206,10 +324,8 @@ TEST(ImageBackdrop, ABlurredPictureAveragesFineDetail) {
             stripes.setPixel(x, y, colour);
         }
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(stripes.save(&buffer, "PNG"));
+    const QByteArray png = pngOf(stripes);
+    ASSERT_FALSE(png.isEmpty());
     BackdropSettings settings;
     settings.type = BackdropType::image;
     settings.imageSettings = ImageBackdropSettings{png, std::nullopt, 10, 100, ImageScaleFit::fill};
@@ -220,6 +336,34 @@ TEST(ImageBackdrop, ABlurredPictureAveragesFineDetail) {
         backdrop::drawImageBackdrop(image, settings, QRectF(0, 0, 600, 400), scale, queue());
         EXPECT_NEAR(qRed(image.pixel(300, 200)), 85, 6);
     }
+}
+
+// The blurred picture is kept for the next render of the same picture; another picture of the
+// same size and settings, or the same picture over another area, must never be answered with it.
+TEST(ImageBackdrop, AKeptBlurredPictureServesOnlyItsOwnPictureAndArea) {
+    const auto pictureOf = [](QColor colour) {
+        QImage picture(200, 100, QImage::Format_RGB32);
+        picture.fill(colour);
+        return pngOf(picture);
+    };
+    const QByteArray red = pictureOf(Qt::red);
+    const QByteArray blue = pictureOf(Qt::blue);
+    const auto centre = [](const QByteArray& png, QSize size) {
+        BackdropSettings settings;
+        settings.type = BackdropType::image;
+        settings.imageSettings =
+            ImageBackdropSettings{png, std::nullopt, 5, 100, ImageScaleFit::fill};
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        backdrop::drawImageBackdrop(image, settings, QRectF(image.rect()), 2, queue());
+        return image.pixel(size.width() / 2, size.height() / 2);
+    };
+    EXPECT_EQ(centre(red, {300, 150}), qRgb(255, 0, 0));
+    EXPECT_EQ(centre(red, {300, 150}), qRgb(255, 0, 0));
+    EXPECT_EQ(centre(blue, {300, 150}), qRgb(0, 0, 255));
+    EXPECT_EQ(centre(QByteArray(red), {300, 150}), qRgb(255, 0, 0)) << "equal bytes elsewhere";
+    EXPECT_EQ(centre(red, {160, 90}), qRgb(255, 0, 0));
+    EXPECT_EQ(centre(pictureOf(Qt::green), {160, 90}), qRgb(0, 255, 0));
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 #include "render/BlurEffectRenderer.h"
 #include "render/RenderingUtilities.h"
 
+#include "PixelDifference.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace lumadex;
@@ -69,4 +72,36 @@ TEST(RenderingUtilities, HasVisiblePixelsSamplesAGrid) {
     EXPECT_TRUE(hasVisiblePixels(image));
     EXPECT_TRUE(hasVisiblePixels(QImage(4, 4, QImage::Format_RGB32)));
     EXPECT_FALSE(hasVisiblePixels(QImage()));
+}
+
+// A blur told that an area will be painted over works only around it; every pixel outside the
+// area must come out as the whole image's blur makes it, whatever the reduction factor, the
+// image's size (multiple of the factor or not) and where the area lies.
+TEST(ImageFilters, ABlurAroundASkippedAreaMatchesTheWholeBlurOutsideIt) {
+    struct Case {
+        QSize size;
+        double radius; // 4: full resolution, 7: reduced by 2, 16: reduced by 5
+        QRect skipped;
+    };
+    const Case cases[] = {
+        {{160, 120}, 4, {30, 20, 100, 80}},    {{160, 120}, 7, {30, 20, 100, 80}},
+        {{161, 121}, 7, {41, 31, 81, 61}},     {{203, 149}, 16, {50, 40, 100, 70}},
+        {{160, 120}, 7, {0, 0, 100, 120}},     {{160, 120}, 7, {70, 50, 3, 3}},
+        {{160, 120}, 7, {-10, -10, 500, 500}}, {{160, 120}, 7, {150, 100, 40, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.size.width() << "x" << c.size.height() << " r " << c.radius
+                     << " skipping " << c.skipped.x() << "," << c.skipped.y() << " "
+                     << c.skipped.width() << "x" << c.skipped.height());
+        QImage whole = noise(c.size.width(), c.size.height());
+        QImage around = whole.copy();
+        ASSERT_TRUE(gaussianBlurInPlace(whole, c.radius, BlurEdge::clamp));
+        ASSERT_TRUE(gaussianBlurInPlace(around, c.radius, BlurEdge::clamp, c.skipped));
+        const int worst = test::largestChannelDifference(whole, around, c.skipped);
+        // A side that is not a multiple of the reduction factor stretches the whole image's
+        // widening back by a fraction of a pixel; a level more is allowed there.
+        const int d = reducedBlurFactor(c.radius);
+        EXPECT_LE(worst, c.size.width() % d == 0 && c.size.height() % d == 0 ? 1 : 2);
+    }
 }

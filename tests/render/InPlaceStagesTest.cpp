@@ -1,17 +1,22 @@
 // The composite's stages work on one bitmap in place: a stage with nothing to do must leave
 // every byte as it was and must not copy the bitmap.
 #include "CompositeFixtures.h"
+#include "PixelDifference.h"
 
 #include "render/AnnotationPainter.h"
 #include "render/BackdropEffects.h"
 #include "render/BackdropPainter.h"
 #include "render/BlurEffectRenderer.h"
+#include "render/CanvasRenderGeometry.h"
+#include "render/FramedScreenshot.h"
 #include "render/ImageRendererService.h"
 
 #include <QPainter>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <random>
@@ -120,6 +125,131 @@ TEST(InPlaceStages, AKeptCompositeIsNeverPaintedOverByTheNextRender) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->pixels, greenPixels);
     EXPECT_TRUE(again->pixels.constBits() == greenMemory || again->pixels.constBits() == redMemory);
+}
+
+// A screenshot with detail and, when asked, one translucent pixel.
+Picture detailedScreenshot(bool translucentPixel) {
+    QImage pixels(400, 240, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            pixels.setPixel(x, y, qRgb(x % 256, (x * y) % 256, y % 256));
+        }
+    }
+    if (translucentPixel) {
+        pixels.setPixel(200, 120, qRgba(0, 0, 0, 0));
+    }
+    return Picture{pixels, QSizeF(200, 120)};
+}
+
+// The backdrop's effects are left out where the card covers them opaque. The composite must
+// still equal its stages drawn one after the other with the effects over the whole backdrop,
+// for the plain card, a window frame, and a screenshot the backdrop shows through.
+TEST(InPlaceStages, EffectsLeftOutUnderTheCardChangeNothingInTheComposite) {
+    struct Case {
+        const char* name;
+        FrameStyle style;
+        bool translucentPixel;
+    };
+    const Case cases[] = {{"card", FrameStyle::none, false},
+                          {"window", FrameStyle::macOS, false},
+                          {"translucent card", FrameStyle::none, true}};
+    BackdropSettings backdrop = solidBackdrop({0.9, 0.5, 0.2, 1}, 24);
+    backdrop.pattern = PatternSettings{PatternType::dots, 0.6, 0.8, CodableColor{0, 0, 0.5, 1}};
+    backdrop.effects = BackdropEffects{2, 60, 170};
+    MockupSettings mockup;
+    mockup.cornerRadius = 16;
+    const QSizeF canvas(260, 190);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture shot = detailedScreenshot(c.translucentPixel);
+        BlurEffectRenderer blurRenderer;
+        ImageRendererService service(blurRenderer);
+        const auto result =
+            service.renderCompositeNow(shot, backdrop, mockup, c.style, 1, canvas, 0, {});
+        ASSERT_TRUE(result);
+
+        const CanvasRenderGeometry geometry{canvas, canvas * 2, shot.pointSize, 24, c.style, 1};
+        QImage expected(result->pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        backdrop::drawBackdrop(expected, backdrop, QRectF(expected.rect()), 2, stageQueue());
+        ASSERT_TRUE(
+            backdrop::applyBackdropEffectsInPlace(expected, backdrop.effects, 2, stageQueue()));
+        FramedScreenshotInput input;
+        input.frameStyle = c.style;
+        input.screenshot = shot.pixels;
+        input.mockup = mockup;
+        input.canvasRect = QRectF(expected.rect());
+        input.pixelScale = 2;
+        input.screenshotRect = geometry.screenshotRect();
+        PaintedFrameViewRenderer frames;
+        {
+            QPainter painter(&expected);
+            framing::drawFramedScreenshot(painter, input, &frames);
+        }
+        EXPECT_LE(largestChannelDifference(expected, result->pixels), 1);
+    }
+}
+
+// What the card surely covers: inside the screenshot's rectangle, clear of its rounded corners,
+// and nothing at all when any pixel of the screenshot (or of the frame picture over it) lets the
+// backdrop through.
+TEST(InPlaceStages, TheCoveredAreaIsInsideTheScreenshotAndOnlyWhereItIsOpaque) {
+    // The painted frame with one transparent pixel in the middle of its picture.
+    struct HoledFrames final : FrameViewRenderer {
+        std::optional<QImage> render(const FrameView& view) override {
+            std::optional<QImage> picture = PaintedFrameViewRenderer().render(view);
+            if (picture) {
+                picture->setPixel(picture->width() / 2, picture->height() / 2, 0);
+            }
+            return picture;
+        }
+    };
+    PaintedFrameViewRenderer painted;
+    HoledFrames holed;
+    struct Case {
+        const char* name;
+        FrameStyle style;
+        bool translucentPixel;
+        FrameViewRenderer* frames;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"card", FrameStyle::none, false, &painted, true},
+        {"translucent card", FrameStyle::none, true, &painted, false},
+        {"frame picture", FrameStyle::macOS, false, &painted, true},
+        {"frame picture with a hole", FrameStyle::macOS, false, &holed, false},
+        {"painted chrome", FrameStyle::windows, false, nullptr, true},
+        {"translucent screenshot in painted chrome", FrameStyle::windows, true, nullptr, false},
+        {"stacked cards", FrameStyle::stack, false, &painted, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture shot = detailedScreenshot(c.translucentPixel);
+        const CanvasRenderGeometry geometry{{260, 190}, {520, 380}, shot.pointSize, 24, c.style, 1};
+        FramedScreenshotInput input;
+        input.frameStyle = c.style;
+        input.screenshot = shot.pixels;
+        input.mockup.cornerRadius = 20;
+        input.canvasRect = QRectF(0, 0, 520, 380);
+        input.pixelScale = 2;
+        input.screenshotRect = geometry.screenshotRect();
+        const QRect covered = framing::opaqueInterior(input, c.frames);
+        EXPECT_EQ(!covered.isEmpty(), c.covers);
+        if (covered.isEmpty()) {
+            continue;
+        }
+        const QRectF r = input.screenshotRect;
+        EXPECT_TRUE(r.contains(QRectF(covered)));
+        EXPECT_GT(covered.width() * covered.height(), 0.8 * r.width() * r.height());
+        // The corner of the covered area lies inside the card's rounded corner, with room for
+        // the smoothed edge.
+        const double radius = c.style == FrameStyle::none
+                                  ? framing::cardCornerRadius(20, 2)
+                                  : framing::windowCornerRadius(c.style) * 2;
+        const QPointF arcCentre(r.left() + radius, r.top() + radius);
+        const QPointF corner(covered.left(), covered.top());
+        EXPECT_LE(std::hypot(corner.x() - arcCentre.x(), corner.y() - arcCentre.y()), radius);
+    }
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "editor/annotation-toolbar/AnnotationCustomColorPicker.h"
 #include "editor/annotation-toolbar/Faded.h"
 #include "editor/annotation-toolbar/HandleDisc.h"
+#include "editor/annotation-toolbar/PaintedButton.h"
 #include "editor/annotation-toolbar/ToolbarButton.h"
+#include "editor/colors/ColorHistoryView.h"
+#include "editor/colors/ColorPickerViewModel.h"
 
 #include <QFontMetricsF>
 #include <QGridLayout>
@@ -20,44 +23,7 @@ namespace {
 
 constexpr int popoverWidth = 200;
 constexpr int popoverMargin = 12;
-constexpr int quickSwatchSide = 28;
 constexpr double captionPoints = 10;
-
-// A plain button that draws itself with a function: swatches and the eyedropper label.
-class PaintedButton : public QAbstractButton {
-public:
-    PaintedButton(QSize size, std::function<void(QPainter&, const QRectF&)> paint, QWidget* parent)
-        : QAbstractButton(parent), paint_(std::move(paint)) {
-        setFixedSize(size);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint_(painter, QRectF(rect()));
-    }
-
-private:
-    std::function<void(QPainter&, const QRectF&)> paint_;
-};
-
-QLabel* caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSizeF(captionPoints);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1").arg(secondaryColor().name()));
-    return label;
-}
-
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
-}
 
 QFont captionFont(const QFont& base) {
     QFont font = base;
@@ -69,7 +35,7 @@ QFont captionFont(const QFont& base) {
 
 AnnotationColorPopover::AnnotationColorPopover(std::vector<CodableColor> quickColors,
                                                CodableColor customColor,
-                                               ColorPickerViewModel* /*colorPickerVM*/,
+                                               ColorPickerViewModel* colorPickerVM,
                                                Callbacks callbacks, QWidget* parent)
     : QWidget(parent), customColor_(customColor), callbacks_(std::move(callbacks)) {
     setObjectName(QStringLiteral("annotation.colorPopover"));
@@ -79,9 +45,29 @@ AnnotationColorPopover::AnnotationColorPopover(std::vector<CodableColor> quickCo
     stack->setContentsMargins(popoverMargin, popoverMargin, popoverMargin, popoverMargin);
     stack->setSpacing(12);
 
-    // The recent-colour strip joins above this row once the colour picking views land.
+    // The eyedropper's recent colours on top, with their divider, while there are any; one
+    // of them is a final choice like a quick colour.
+    if (colorPickerVM != nullptr) {
+        auto* recent = new CompactColorHistoryView(
+            *colorPickerVM,
+            [this](const UIColor& color) {
+                if (callbacks_.onColorSelected) {
+                    callbacks_.onColorSelected(color.codable(), true);
+                }
+            },
+            10, this);
+        QFrame* recentDivider = popoverDivider(this);
+        const auto showDivider = [recentDivider, colorPickerVM] {
+            recentDivider->setVisible(!colorPickerVM->colorHistory().empty());
+        };
+        connect(colorPickerVM, &ColorPickerViewModel::colorHistoryChanged, recentDivider,
+                showDivider);
+        showDivider();
+        stack->addWidget(recent);
+        stack->addWidget(recentDivider);
+    }
     auto* eyedropperRow = new QHBoxLayout;
-    eyedropperRow->addWidget(caption(tr("Pick from Image"), this));
+    eyedropperRow->addWidget(popoverCaption(tr("Pick from Image"), this));
     eyedropperRow->addStretch();
     const QString eyedropperText = tr("Eyedropper");
     const QFont labelFont = captionFont(font());
@@ -114,22 +100,15 @@ AnnotationColorPopover::AnnotationColorPopover(std::vector<CodableColor> quickCo
     });
     eyedropperRow->addWidget(eyedropperButton_);
     stack->addLayout(eyedropperRow);
-    stack->addWidget(divider(this));
+    stack->addWidget(popoverDivider(this));
 
-    stack->addWidget(caption(tr("Colors"), this));
+    stack->addWidget(popoverCaption(tr("Colors"), this));
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(8);
     constexpr int columns = 5; // as many 28-point columns as 176 points hold with spacing
     for (std::size_t i = 0; i < quickColors.size(); ++i) {
         const CodableColor color = quickColors[i];
-        auto* swatch = new PaintedButton(
-            QSize(quickSwatchSide, quickSwatchSide),
-            [color](QPainter& painter, const QRectF& bounds) {
-                painter.setBrush(color.color());
-                painter.setPen(QPen(faded(primaryColor(), 0.2), 1));
-                painter.drawEllipse(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
-            },
-            this);
+        auto* swatch = quickColorSwatch(color.color(), this);
         swatch->setObjectName(QStringLiteral("annotation.quickColor.%1").arg(i));
         connect(swatch, &QAbstractButton::clicked, this, [this, color] {
             if (callbacks_.onColorSelected) {
@@ -141,21 +120,12 @@ AnnotationColorPopover::AnnotationColorPopover(std::vector<CodableColor> quickCo
         quickColorButtons_.push_back(swatch);
     }
     stack->addLayout(grid);
-    stack->addWidget(divider(this));
+    stack->addWidget(popoverDivider(this));
 
     auto* customRow = new QHBoxLayout;
-    customRow->addWidget(caption(tr("Custom"), this));
+    customRow->addWidget(popoverCaption(tr("Custom"), this));
     customRow->addStretch();
-    customColorButton_ = new PaintedButton(
-        QSize(44, 24),
-        [this](QPainter& painter, const QRectF& bounds) {
-            paintFramedRect(painter, bounds,
-                            {.foreground = {},
-                             .fill = customColor_.color(),
-                             .outline = faded(primaryColor(), 0.3),
-                             .cornerRadius = 4});
-        },
-        this);
+    customColorButton_ = customColorPreview([this] { return customColor_.color(); }, this);
     customColorButton_->setObjectName(QStringLiteral("annotation.customColor"));
     connect(customColorButton_, &QAbstractButton::clicked, this,
             &AnnotationColorPopover::toggleCustomPicker);
@@ -176,19 +146,10 @@ void AnnotationColorPopover::toggleCustomPicker() {
         customPopup_->close();
         return;
     }
-    customPopup_ = new AnchoredPopup(customColorButton_);
-    auto* layout = new QVBoxLayout(customPopup_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QPointer<AnchoredPopup> popup = customPopup_;
-    layout->addWidget(new AnnotationCustomColorPicker(
-        customColor_,
+    customPopup_ = presentCustomPicker(
+        customColorButton_, customColor_,
         {.setSelectedColor = [this](const CodableColor& color) { setCustomColor(color); },
-         .setPresented =
-             [popup](bool presented) {
-                 if (!presented && popup) {
-                     popup->close();
-                 }
-             },
+         .setPresented = {},
          .onColorChanged =
              [this](const CodableColor& color) {
                  if (callbacks_.onColorSelected) {
@@ -200,9 +161,7 @@ void AnnotationColorPopover::toggleCustomPicker() {
                  if (callbacks_.onColorSelected) {
                      callbacks_.onColorSelected(color, true);
                  }
-             }},
-        customPopup_));
-    customPopup_->present(AnchoredPopup::Edge::trailing);
+             }});
 }
 
 void AnnotationColorPopover::setCustomColor(const CodableColor& color) {

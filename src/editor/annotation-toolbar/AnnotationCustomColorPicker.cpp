@@ -1,5 +1,6 @@
 #include "editor/annotation-toolbar/AnnotationCustomColorPicker.h"
 
+#include "editor/annotation-toolbar/AnchoredPopup.h"
 #include "editor/annotation-toolbar/CustomColorFields.h"
 #include "editor/annotation-toolbar/Faded.h"
 #include "editor/annotation-toolbar/ToolbarButton.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <tuple>
@@ -171,6 +173,21 @@ void AnnotationCustomColorPicker::paintEvent(QPaintEvent*) {
                      .fill = selectedColor_.color(),
                      .outline = faded(primaryColor(), 0.2),
                      .cornerRadius = 8});
+}
+
+AnchoredPopup* presentCustomPicker(QWidget* anchor, const CodableColor& color,
+                                   CustomColorPickerBindings bindings) {
+    auto* popup = new AnchoredPopup(anchor);
+    auto* layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    bindings.setPresented = [guarded = QPointer<AnchoredPopup>(popup)](bool presented) {
+        if (!presented && guarded) {
+            guarded->close();
+        }
+    };
+    layout->addWidget(new AnnotationCustomColorPicker(color, std::move(bindings), popup));
+    popup->present(AnchoredPopup::Edge::trailing);
+    return popup;
 }
 
 } // namespace lumadex

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace lumadex {
 
+class AnchoredPopup;
 class HueBar;
 class SaturationBrightnessField;
 
@@ -73,5 +74,10 @@ private:
     QLineEdit* hexField_;
     QPushButton* applyButton_;
 };
+
+// Opens a custom picker on `color` in a popover beside `anchor`'s trailing edge; the picker's
+// own closing (after "Apply") closes the popover, whatever `bindings.setPresented` was.
+AnchoredPopup* presentCustomPicker(QWidget* anchor, const CodableColor& color,
+                                   CustomColorPickerBindings bindings);
 
 } // namespace lumadex

@@ -11,15 +11,19 @@
 
 namespace lumadex {
 
-QImage BlurredScreenshotPreviewLayer::renderBlurred(const QImage& screenshot,
-                                                    const RenderRequest& request) {
+BlurredScreenshotPreviewLayer::Patch
+BlurredScreenshotPreviewLayer::renderBlurred(const QImage& screenshot,
+                                             const RenderRequest& request) {
     const Picture source = Picture::fromScaledImage(
         request.watermarkEnabled ? WatermarkedImage(screenshot, request.watermarkSettings).toImage()
                                  : screenshot);
     const CanvasToImageMapping identity{source.pointSize, QRectF(QPointF(0, 0), source.pointSize)};
-    return BlurEffectRenderer::shared()
-        .applyBlurs(source, request.annotations, true, identity)
-        .pixels;
+    auto patch =
+        BlurEffectRenderer::shared().applyBlursToPatch(source, request.annotations, identity);
+    if (!patch) {
+        return {};
+    }
+    return {std::move(patch->pixels), patch->area};
 }
 
 BlurredScreenshotPreviewLayer::BlurredScreenshotPreviewLayer(Render render, QGraphicsItem* parent)
@@ -53,12 +57,14 @@ QImage opaqueBlurredColours(QImage image) {
     if (image.isNull()) {
         return image;
     }
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) != 0) {
-                row[x] |= 0xff000000u;
+        for (int x = 0; x < width; ++x) {
+            const int alpha = qAlpha(row[x]);
+            if (alpha != 0 && alpha != 255) {
+                row[x] = qUnpremultiply(row[x]) | 0xff000000U;
             }
         }
     }
@@ -66,6 +72,14 @@ QImage opaqueBlurredColours(QImage image) {
 }
 
 } // namespace
+
+BlurredScreenshotPreviewLayer::Patch
+BlurredScreenshotPreviewLayer::previewPatch(const Render& render, const QImage& screenshot,
+                                            const RenderRequest& request) {
+    Patch patch = render(screenshot, request);
+    patch.image = opaqueBlurredColours(std::move(patch.image));
+    return patch;
+}
 
 void BlurredScreenshotPreviewLayer::start() {
     const quint64 generation = ++generation_;
@@ -85,8 +99,8 @@ void BlurredScreenshotPreviewLayer::start() {
 }
 
 void BlurredScreenshotPreviewLayer::launch(quint64 generation) {
-    auto* watcher = new QFutureWatcher<QImage>(this);
-    connect(watcher, &QFutureWatcher<QImage>::finished, this,
+    auto* watcher = new QFutureWatcher<Patch>(this);
+    connect(watcher, &QFutureWatcher<Patch>::finished, this,
             [this, watcher, generation, request = current_] {
                 watcher->deleteLater();
                 if (generation != generation_) {
@@ -97,7 +111,7 @@ void BlurredScreenshotPreviewLayer::launch(quint64 generation) {
                 emit renderStored();
             });
     watcher->setFuture(QtConcurrent::run([render = render_, image = image_, request = current_] {
-        return opaqueBlurredColours(render(image, request));
+        return previewPatch(render, image, request);
     }));
 }
 
@@ -115,6 +129,16 @@ void BlurredScreenshotPreviewLayer::paint(QPainter* painter, const QStyleOptionG
         return;
     }
     const QRectF target = renderedImageRect_;
+    const Patch& patch = renderedResult_->patch;
+    if (patch.image.isNull() || image_.width() <= 0 || image_.height() <= 0) {
+        return;
+    }
+    // The patch's pixels mapped from the screenshot's pixels to where the screenshot is drawn.
+    const double kx = target.width() / image_.width();
+    const double ky = target.height() / image_.height();
+    const QRectF patchTarget(target.left() + patch.area.x() * kx,
+                             target.top() + patch.area.y() * ky, patch.area.width() * kx,
+                             patch.area.height() * ky);
     const CanvasToImageMapping mapping{image_.deviceIndependentSize(), target};
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
@@ -124,12 +148,12 @@ void BlurredScreenshotPreviewLayer::paint(QPainter* painter, const QStyleOptionG
         if (!mapped) {
             continue;
         }
-        const QRectF piece = mapped->intersected(target);
+        const QRectF piece = mapped->intersected(patchTarget);
         if (piece.isEmpty()) {
             continue;
         }
         painter->setClipRect(piece);
-        painter->drawImage(target, renderedResult_->image);
+        painter->drawImage(patchTarget, patch.image);
     }
     painter->restore();
 }

@@ -5,6 +5,7 @@
 
 #include <QGraphicsObject>
 #include <QImage>
+#include <QRect>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -12,8 +13,9 @@
 namespace lumadex {
 
 // Shows the screenshot blurred, pixelated or filled inside every blur region, as the export
-// hides it: the whole screenshot (with the watermark first, when it is on) is rendered once per
-// distinct request on a worker, and each region shows its piece of that one image, clipped to
+// hides it: once per distinct request a worker renders the patch of the screenshot (with the
+// watermark first, when it is on) that the regions change, at a cost that follows the regions'
+// area rather than the screenshot's, and each region shows its piece of that patch, clipped to
 // the region and to the screenshot with hard edges. A region shows nothing until the render for
 // the current inputs is stored: an older render is never drawn for newer inputs, and one that
 // finishes after a newer request was made is dropped. Moving the screenshot's rectangle alone
@@ -32,16 +34,27 @@ public:
         WatermarkSettings watermarkSettings;
         bool operator==(const RenderRequest&) const = default;
     };
+    // Part of the rendered screenshot: `image` belongs at `area`, in the screenshot's pixels.
+    // A null image shows nothing.
+    struct Patch {
+        QImage image;
+        QRect area;
+    };
     struct RenderedResult {
         RenderRequest request;
-        QImage image; // the whole screenshot with every region applied, at its own resolution
+        Patch patch; // every region applied, at the screenshot's own resolution
     };
-    // Makes the rendered screenshot of a request; runs on a worker thread.
-    using Render = std::function<QImage(const QImage& screenshot, const RenderRequest& request)>;
+    // Makes the rendered patch of a request; runs on a worker thread.
+    using Render = std::function<Patch(const QImage& screenshot, const RenderRequest& request)>;
 
-    // The export's way: the watermark drawn onto the screenshot, then the shared blur renderer
-    // with the regions read as points of the screenshot (top-left origin).
-    static QImage renderBlurred(const QImage& screenshot, const RenderRequest& request);
+    // The export's way: the watermark drawn onto the screenshot, then the shared blur renderer's
+    // patch of the regions read as points of the screenshot (top-left origin).
+    static Patch renderBlurred(const QImage& screenshot, const RenderRequest& request);
+
+    // The worker's whole job for one request: the render, its colours made opaque where it
+    // shows anything (see the source).
+    static Patch previewPatch(const Render& render, const QImage& screenshot,
+                              const RenderRequest& request);
 
     explicit BlurredScreenshotPreviewLayer(Render render = renderBlurred,
                                            QGraphicsItem* parent = nullptr);

@@ -35,13 +35,16 @@ AdvancedEffectsSection::AdvancedEffectsSection(const BackdropBindings& bindings,
     titles->setSpacing(2);
     auto* title = new QLabel(tr("Advanced Effects"));
     titles->addWidget(title);
-    titles->addWidget(captionLabel(tr("Applied on top of base background")));
-    headerRow->addLayout(titles);
-    headerRow->addStretch();
+    // The panel is narrower than the caption: it wraps, and the header grows to hold it.
+    QLabel* caption = captionLabel(tr("Applied on top of base background"));
+    caption->setWordWrap(true);
+    titles->addWidget(caption);
+    headerRow->addLayout(titles, 1);
     chevron_ = new QLabel;
     headerRow->addWidget(chevron_);
-    header->setMinimumHeight(header->sizeHint().height());
-    header->setFixedHeight(headerRow->sizeHint().height());
+    QSizePolicy headerPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    headerPolicy.setHeightForWidth(true);
+    header->setSizePolicy(headerPolicy);
     connect(header, &QPushButton::clicked, this, [this] { setExpanded(!expanded_); });
     header_ = header;
     column->addWidget(header);

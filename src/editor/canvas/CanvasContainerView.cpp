@@ -1,5 +1,6 @@
 #include "editor/canvas/CanvasContainerView.h"
 
+#include "editor/canvas/CanvasEyedropper.h"
 #include "editor/canvas/CanvasView.h"
 
 #include <QPainter>
@@ -10,8 +11,9 @@ namespace lumadex {
 CanvasContainerView::CanvasContainerView(std::shared_ptr<EditorViewModel> viewModel,
                                          std::shared_ptr<FrameViewRenderer> frameRenderer,
                                          QWidget* parent)
-    : QWidget(parent), canvas_(new CanvasView(std::move(viewModel), QSizeF(size()),
-                                              std::move(frameRenderer), this)) {
+    : QWidget(parent),
+      canvas_(new CanvasView(std::move(viewModel), QSizeF(size()), std::move(frameRenderer), this)),
+      eyedropper_(new CanvasEyedropper(*canvas_, *this)) {
     setObjectName(QStringLiteral("editor.canvasContainer"));
     canvas_->setGeometry(rect());
 }

@@ -7,11 +7,13 @@
 
 namespace lumadex {
 
+class CanvasEyedropper;
 class CanvasView;
 class EditorViewModel;
 
 // The editor's canvas area: measures the space it is given and hosts the canvas at that size,
-// over the control background at half opacity. The canvas is told every new size.
+// over the control background at half opacity. The canvas is told every new size. While the
+// editor picks colours, the eyedropper lies over the canvas.
 class CanvasContainerView : public QWidget {
     Q_OBJECT
 
@@ -22,6 +24,7 @@ public:
                                  QWidget* parent = nullptr);
 
     CanvasView& canvas() const { return *canvas_; }
+    CanvasEyedropper& eyedropper() const { return *eyedropper_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +32,7 @@ protected:
 
 private:
     CanvasView* canvas_;
+    CanvasEyedropper* eyedropper_;
 };
 
 } // namespace lumadex

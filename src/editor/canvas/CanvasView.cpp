@@ -1,5 +1,6 @@
 #include "editor/canvas/CanvasView.h"
 
+#include "editor/backdrop/ScreenChangeWatcher.h"
 #include "editor/canvas/AnnotationLayer.h"
 #include "editor/canvas/CanvasGestureOverlays.h"
 #include "editor/canvas/CanvasHitTests.h"
@@ -130,6 +131,8 @@ CanvasView::CanvasView(std::shared_ptr<EditorViewModel> viewModel, QSizeF contai
         fitting_.refitCanvas(containerSize_, lastSeenCanvasSize_);
     }
     connectViewModel();
+    // A move to a screen of another pixel ratio renders the pictures again at the new ratio.
+    new ScreenChangeWatcher(this, [this] { updateLayers(); });
     updateLayers();
     annotationLayer_->sync();
 }

@@ -5,16 +5,8 @@
 
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-
 namespace lumadex {
 namespace {
-
-QSize devicePixels(QSizeF size, double devicePixelRatio) {
-    return QSize(std::max(1, static_cast<int>(std::ceil(size.width() * devicePixelRatio))),
-                 std::max(1, static_cast<int>(std::ceil(size.height() * devicePixelRatio))));
-}
 
 // A solid colour (or no backdrop) without a pattern, an underlay, blur or noise is one colour
 // everywhere; saturation changes that colour alone. Such a backdrop is rendered as one pixel
@@ -59,11 +51,12 @@ BackdropLayerItem::BackdropLayerItem(QGraphicsItem* parent)
 
 void BackdropLayerItem::show(const BackdropSettings& backdrop, QSizeF logicalCanvasSize,
                              double devicePixelRatio) {
-    const QSize pixels = devicePixels(size_, devicePixelRatio);
-    const double scale = std::min(pixels.width() / std::max(logicalCanvasSize.width(), 1.0),
-                                  pixels.height() / std::max(logicalCanvasSize.height(), 1.0));
-    const QSizeF renderSize = isUniform(backdrop) ? QSizeF(1, 1) : QSizeF(pixels);
-    renderer_.request({backdrop, pixels, scale}, [this, backdrop, renderSize, scale] {
+    const BackdropRenderKey key{{backdrop, logicalCanvasSize},
+                                backdroprender::pixelSize(size_, devicePixelRatio),
+                                devicePixelRatio};
+    const double scale = key.renderScale();
+    const QSizeF renderSize = isUniform(backdrop) ? QSizeF(1, 1) : QSizeF(key.pixels);
+    renderer_.request(key, [this, backdrop, renderSize, scale] {
         std::optional<QImage> picture =
             backdrop::renderBackdrop(backdrop, renderSize, scale, filterQueue_);
         if (picture && !backdrop::applyBackdropEffectsInPlace(*picture, backdrop.effects, scale,
@@ -78,8 +71,9 @@ LightOverlayLayerItem::LightOverlayLayerItem(QGraphicsItem* parent)
     : RenderedLayerItem(parent), renderer_(this, [this] { update(); }) {}
 
 void LightOverlayLayerItem::show(const OverlaySettings& overlay, double devicePixelRatio) {
-    const QSize pixels = devicePixels(size_, devicePixelRatio);
-    renderer_.request({overlay, pixels, devicePixelRatio}, [overlay, pixels] {
+    const BackdropRenderKey key{
+        {overlay, QSizeF()}, backdroprender::pixelSize(size_, devicePixelRatio), devicePixelRatio};
+    renderer_.request(key, [overlay, pixels = key.pixels] {
         return backdrop::renderOverlay(overlay.type, QSizeF(pixels), overlay.opacity);
     });
 }

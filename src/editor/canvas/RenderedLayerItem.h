@@ -1,7 +1,8 @@
 #pragma once
 
-#include "editor/canvas/AsyncLayerRenderer.h"
+#include "editor/backdrop/BackdropRenderRules.h"
 #include "model/BackdropSettings.h"
+#include "render/AsyncLayerRenderer.h"
 
 #include <QGraphicsObject>
 #include <QSizeF>
@@ -10,18 +11,10 @@
 
 namespace lumadex {
 
-// What a backdrop or light-overlay picture depends on: the settings, the picture's size in
-// device pixels and the pixels per canvas unit it is drawn at.
-template <typename Settings> struct RenderedLayerKey {
-    Settings settings;
-    QSize pixels;
-    double scale = 1;
-    bool operator==(const RenderedLayerKey&) const = default;
-};
-
 // A canvas layer that fills the canvas content with a picture rendered off the GUI thread at
-// the displayed size times the device pixel ratio (the backdrop and the light overlay). It
-// takes no pointer input, so presses reach the canvas beneath.
+// the displayed size times the device pixel ratio (the backdrop and the light overlay), keyed
+// by the backdrop render rules shared with the backdrop render view. It takes no pointer input,
+// so presses reach the canvas beneath.
 class RenderedLayerItem : public QGraphicsObject {
     Q_OBJECT
 
@@ -55,7 +48,7 @@ public:
 
 private:
     QThreadPool filterQueue_; // the effects' filter work, never the render's own queue
-    AsyncLayerRenderer<RenderedLayerKey<BackdropSettings>> renderer_;
+    AsyncLayerRenderer<BackdropRenderKey> renderer_;
 };
 
 // Layer 3: the light overlay laid over the screenshot.
@@ -70,7 +63,7 @@ public:
     void waitForRender() override { renderer_.waitForRender(); }
 
 private:
-    AsyncLayerRenderer<RenderedLayerKey<OverlaySettings>> renderer_;
+    AsyncLayerRenderer<BackdropRenderKey> renderer_;
 };
 
 } // namespace lumadex

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/canvas/AsyncLayerRenderer.h"
 #include "model/MockupSettings.h"
+#include "render/AsyncLayerRenderer.h"
 #include "render/FrameView.h"
 
 #include <QGraphicsObject>

@@ -8,6 +8,7 @@
 #include "model/AnnotationFieldEquality.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lumadex {
 
@@ -118,6 +119,23 @@ void EditorAnnotationMode::replaceLayer(const QList<AnyAnnotation>& annotations)
         annotationVM_->replaceAllAnnotations(
             std::vector<AnyAnnotation>(annotations.begin(), annotations.end()));
     }
+}
+
+void EditorAnnotationMode::pickingStarted() {
+    layerWhenPickingStarted_ = listOf(annotationVM_->annotations());
+}
+
+void EditorAnnotationMode::pickingStopped() {
+    const std::optional<QList<AnyAnnotation>> before =
+        std::exchange(layerWhenPickingStarted_, std::nullopt);
+    // Only a change of the layer alone: an undo meanwhile changed both copies alike.
+    const std::vector<AnyAnnotation>& layer = annotationVM_->annotations();
+    if (!before || isAnnotationMode.get() || sameInEveryField(layer, *before) ||
+        sameInEveryField(layer, edit_.annotations.get())) {
+        return;
+    }
+    syncFromAnnotationVM();
+    saveState_();
 }
 
 } // namespace lumadex

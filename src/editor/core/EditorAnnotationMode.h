@@ -6,6 +6,7 @@
 #include <QList>
 #include <QUuid>
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -60,12 +61,21 @@ public:
     // field); an equal list keeps the view model's undo log.
     void replaceLayer(const QList<AnyAnnotation>& annotations);
 
+    // Colour picking runs outside the mode, yet a pick may recolour the layer's selection (the
+    // annotation toolbar's eyedropper). The layer is noted when picking starts; when picking
+    // stops outside the mode, a layer changed meanwhile becomes the editor's copy with one
+    // snapshot, so the colour is neither missing from the edit nor dropped when the mode starts
+    // again.
+    void pickingStarted();
+    void pickingStopped();
+
 private:
     EditorEdit& edit_;
     ColorPickerViewModel& colorPicker_;
     std::function<void()> saveState_;
     AnnotationViewModel* annotationVM_;
     ShortcutHintManager* shortcutHints_;
+    std::optional<QList<AnyAnnotation>> layerWhenPickingStarted_;
 };
 
 } // namespace lumadex

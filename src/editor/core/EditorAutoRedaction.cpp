@@ -2,7 +2,7 @@
 
 #include "editor/core/EditorAnnotationMode.h"
 #include "editor/core/EditorEdit.h"
-#include "ocr/OCRServiceProtocol.h"
+#include "ocr/OCRService.h"
 #include "platform/UserDefaults.h"
 #include "redaction/RedactionServiceProtocol.h"
 #include "redaction/StandardRedactionServices.h"
@@ -47,8 +47,9 @@ EditorAutoRedaction::EditorAutoRedaction(EditorEdit& edit, EditorAnnotationMode&
     : edit_(edit), annotationMode_(annotationMode), saveState_(std::move(saveState)),
       detectorFactory_(std::move(detectorFactory)), redactionFactory_(std::move(redactionFactory)) {
     if (!detectorFactory_) {
+        // The program's own recogniser (or, without its module, a service that says so).
         detectorFactory_ = [] {
-            return makeStandardSensitiveInfoDetector(std::make_shared<UnavailableOCRService>(),
+            return makeStandardSensitiveInfoDetector(OCRService::makeDefault(),
                                                      UserDefaults::standard());
         };
     }

@@ -189,7 +189,11 @@ void EditorViewModel::setupColorPickerCallbacks() {
         }
     };
     colorPickerVM_->onModeChanged = [self](bool picking) {
-        if (!self || !picking) {
+        if (!self) {
+            return;
+        }
+        if (!picking) {
+            self->annotationMode_.pickingStopped();
             return;
         }
         if (self->isAnnotationMode()) {
@@ -198,6 +202,7 @@ void EditorViewModel::setupColorPickerCallbacks() {
         if (self->isCropMode()) {
             self->cancelCropMode();
         }
+        self->annotationMode_.pickingStarted();
     };
     colorPickerVM_->onApplyToBackdrop = [self](const PickedColor& color) {
         if (self) {

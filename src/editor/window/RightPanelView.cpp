@@ -5,6 +5,7 @@
 #include "editor/core/PanelSummaries.h"
 #include "editor/watermark/WatermarkPanelView.h"
 #include "editor/window/BackdropSectionContent.h"
+#include "editor/window/ColorsSectionContent.h"
 #include "editor/window/FramesThemesContent.h"
 #include "editor/window/PanelMeasurements.h"
 #include "editor/window/ResponsiveCollapsiblePanelView.h"
@@ -68,6 +69,10 @@ RightPanelView::RightPanelView(EditorViewModel& viewModel, QWidget* parent)
             *layoutManager_, summary(section, viewModel),
             [this, section] { viewModel_.togglePanel(section); },
             [this, section] { return makeContent(section); }, column);
+        // Each header by its section's name ("editor.rightPanel.colors"), for tests and tools.
+        view->header()->setObjectName(
+            QStringLiteral("editor.rightPanel.%1")
+                .arg(QString::fromLatin1(rawValue(section).data(), rawValue(section).size())));
         sections_[section] = view;
         stack_->addWidget(view);
     }
@@ -124,6 +129,9 @@ QWidget* RightPanelView::makeContent(RightPanelSection section) {
     }
     if (section == RightPanelSection::mockup) {
         return makeMockupSectionContent(viewModel_);
+    }
+    if (section == RightPanelSection::colors) {
+        return makeColorsSectionContent(viewModel_);
     }
     return new QWidget;
 }

@@ -6,6 +6,7 @@
 #include "editor/annotation-toolbar/AnnotationCustomColorPicker.h"
 #include "editor/annotation-toolbar/CustomColorFields.h"
 #include "editor/annotation-toolbar/CustomColorMath.h"
+#include "editor/colors/ColorHistoryView.h"
 #include "editor/colors/ColorPickerViewModel.h"
 
 #include "ToolbarHarness.h"
@@ -213,6 +214,27 @@ TEST_F(ColorControlsTest, TheEyedropperAppliesOnePickAndHandsTheCallbackBack) {
     picker.onColorPicked(PickedColor(0.75, 0, 0, 1));
     EXPECT_EQ(vm.toolSettings().color, (CodableColor{0, 0.5, 1, 0.25}));
     EXPECT_EQ(editorReds, std::vector<double>{0.75});
+}
+
+TEST_F(ColorControlsTest, TheRecentStripShowsTheEyedroppersColoursOldestFirstAndApplies) {
+    ColorPickerViewModel picker;
+    auto button = std::make_unique<AnnotationColorPicker>(vm, &picker);
+    button->show();
+    click(button.get());
+    auto* strip = button->popover()->findChild<CompactColorHistoryView*>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isVisible()) << "no recent colours, no strip";
+    button->closePopover();
+
+    picker.setColorHistory({PickedColor(0, 0, 1, 1), PickedColor(0, 1, 0, 1)});
+    click(button.get());
+    strip = button->popover()->findChild<CompactColorHistoryView*>();
+    ASSERT_TRUE(strip->isVisible());
+    ASSERT_EQ(strip->swatches().size(), 2u);
+    EXPECT_EQ(strip->swatches()[0]->toolTip(), "#00FF00");
+    click(strip->swatches()[0]);
+    EXPECT_EQ(vm.toolSettings().color, (CodableColor{0, 1, 0, 1}));
+    EXPECT_FALSE(button->isPopoverShown());
 }
 
 TEST_F(ColorControlsTest, APickAfterTheEditorRemovedThePanelStillApplies) {

@@ -63,7 +63,7 @@ struct CountingRender {
             }
             QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
             out.fill(test::red);
-            return out;
+            return Layer::Patch{out, out.rect()};
         };
     }
 };
@@ -237,7 +237,7 @@ TEST(BlurredPreviewLayer, ARegionAtTheImagesEdgeShowsNothingOfTheScreenshotUnder
     auto* layer = new Layer([](const QImage& screenshot, const Layer::RenderRequest&) {
         QImage faded(screenshot.size(), QImage::Format_ARGB32_Premultiplied);
         faded.fill(QColor(255, 0, 0, 160)); // red, partly transparent
-        return faded;
+        return Layer::Patch{faded, faded.rect()};
     });
     layer->setInputs(image, {region(1, {0, 0, 40, 40})}, {0, 0, 200, 150}, false, {});
     QSignalSpy stored(layer, &Layer::renderStored);
@@ -262,6 +262,66 @@ TEST(BlurredPreviewLayer, MovingTheScreenshotRePlacesThePiecesWithoutARender) {
     EXPECT_EQ(counter.calls, 1);
     EXPECT_EQ(test::alphaBounds(test::renderItem(layer, {300, 200})), QRect(110, 10, 30, 20))
         << "exactly the mapped region, with hard edges";
+}
+
+// The worker renders only the patch its regions change; the patch is laid where those pixels
+// are shown: a screenshot at twice the density, drawn at half its pixel size and moved. A region
+// the patch does not reach shows nothing.
+TEST(BlurredPreviewLayer, ThePatchLandsOnItsPixelsWhereverTheScreenshotIsShown) {
+    QImage image = screenshot({400, 300});
+    image.setDevicePixelRatio(2); // 200 x 150 points
+    auto* layer = new Layer([](const QImage&, const Layer::RenderRequest&) {
+        QImage blue(80, 40, QImage::Format_ARGB32_Premultiplied);
+        blue.fill(Qt::blue);
+        return Layer::Patch{blue, QRect(100, 60, 80, 40)}; // points (50, 30, 40, 20)
+    });
+    layer->setInputs(image, {region(1, {50, 30, 40, 20}), region(2, {150, 100, 20, 20})},
+                     {10, 10, 200, 150}, false, {});
+    QSignalSpy stored(layer, &Layer::renderStored);
+    ASSERT_TRUE(stored.wait(10000));
+    const QImage shown = test::renderItem(layer, {300, 200});
+    EXPECT_EQ(test::alphaBounds(shown), QRect(60, 40, 40, 20));
+    EXPECT_EQ(shown.pixel(80, 50), qRgb(0, 0, 255));
+}
+
+// The real renderer's patch through the real layer, for a HiDPI screenshot shown one screenshot
+// pixel per canvas pixel somewhere else on the canvas: inside each region exactly the export's
+// pixels.
+TEST(BlurredPreviewLayer, TheRealPatchShowsTheExportsPixelsOnAHiDpiScreenshot) {
+    QImage image = screenshot({400, 300});
+    image.setDevicePixelRatio(2);
+    const QRectF inside(60, 40, 40, 30); // points
+    const QRectF pastTheEdge(180, 120, 40, 40);
+    const std::vector<BlurAnnotation> regions{region(1, inside),
+                                              region(2, pastTheEdge, BlurType::pixelate)};
+    auto* layer = new Layer();
+    const QRectF at(30, 20, 400, 300);
+    layer->setInputs(image, regions, at, false, {});
+    QSignalSpy stored(layer, &Layer::renderStored);
+    ASSERT_TRUE(stored.wait(10000));
+
+    const CanvasToImageMapping identity{{200, 150}, {0, 0, 200, 150}};
+    const QImage exported = BlurEffectRenderer::shared()
+                                .applyBlurs(Picture{image, {200, 150}}, regions, false, identity)
+                                .pixels;
+    const QImage canvas = canvasWith(layer, image, at, {460, 360});
+    int differing = 0;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const QPointF point((x + 0.5) / 2, (y + 0.5) / 2);
+            if (!inside.contains(point) && !pastTheEdge.contains(point)) {
+                continue;
+            }
+            const QRgb want = exported.pixel(x, y);
+            const QRgb got = canvas.pixel(x + 30, y + 20);
+            if (std::abs(qRed(got) - qRed(want)) > 3 || std::abs(qGreen(got) - qGreen(want)) > 3 ||
+                std::abs(qBlue(got) - qBlue(want)) > 3) {
+                ++differing;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(exported.pixel(160, 110), image.pixel(160, 110)) << "the region really is hidden";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "QtPrinters.h"
 
-#include "editor/canvas/AsyncLayerRenderer.h"
 #include "editor/canvas/CanvasOverlays.h"
 #include "editor/canvas/WatermarkOverlayItem.h"
 #include "editor/watermark/WatermarkService.h"
+#include "render/AsyncLayerRenderer.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -174,5 +174,48 @@ TEST_F(EditorAnnotationModeTest,
     EXPECT_EQ(editor->backdrop().type, BackdropType::gradient);
 }
 
+// The annotation toolbar's eyedropper: picking starts from annotation mode (which ends it), one
+// pick recolours the layer's selection and ends picking. The edit keeps that colour, as one undo
+// step, also when annotation mode starts again.
+TEST_F(EditorAnnotationModeTest, AColourPickedForTheSelectionOutsideTheModeStaysInTheEdit) {
+    auto editor = loadedEditor();
+    ColorPickerViewModel& picker = editor->colorPickerVM();
+    const AnyAnnotation placed = square(1);
+    editor->setAnnotations({placed});
+    editor->enterAnnotationMode(false);
+    editor->annotationVM().selectAnnotation(placed);
+    const auto colourOf = [](const auto& annotations) {
+        AnyAnnotation first = annotations.front();
+        return first.as<RectangleAnnotation>()->color;
+    };
+    const CodableColor green{0, 1, 0, 1};
+    picker.onColorPicked = [&](const PickedColor& color) {
+        editor->annotationVM().updateColor(
+            CodableColor{color.red(), color.green(), color.blue(), color.alpha()});
+        picker.stopColorPicking();
+    };
+    picker.startColorPicking();
+    ASSERT_FALSE(editor->isAnnotationMode());
+    const std::size_t steps = editor->historyManager().undoStack().size();
+    picker.setCurrentColor(PickedColor(0, 1, 0, 1));
+    ASSERT_TRUE(picker.handleClick());
+    EXPECT_FALSE(picker.isColorPickingMode());
+    EXPECT_EQ(colourOf(editor->annotations()), green) << "the edit took the picked colour";
+    EXPECT_EQ(editor->historyManager().undoStack().size(), steps + 1);
+
+    editor->undo();
+    EXPECT_EQ(colourOf(editor->annotations()), (CodableColor{1, 0, 0, 1}));
+    editor->redo();
+    editor->enterAnnotationMode(false);
+    EXPECT_EQ(colourOf(editor->annotationVM().annotations()), green) << "kept into the mode";
+    editor->exitAnnotationMode();
+
+    // A stretch of picking that recolours nothing takes no snapshot.
+    const std::size_t before = editor->historyManager().undoStack().size();
+    picker.startColorPicking();
+    picker.stopColorPicking();
+    EXPECT_EQ(editor->historyManager().undoStack().size(), before);
+}
+
 } // namespace
 } // namespace lumadex::test

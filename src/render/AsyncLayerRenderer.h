@@ -13,7 +13,8 @@
 
 namespace lumadex {
 
-// Renders one canvas layer's picture off the GUI thread, keyed by what the picture depends on.
+// Renders one layer's picture (a canvas layer, the backdrop render view) off the GUI thread,
+// keyed by what the picture depends on.
 // A request with the key of the render under way does nothing; one with the key of the picture
 // on screen drops the render under way; any other key starts a render on the layer's own serial
 // queue, and any render asked for before it is dropped: skipped if it has not started, its

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ocr/ApertiumModes.h"
+#include "ocr/OCRTranslationServiceProtocol.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <deque>
+#include <optional>
+
+class QProcess;
+
+namespace lumadex {
+
+// The `apertium` executable found on PATH; empty when there is none.
+QString installedApertiumProgram();
+
+struct ApertiumServiceOptions {
+    QString program = installedApertiumProgram(); // empty: apertium is not installed
+    int timeoutMilliseconds = 60000;
+};
+
+// Translation on this machine with apertium, run as a process with a fixed argument list (never
+// through a shell). The languages come from `apertium -l`, asked once per service; requests are
+// grouped by the language CLD2 detects, and each group with a mode for it and the target is one
+// `apertium -u -f txt <mode>` run, texts on stdin separated by blank lines. A run that fails,
+// crashes or takes longer than the time-out fails its unanswered requests.
+class ApertiumOCRTranslationService final : public QObject, public OCRTranslationServiceProtocol {
+    Q_OBJECT
+
+public:
+    using Options = ApertiumServiceOptions;
+
+    // `targetLanguageIdentifier` is where translations go; none for a service that only lists
+    // languages.
+    explicit ApertiumOCRTranslationService(std::optional<QString> targetLanguageIdentifier,
+                                           Options options = {});
+    ~ApertiumOCRTranslationService() override;
+
+    static QString installedProgram() { return installedApertiumProgram(); }
+    // The one diagnostic line shown when apertium is missing: the packages that bring it.
+    static QString installHint();
+
+    std::vector<TranslationLanguageOption> supportedLanguages() override;
+    void translate(std::vector<OCRTranslationRequest> requests, EventHandler onEvent,
+                   Finished finished) override;
+    void cancel() override;
+
+private:
+    // One step of a translation, done in order: a group for one apertium run, or requests that
+    // are answered without one.
+    struct Job {
+        enum class Kind { run, sameLanguage, unsupported } kind;
+        std::vector<OCRTranslationRequest> requests;
+        std::optional<ApertiumMode> mode;
+    };
+
+    const std::vector<ApertiumMode>& modes();
+    void failAll(const std::vector<OCRTranslationRequest>& requests, const QString& message);
+    Job jobFor(std::vector<OCRTranslationRequest> requests, const std::optional<QString>& source);
+    void runNextJob();
+    void startProcess(Job job);
+    void settleProcess(const std::optional<QString>& failure);
+    void finish(bool cancelled);
+
+    std::optional<QString> targetLanguageIdentifier_;
+    Options options_;
+    std::optional<std::vector<ApertiumMode>> modes_;
+
+    EventHandler onEvent_;
+    Finished finished_;
+    std::deque<Job> jobs_;
+    std::optional<Job> running_;
+    QPointer<QProcess> process_;
+    QTimer timeout_;
+};
+
+} // namespace lumadex
