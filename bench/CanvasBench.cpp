@@ -14,19 +14,15 @@
 //   BM_BackdropLayerRender/heavy    87 to 93 ms of process CPU time      (goal 150 ms)
 // The solid backdrop's time is a new 2624 x 1640 bitmap per render: a third page faults of the
 // fresh allocation, the rest clearing and then filling it.
+#include "BenchCanvas.h"
 #include "BenchStyles.h"
 #include "editor/annotation-views/BlurredScreenshotPreviewLayer.h"
 #include "editor/canvas/CanvasView.h"
 #include "editor/canvas/RenderedLayerItem.h"
-#include "editor/core/EditorViewModel.h"
-#include "platform/UserDefaults.h"
 
 #include <QApplication>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 using namespace lumadex;
 
@@ -38,22 +34,9 @@ QImage capture() {
     return image;
 }
 
-struct Canvas {
-    QTemporaryDir dir;
-    UserDefaults defaults{dir.filePath(QStringLiteral("defaults.ini"))};
-    std::shared_ptr<EditorViewModel> viewModel =
-        std::make_shared<EditorViewModel>(EditorServices{.userDefaults = &defaults});
-    std::unique_ptr<CanvasView> view;
-
-    explicit Canvas(const BackdropSettings& backdrop) {
-        viewModel->setScreenshot(capture());
-        viewModel->setBackdrop(backdrop);
-        view = std::make_unique<CanvasView>(viewModel, QSizeF(1400, 900));
-        view->resize(1400, 900);
-        view->show();
-        QApplication::processEvents();
-        view->waitForLayers();
-    }
+struct Canvas : bench::BenchCanvas {
+    explicit Canvas(const BackdropSettings& backdrop)
+        : BenchCanvas(capture(), QSizeF(1400, 900), backdrop) {}
 };
 
 void BM_CanvasRepaintCached(benchmark::State& state) {

@@ -3,26 +3,42 @@
 // annotations (20 brush strokes of 2,000 points, 10 blur regions, the rest shapes, arrows,
 // text boxes and markers). One drag step is a mouse move sent to the canvas, the view models
 // and the annotation layer answering it, and the repaint of the dirty region, all on the GUI
-// thread before the step ends. Counters give the median and the 95th percentile per step.
+// thread before the step ends: the window's update request is sent at once, so the painted
+// pixels are in the backing store when the step's time is taken. Counters give the median and
+// the 95th percentile per step and the area painted per step; a step that painted nothing, a
+// rectangle that did not follow the pointer or a brush that drew nothing makes the run an error.
 //   BM_DragStep/200     one move step of a rectangle among 200 annotations (goal: median 8 ms,
 //                       95th percentile 16 ms)
 //   BM_DragStep/500     the same with 500 annotations, culling on             (goal 8 ms)
 //   BM_BrushSample      one sample of a brush stroke being drawn               (goal 4 ms)
+//
+// Measured 14 Dec 2026, release build, load average 15 to 20 on the shared 8-core machine:
+// before this session's changes every step stroked the 20 brush strokes anew and built each
+// stroke's hit area (a disc and a band per point) several times per repaint: BM_DragStep/200
+// 159 ms median (248 ms at the 95th percentile), /500 184 ms (283 ms). With the hit area and
+// bounds kept until a stroke changes: 134 ms median (191 ms), /500 135 ms (193 ms); nearly the
+// whole viewport (1.1 of 1.3 megapixels) repaints at every step, because the alignment guides
+// item spans the canvas, so all strokes are stroked again. Tried and not kept: a device
+// coordinate cache on the stroke items gave 5.2 to 5.4 ms median (10 to 12.6 ms) on two cores,
+// but the highlighter, which multiplies with what lies below, lost its look. BM_BrushSample:
+// 0.73 to 0.84 ms median with that cache. On one core (taskset -c N) the run never ends: the
+// blur preview's worker, on the global thread pool, waits for the blur queue, whose raster
+// fills wait for a thread of that same pool.
+#include "BenchCanvas.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
-#include "editor/canvas/CanvasView.h"
-#include "editor/core/EditorViewModel.h"
-#include "platform/UserDefaults.h"
+#include "editor/canvas/CanvasHitTests.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <optional>
 #include <vector>
 
 using namespace lumadex;
@@ -46,7 +62,8 @@ QUuid idOf(int n) {
         QStringLiteral("B3E5C1D2-1A2B-4C3D-8E4F-%1").arg(n, 12, 10, QLatin1Char('0')));
 }
 
-// `count` annotations over the 1440 x 900 canvas: 20 strokes, 10 blur regions, the rest mixed.
+// `count` annotations over the 1440 x 900 canvas: 20 strokes, 10 blur regions, the rest mixed;
+// the last, the top one, is a rectangle (the one the drag moves).
 std::vector<AnyAnnotation> annotations(int count) {
     std::vector<AnyAnnotation> layer;
     const CodableColor red{1, 0, 0, 1};
@@ -67,7 +84,7 @@ std::vector<AnyAnnotation> annotations(int count) {
             region.id = idOf(n);
             region.bounds = QRectF(x, y, 120, 80);
             layer.push_back(region);
-        } else if (n % 4 == 0) {
+        } else if (n % 4 == 0 && n != count - 1) {
             ArrowAnnotation arrow;
             arrow.id = idOf(n);
             arrow.startPoint = QPointF(x, y);
@@ -75,14 +92,14 @@ std::vector<AnyAnnotation> annotations(int count) {
             arrow.color = red;
             arrow.strokeWidth = 4;
             layer.push_back(arrow);
-        } else if (n % 4 == 1) {
+        } else if (n % 4 == 1 && n != count - 1) {
             TextAnnotation text;
             text.id = idOf(n);
             text.bounds = QRectF(x, y, 150, 40);
             text.text = QStringLiteral("Note %1").arg(n);
             text.color = red;
             layer.push_back(text);
-        } else if (n % 4 == 2) {
+        } else if (n % 4 == 2 && n != count - 1) {
             NumberAnnotation marker;
             marker.id = idOf(n);
             marker.center = QPointF(x, y);
@@ -102,28 +119,53 @@ std::vector<AnyAnnotation> annotations(int count) {
     return layer;
 }
 
-struct Canvas {
-    QTemporaryDir dir;
-    UserDefaults defaults{dir.filePath(QStringLiteral("defaults.ini"))};
-    std::shared_ptr<EditorViewModel> viewModel =
-        std::make_shared<EditorViewModel>(EditorServices{.userDefaults = &defaults});
-    std::unique_ptr<CanvasView> view;
+// Counts the viewport's paint events and the area they cover, so that a step that painted
+// nothing shows instead of passing for a fast one.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    double pixels = 0;
 
-    explicit Canvas(int count) {
-        viewModel->setScreenshot(capture());
-        view = std::make_unique<CanvasView>(viewModel, QSizeF(1440, 900));
-        view->resize(1440, 900);
-        view->show();
-        QApplication::processEvents();
-        view->waitForLayers();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+                pixels += double(rect.width()) * rect.height();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct Canvas : bench::BenchCanvas {
+    PaintCounter painted;
+    int stepsWithoutPaint = 0;
+
+    explicit Canvas(int count) : BenchCanvas(capture(), QSizeF(1440, 900)) {
         // Annotation mode loads the edit's annotations: the layer is placed once it is on.
         viewModel->enterAnnotationMode(false);
         viewModel->annotationVM().replaceAllAnnotations(annotations(count));
         viewModel->syncAnnotationsFromAnnotationVM();
         QApplication::processEvents();
         view->waitForLayers();
+        view->viewport()->installEventFilter(&painted);
     }
 
+    // The first point of a 10-unit grid that lies on no annotation: a brush press there starts
+    // a stroke instead of taking the annotation under it.
+    QPointF emptyPoint() const {
+        const AnnotationViewModel& model = viewModel->annotationVM();
+        for (double y = 20; y < 900; y += 10) {
+            for (double x = 20; x < 1440; x += 10) {
+                if (!canvashits::annotationAtPoint(model.annotations(), {x, y},
+                                                   view->canvasToImageMapping())) {
+                    return {x, y};
+                }
+            }
+        }
+        return {};
+    }
     QPointF viewportAt(QPointF canvasPoint) const {
         const QPointF content = canvasPoint / view->canvasUnitsPerPoint();
         return view->viewportTransform().map(view->contentItem()->mapToScene(content));
@@ -135,21 +177,34 @@ struct Canvas {
                           Qt::NoModifier);
         QApplication::sendEvent(view->viewport(), &event);
     }
-    // The event, then the queued scene update and the repaint it asks for.
+    // The event; then the scene's queued handling of its changed items, which marks the
+    // viewport's dirty region; then the window's update request, which paints that region into
+    // the backing store and flushes it. Left alone, the request waits for the platform's next
+    // frame, after the step would have ended.
     double timedStep(QEvent::Type type, QPointF canvasPoint, Qt::MouseButtons buttons) {
+        const int paintsBefore = painted.paints;
         QElapsedTimer timer;
         timer.start();
         send(type, canvasPoint, buttons);
-        QApplication::processEvents();
-        QApplication::processEvents();
-        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        QCoreApplication::sendPostedEvents();
+        QEvent updateRequest(QEvent::UpdateRequest);
+        QApplication::sendEvent(view->window(), &updateRequest);
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        stepsWithoutPaint += painted.paints == paintsBefore;
+        return ms;
     }
 };
 
-void report(benchmark::State& state, std::vector<double> times) {
+// The median and 95th percentile per step, and the painted area per step; a step that painted
+// nothing timed no repaint, and makes the run an error.
+void report(benchmark::State& state, const Canvas& canvas, std::vector<double> times) {
     if (times.empty()) {
         return;
     }
+    if (canvas.stepsWithoutPaint > 0) {
+        state.SkipWithError("a step painted nothing");
+    }
+    state.counters["painted_kpx"] = canvas.painted.pixels / 1000 / double(times.size());
     std::sort(times.begin(), times.end());
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["p95_ms"] = times[std::min(times.size() - 1, times.size() * 95 / 100)];
@@ -158,28 +213,31 @@ void report(benchmark::State& state, std::vector<double> times) {
 void BM_DragStep(benchmark::State& state) {
     Canvas canvas(static_cast<int>(state.range(0)));
     canvas.viewModel->annotationVM().selectTool(AnnotationTool::select);
-    // A rectangle of the mixed part of the layer, pressed at its centre.
-    const QPointF start = canvas.viewModel->annotationVM().annotations()[31].bounds().center();
+    // The top rectangle, pressed at its centre.
+    const AnyAnnotation target = canvas.viewModel->annotationVM().annotations().back();
+    const QPointF start = target.bounds().center();
     canvas.send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     QApplication::processEvents();
     std::vector<double> times;
+    QPointF pointer = start;
     int step = 0;
     for (auto _ : state) {
-        const double dx = 60 * std::sin(step * 0.2);
-        const double dy = 40 * std::cos(step * 0.15);
+        pointer = start + QPointF(60 * std::sin(step * 0.2), 40 * std::cos(step * 0.15));
         ++step;
-        const double ms =
-            canvas.timedStep(QEvent::MouseMove, start + QPointF(dx, dy), Qt::LeftButton);
+        const double ms = canvas.timedStep(QEvent::MouseMove, pointer, Qt::LeftButton);
         state.SetIterationTime(ms / 1000);
         times.push_back(ms);
     }
-    // A step that moved nothing measured nothing: say so.
-    const bool moved = canvas.viewModel->annotationVM().isDraggingAnnotation();
-    canvas.send(QEvent::MouseButtonRelease, start, Qt::NoButton);
-    if (!moved) {
-        state.SkipWithError("the press did not start a move");
+    // A rectangle left behind by the pointer timed no move: say so.
+    const std::optional<AnyAnnotation>& moved =
+        canvas.viewModel->annotationVM().selectedAnnotation();
+    const bool followed = moved && moved->id() == target.id() &&
+                          QLineF(moved->bounds().center(), pointer).length() < 0.5;
+    canvas.send(QEvent::MouseButtonRelease, pointer, Qt::NoButton);
+    if (!followed) {
+        state.SkipWithError("the rectangle did not follow the pointer");
     }
-    report(state, std::move(times));
+    report(state, canvas, std::move(times));
 }
 BENCHMARK(BM_DragStep)
     ->Arg(200)
@@ -191,7 +249,7 @@ BENCHMARK(BM_DragStep)
 void BM_BrushSample(benchmark::State& state) {
     Canvas canvas(200);
     canvas.viewModel->annotationVM().selectTool(AnnotationTool::brush);
-    const QPointF start(300, 450);
+    const QPointF start = canvas.emptyPoint();
     canvas.send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     QApplication::processEvents();
     std::vector<double> times;
@@ -203,8 +261,14 @@ void BM_BrushSample(benchmark::State& state) {
         state.SetIterationTime(ms / 1000);
         times.push_back(ms);
     }
+    // Samples that drew no stroke timed no drawing: say so.
+    const bool drew = canvas.viewModel->annotationVM().isDrawing() &&
+                      canvas.viewModel->annotationVM().currentDrawingPoints().size() > times.size();
     canvas.send(QEvent::MouseButtonRelease, start, Qt::NoButton);
-    report(state, std::move(times));
+    if (!drew) {
+        state.SkipWithError("the press did not start a stroke");
+    }
+    report(state, canvas, std::move(times));
 }
 BENCHMARK(BM_BrushSample)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -22,7 +22,7 @@ inline constexpr double thumbnailMaxDimension = 400;
 // The image as PNG data; the error when it cannot be encoded.
 std::expected<QByteArray, QString> encodePNG(const QImage& image);
 
-// Writes the image as PNG, replacing the file whole or not at all (QSaveFile). The error is
+// Writes the image as PNG, replacing the file whole or not at all. The error is
 // the system's reason, "No space left on device" and the like.
 std::expected<void, QString> writePNG(const QImage& image, const QString& path);
 

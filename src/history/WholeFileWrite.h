@@ -6,9 +6,9 @@
 
 namespace lumadex {
 
-// Replaces the file at `path` with `bytes`, whole or not at all, and returns the system's
-// reason on failure. Unbuffered, so that a short write (a full disk, a file-size limit) is
-// seen: a buffered QSaveFile can commit a truncated file when its flush writes only part.
+// Replaces the file at `path` with `bytes`, whole or not at all, through the renderer's file
+// writer, and returns the system's reason on failure ("No space left on device"), which the
+// history shows beside its own messages.
 std::expected<void, QString> writeWholeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace lumadex

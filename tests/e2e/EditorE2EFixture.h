@@ -3,6 +3,7 @@
 // The editor's end-to-end fixture: the real program (the probe build, which tells where its
 // widgets are) on a private X server with a window manager, a scene to capture, and the
 // helpers that capture it, find the canvas, click, drag and export through the save dialog.
+#include "ProgramWidgets.h"
 #include "RunningProgram.h"
 
 #include <QDeadlineTimer>
@@ -34,11 +35,6 @@ inline QString colourText(QRgb c) {
     return QColor(c).name();
 }
 
-inline QRect parseRect(const QStringList& fields, int from = 0) {
-    return QRect(fields.value(from).toInt(), fields.value(from + 1).toInt(),
-                 fields.value(from + 2).toInt(), fields.value(from + 3).toInt());
-}
-
 // Where the editor shows its canvas, and how screen points map to export pixels.
 struct CanvasGeometry {
     QRect onScreen;
@@ -53,19 +49,7 @@ struct CanvasGeometry {
 
 class EditorE2E : public ::testing::Test {
 protected:
-    EditorE2E() : program_(options()) {}
-
-    ProgramOptions options() {
-        ProgramOptions o;
-        o.program = QStringLiteral(LUMADEX_EDITOR_PROBE);
-        o.windowManager = QStringLiteral("jwm");
-        o.readsAnswers = true;
-        o.settingsJson =
-            QStringLiteral(R"({"confirmBeforeEditing":false,"defaultExportFormat":"png",)"
-                           R"("defaultSavePath":"%1"})")
-                .arg(exports_.path());
-        return o;
-    }
+    EditorE2E() : program_(editorProbeOptions(LUMADEX_EDITOR_PROBE, exports_.path())) {}
 
     void xdotool(const QStringList& args) { program_.xdotool(args); }
 
@@ -79,9 +63,7 @@ protected:
         return CanvasGeometry{parseRect(f), QSize(f[4].toInt(), f[5].toInt()), f[6].toDouble()};
     }
 
-    void click(QPoint p) {
-        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
-    }
+    void click(QPoint p) { lumadex::test::click(program_, p); }
     void key(const QString& keys) { xdotool({"key", keys}); }
 
     void drag(QPoint from, QPoint to) {
@@ -223,44 +205,14 @@ protected:
 
     // Exports through the options sheet and the save dialog; returns the decoded file.
     QImage exportTo(const QString& name) {
-        const std::optional<QRect> button = widget(QStringLiteral("editor.export"));
-        if (!button) {
-            ADD_FAILURE() << "no export button";
-            return {};
-        }
-        click(button->center());
-        if (!widget(QStringLiteral("editor.exportOptions"))) {
-            ADD_FAILURE() << "the export options sheet did not open";
-            return {};
-        }
-        key(QStringLiteral("ctrl+Return"));
-        // The save dialog proposes a fresh name in the default folder; its Save button (the
-        // first of its button box) takes it. Clicked, because keys typed into the dialog's name
-        // field under this bare X server are lost to its completer's popup now and then.
-        const std::optional<QRect> buttons = widget(QStringLiteral("buttonBox"));
-        if (!buttons) {
-            ADD_FAILURE() << "the save dialog did not open";
-            return {};
-        }
-        const QStringList before = QDir(exports_.path()).entryList({"*.png"}, QDir::Files);
-        click(QPoint(buttons->center().x(), buttons->top() + 12));
-        QString path;
-        const bool written = waitFor(
-            [&] {
-                for (const QString& file :
-                     QDir(exports_.path()).entryList({"*.png"}, QDir::Files)) {
-                    QImageReader reader(exports_.filePath(file));
-                    if (!before.contains(file) && reader.format() == "png" &&
-                        !reader.read().isNull()) {
-                        path = exports_.filePath(name);
-                        return QFile::rename(exports_.filePath(file), path);
-                    }
-                }
-                return false;
-            },
-            20000);
+        const auto written = exportThroughSaveDialog(program_, exports_.path());
         if (!written) {
-            ADD_FAILURE() << "no new PNG in " << exports_.path().toStdString();
+            ADD_FAILURE() << written.error().toStdString();
+            return {};
+        }
+        const QString path = exports_.filePath(name);
+        if (!QFile::rename(*written, path)) {
+            ADD_FAILURE() << "could not rename " << written->toStdString();
             return {};
         }
         return QImage(path).convertToFormat(QImage::Format_ARGB32);

@@ -29,7 +29,16 @@ QRectF BrushAnnotationView::selectionOutline() const {
 }
 
 QPainterPath BrushAnnotationView::hitArea() const {
-    return BrushHitTestShape{annotation().points, lineHitWidth(annotation().strokeWidth)}.path();
+    if (!hitArea_) {
+        hitArea_ =
+            BrushHitTestShape{annotation().points, lineHitWidth(annotation().strokeWidth)}.path();
+    }
+    return *hitArea_;
+}
+
+void BrushAnnotationView::rebuilt() {
+    hitArea_.reset();
+    boundingRect_.reset();
 }
 
 void BrushAnnotationView::populateContextMenu(QMenu& menu) const {
@@ -37,9 +46,13 @@ void BrushAnnotationView::populateContextMenu(QMenu& menu) const {
 }
 
 QRectF BrushAnnotationView::boundingRect() const {
-    const double reach = selectionOutlineWidth / 2 + 1;
-    return strokeOf(annotation()).paintedBounds() |
-           selectionOutline().adjusted(-reach, -reach, reach, reach) | hitArea().boundingRect();
+    if (!boundingRect_) {
+        const double reach = selectionOutlineWidth / 2 + 1;
+        boundingRect_ = strokeOf(annotation()).paintedBounds() |
+                        selectionOutline().adjusted(-reach, -reach, reach, reach) |
+                        hitArea().boundingRect();
+    }
+    return *boundingRect_;
 }
 
 void BrushAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {

@@ -4,6 +4,8 @@
 #include "editor/annotation-views/PlacedAnnotationView.h"
 #include "model/Annotations.h"
 
+#include <optional>
+
 namespace lumadex {
 
 // A placed brush or highlighter stroke, smoothed through the midpoints of its points, with a
@@ -21,6 +23,15 @@ public:
     void populateContextMenu(QMenu& menu) const override;
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void rebuilt() override;
+
+private:
+    // A stroke's hit area is a disc and a band per point: the scene asks for it and for the
+    // bounds several times per repaint, so both are kept until the stroke changes.
+    mutable std::optional<QPainterPath> hitArea_;
+    mutable std::optional<QRectF> boundingRect_;
 };
 
 // The stroke being drawn with the brush or the highlighter, at 0.8 of its finished look (a

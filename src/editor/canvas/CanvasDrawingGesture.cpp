@@ -93,9 +93,12 @@ void CanvasDrawingGesture::handleAnnotationDragChanged(const CanvasGestureValue&
     const QPointF current = value.location * scale;
     const QSizeF translation = value.translation * scale;
 
-    if (model.isResizingViaControlPoint() ||
-        canvashits::isPointOnSelectionHandle(model.selectedAnnotation(), start, context.mapping,
-                                             scale) ||
+    // A handle wins at the press only: a move under way keeps following the pointer when a
+    // handle of the moved annotation passes under the point where the press was.
+    const bool isPressOnHandle = !model.isDraggingAnnotation() &&
+                                 canvashits::isPointOnSelectionHandle(
+                                     model.selectedAnnotation(), start, context.mapping, scale);
+    if (model.isResizingViaControlPoint() || isPressOnHandle ||
         model.numberEditingState().isEditing) {
         return;
     }

@@ -17,6 +17,7 @@
 #include "editor/colors/ColorPickerViewModel.h"
 #include "editor/core/EditorViewModel.h"
 #include "editor/watermark/WatermarkViewModel.h"
+#include "model/CanvasSizing.h"
 #include "ocr/OCRViewModel.h"
 #include "render/FramedScreenshot.h"
 
@@ -257,8 +258,10 @@ void CanvasView::syncCanvasSizeWithScreenshot() {
     if (image.isNull()) {
         return;
     }
-    const QSizeF size = image.deviceIndependentSize();
+    // The canvas that goes with the screenshot keeps the edit's aspect ratio: an edit reopened
+    // from the history shows its stored canvas, not one cut down to the screenshot.
     CanvasState canvas = viewModel_->canvasState();
+    const QSizeF size = canvasSizeFor(image.deviceIndependentSize(), canvas.aspectRatio);
     if (canvas.canvasSize != size) {
         canvas.canvasSize = size;
         viewModel_->setCanvasState(std::move(canvas)); // no undo snapshot

@@ -34,7 +34,7 @@ class WatermarkOverlayItem;
 // not opaque.
 //
 // Everything it shows comes from the editor view model; it never writes the transform, and it
-// writes the canvas size only to follow a screenshot of another size
+// writes the canvas size only to follow a screenshot of another size, at the edit's aspect ratio
 // (syncCanvasSizeWithScreenshot). It hands the canvas-to-image mapping to the annotation engine
 // whenever the canvas size or the screenshot's place changes. The backdrop and light overlay are
 // rendered off the GUI thread; the last finished picture stays on screen until the next

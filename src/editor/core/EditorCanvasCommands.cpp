@@ -5,6 +5,7 @@
 #include "editor/core/EditorAnnotationMode.h"
 #include "editor/core/EditorCropMode.h"
 #include "editor/core/EditorEdit.h"
+#include "model/CanvasSizing.h"
 #include "model/CanvasToImageMapping.h"
 #include "render/CanvasRenderGeometry.h"
 
@@ -46,15 +47,10 @@ void EditorCanvasCommands::setAspectRatio(const AspectRatio& aspectRatio) {
     edit_.canvasState.change([&](CanvasState& canvas) { canvas.aspectRatio = aspectRatio; });
     const QImage& screenshot = edit_.screenshot.get();
     const std::optional<double> ratio = aspectRatio.ratio;
-    // A zero, negative or endless ratio would ask for an endless canvas: it reads as "Auto".
+    // A zero, negative or endless ratio would ask for an endless canvas: it reads as "Auto",
+    // and the canvas keeps its size.
     if (ratio && std::isfinite(*ratio) && *ratio > 0 && !screenshot.isNull()) {
-        const QSizeF image = screenshot.deviceIndependentSize();
-        const double w = image.width();
-        const double h = image.height();
-        QSizeF size(w, h);
-        if (w > 0 && h > 0) {
-            size = w / h > *ratio ? QSizeF(w, w / *ratio) : QSizeF(h * *ratio, h);
-        }
+        const QSizeF size = canvasSizeFor(screenshot.deviceIndependentSize(), aspectRatio);
         edit_.canvasState.change([&](CanvasState& canvas) { canvas.canvasSize = size; });
     }
     host_.saveState();

@@ -160,6 +160,19 @@ TEST(BrushAnnotationView, TheSelectionOutlineStandsFourOutsideThePoints) {
     EXPECT_EQ(stroke.selectionOutline(), QRectF(6, 16, 48, 18));
 }
 
+// The view keeps its hit area and bounds between repaints: a rebuild with the stroke moved
+// must leave neither at the old place.
+TEST(BrushAnnotationView, ARebuiltStrokeIsHitAndBoundedWhereItNowLies) {
+    BrushAnnotationView view(strokeThrough({{10, 20}, {50, 20}}, 4), false, {});
+    ASSERT_TRUE(view.contains(QPointF(30, 20)));
+    ASSERT_TRUE(view.boundingRect().contains(QPointF(30, 20)));
+    view.rebuild(strokeThrough({{10, 80}, {50, 80}}, 4), false, {});
+    EXPECT_TRUE(view.contains(QPointF(30, 80)));
+    EXPECT_FALSE(view.contains(QPointF(30, 20)));
+    EXPECT_TRUE(view.boundingRect().contains(QPointF(30, 80)));
+    EXPECT_FALSE(view.boundingRect().contains(QPointF(30, 20)));
+}
+
 TEST(BrushDrawingPreview, ShowsTheStrokeAtFourFifths) {
     const QImage image = renderItem(
         new BrushDrawingPreview({{50, 50}, {150, 50}}, QColor(255, 0, 0), 10, false), {200, 100});

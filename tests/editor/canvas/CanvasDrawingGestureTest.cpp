@@ -119,6 +119,23 @@ TEST_F(CanvasDrawingGestureTest, APressOnAHandleOfTheSelectionLeavesTheCanvasOut
     EXPECT_EQ(boundsOf(1), QRectF(100, 100, 100, 80));
 }
 
+// Pressed at the centre and moved down by half its height, the rectangle's top handle lies under
+// the press point: the move goes on all the same.
+TEST_F(CanvasDrawingGestureTest, AMoveGoesOnWhenAHandleOfTheMovedAnnotationPassesUnderThePress) {
+    for (AnnotationTool tool : {AnnotationTool::select, AnnotationTool::rectangle}) {
+        place({rectangleAt(1, {100, 100, 90, 60})});
+        enterMode(tool);
+        press({145, 130});
+        moveTo({145, 160});
+        EXPECT_EQ(boundsOf(1), QRectF(100, 130, 90, 60)) << rawValue(tool);
+        moveTo({160, 200});
+        EXPECT_EQ(boundsOf(1), QRectF(115, 170, 90, 60)) << rawValue(tool);
+        release({160, 200});
+        EXPECT_EQ(boundsOf(1), QRectF(115, 170, 90, 60)) << rawValue(tool);
+        EXPECT_EQ(model().annotations().size(), 1U) << rawValue(tool);
+    }
+}
+
 TEST_F(CanvasDrawingGestureTest, ASelectClickOnEmptyCanvasLeavesNothingSelected) {
     place({rectangleAt(1, {100, 100, 60, 40}), rectangleAt(2, {200, 100, 60, 40})});
     enterMode(AnnotationTool::select);

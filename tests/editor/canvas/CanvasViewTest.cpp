@@ -37,6 +37,21 @@ TEST_F(CanvasViewTest, ANewScreenshotOfAnotherSizeSetsTheCanvasSizeOnceAndRefits
     EXPECT_EQ(canvasChanges.count(), 1) << "same size, or no screenshot: nothing is written";
 }
 
+// An edit reopened from the history arrives with its canvas at an aspect ratio: the canvas keeps
+// it, and a screenshot of another size gets a canvas at the same ratio.
+TEST_F(CanvasViewTest, TheCanvasFollowingTheScreenshotKeepsTheAspectRatio) {
+    CanvasState stored = viewModel->canvasState();
+    stored.aspectRatio = AspectRatio{QStringLiteral("1:1"), 1};
+    stored.canvasSize = QSizeF(1600, 1600);
+    viewModel->setCanvasState(stored);
+    viewModel->setScreenshot(solidImage({1600, 900}, Qt::red));
+    makeView({1000, 800});
+    EXPECT_EQ(viewModel->canvasState().canvasSize, QSizeF(1600, 1600));
+
+    viewModel->setScreenshot(solidImage({400, 800}, Qt::red));
+    EXPECT_EQ(viewModel->canvasState().canvasSize, QSizeF(800, 800));
+}
+
 TEST_F(CanvasViewTest, ResizingDuringAMoveOrResizeRefitsOnlyOnRelease) {
     viewModel->setScreenshot(solidImage({1920, 1080}, Qt::red));
     makeView({1000, 800});
