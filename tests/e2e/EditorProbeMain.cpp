@@ -7,15 +7,23 @@
 // "redaction" answers with the current editor's redaction state: "scanning" or "idle", the blur
 // annotations' bounds in image points ("x y w h" each, after their count). (Its messages are
 // gone as soon as the editor shows them.) Every click and key of the tests is real X11 input;
-// the probe only tells where things are. Never installed.
+// the probe only tells where things are. "text <name>" answers with what that widget shows;
+// "open-document" opens the editor on a short English document, as if it had been captured.
+// Never installed.
 #include "app/EditorWindowCoordinator.h"
 #include "app/LumadexMain.h"
 #include "editor/canvas/CanvasView.h"
 #include "editor/core/EditorViewModel.h"
+#include "ocr/OCRTextColumn.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cstdio>
@@ -35,6 +43,47 @@ QWidget* visibleWidgetNamed(const QString& name) {
         }
     }
     return nullptr;
+}
+
+// A short English document: four sentences of large dark text on white, small enough for the
+// recogniser to read within its time-out on a loaded machine.
+QImage englishDocument() {
+    const char* sentences[] = {"The cat sleeps on the red car.", "My house is very big and old.",
+                               "We eat bread every morning.", "The weather is good today."};
+    QImage image(1000, 320, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(28);
+    painter.setFont(font);
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    int y = 70;
+    for (const char* sentence : sentences) {
+        painter.drawText(60, y, QString::fromLatin1(sentence));
+        y += 64;
+    }
+    return image;
+}
+
+// What a widget shows as text, on one line (line feeds as "\n").
+QString shownText(QWidget* widget) {
+    QString text;
+    if (auto* column = qobject_cast<lumadex::OCRTextColumn*>(widget)) {
+        text = column->text();
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        text = combo->currentText();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        text = button->text() + (button->isEnabled() ? "" : " (disabled)");
+    } else {
+        QStringList labels;
+        for (QLabel* label : widget->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                labels.append(label->text());
+            }
+        }
+        text = labels.join(u' ');
+    }
+    return text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
 }
 
 QString rectText(const QRect& rect) {
@@ -73,6 +122,17 @@ QString answer(const QString& question) {
     }
     if (question == QLatin1String("redaction")) {
         return redactionState();
+    }
+    if (question == QLatin1String("open-document")) {
+        const QImage image = englishDocument();
+        lumadex::EditorWindowCoordinator::shared().openEditor({lumadex::Picture::fromPixels(image),
+                                                               QRectF(QPointF(0, 0), image.size()),
+                                                               QDateTime::currentDateTime()});
+        return QStringLiteral("ok");
+    }
+    if (question.startsWith(QLatin1String("text "))) {
+        QWidget* widget = visibleWidgetNamed(question.mid(5));
+        return widget ? shownText(widget) : QStringLiteral("none");
     }
     if (question == QLatin1String("canvas-geometry")) {
         auto* canvas =
