@@ -7,7 +7,9 @@
 
 #include <QFutureWatcher>
 #include <QPainter>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 namespace lumadex {
 
@@ -24,6 +26,17 @@ BlurredScreenshotPreviewLayer::renderBlurred(const QImage& screenshot,
         return {};
     }
     return {std::move(patch->pixels), patch->area};
+}
+
+QThreadPool& BlurredScreenshotPreviewLayer::workers() {
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setObjectName(QStringLiteral("com.lumadex.blurpreview"));
+        // A stale preview may still be rendering while the newest one starts.
+        p->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+        return p;
+    }();
+    return *pool;
 }
 
 BlurredScreenshotPreviewLayer::BlurredScreenshotPreviewLayer(Render render, QGraphicsItem* parent)
@@ -110,9 +123,10 @@ void BlurredScreenshotPreviewLayer::launch(quint64 generation) {
                 update();
                 emit renderStored();
             });
-    watcher->setFuture(QtConcurrent::run([render = render_, image = image_, request = current_] {
-        return previewPatch(render, image, request);
-    }));
+    watcher->setFuture(
+        QtConcurrent::run(&workers(), [render = render_, image = image_, request = current_] {
+            return previewPatch(render, image, request);
+        }));
 }
 
 bool BlurredScreenshotPreviewLayer::showsPreview() const {

@@ -6,6 +6,7 @@
 #include <QGraphicsObject>
 #include <QImage>
 #include <QRect>
+#include <QThreadPool>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -55,6 +56,11 @@ public:
     // shows anything (see the source).
     static Patch previewPatch(const Render& render, const QImage& screenshot,
                               const RenderRequest& request);
+
+    // The previews' own worker. Not Qt's global pool: a preview waits there for the blur
+    // renderer's queue, whose image work may need a global-pool thread, and on a machine with
+    // one or two cores every such thread could be a waiting preview.
+    static QThreadPool& workers();
 
     explicit BlurredScreenshotPreviewLayer(Render render = renderBlurred,
                                            QGraphicsItem* parent = nullptr);

@@ -71,7 +71,7 @@ struct CountingRender {
 // Lets the queued start run and every worker finish, then delivers their results.
 void settle() {
     QCoreApplication::processEvents();
-    QThreadPool::globalInstance()->waitForDone();
+    Layer::workers().waitForDone();
     QCoreApplication::processEvents();
 }
 
@@ -190,6 +190,26 @@ QImage canvasWith(Layer* layer, const QImage& image, QRectF at, QSize size) {
     auto* shown = new QGraphicsPixmapItem(QPixmap::fromImage(image));
     shown->setPos(at.topLeft());
     return test::renderItems({shown, layer}, size);
+}
+
+// On one core Qt's shared pool has a single thread. A preview must not wait in it for the blur
+// renderer, whose own image work may need that thread (a wide blur runs at reduced size).
+TEST(BlurredPreviewLayer, APreviewFinishesWhenQtsSharedPoolHasOneThread) {
+    QThreadPool& shared = *QThreadPool::globalInstance();
+    const int threads = shared.maxThreadCount();
+    shared.setMaxThreadCount(1);
+    const QImage image = screenshot({2400, 1600});
+    auto* layer = new Layer();
+    layer->setInputs(image, {region(1, {100, 100, 2000, 1300}, BlurType::gaussian, 1.0)},
+                     {0, 0, 2400, 1600}, false, {});
+    QSignalSpy stored(layer, &Layer::renderStored);
+    const bool finished = stored.wait(30000);
+    shared.setMaxThreadCount(threads); // lets a stuck preview go on, so the suite ends either way
+    EXPECT_TRUE(finished) << "the preview waited for a thread it held itself";
+    if (!finished) {
+        stored.wait(30000);
+    }
+    delete layer;
 }
 
 TEST(BlurredPreviewLayer, InsideTheRegionsTheCanvasShowsTheExportsPixels) {
