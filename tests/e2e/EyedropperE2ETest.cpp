@@ -226,8 +226,7 @@ TEST_F(EyedropperE2E, PicksWhatTheCanvasShowsAtEveryZoomAndTurn) {
     expectPick(zoomed.center(), QStringLiteral("#EE8822"));
     const QByteArray history = storedHistory();
     ASSERT_TRUE(clickWidget(QStringLiteral("editor.export")));
-    const std::optional<QRect> sheet =
-        program_.widget(QStringLiteral("editor.exportOptions"));
+    const std::optional<QRect> sheet = program_.widget(QStringLiteral("editor.exportOptions"));
     ASSERT_TRUE(sheet) << "the export sheet did not open";
     const QPoint inSheet(sheet->left() + 3, sheet->center().y());
     EXPECT_TRUE(canvas().contains(inSheet)) << "the sheet does not lie over the canvas";
