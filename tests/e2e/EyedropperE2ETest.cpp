@@ -105,11 +105,7 @@ protected:
         if (!fixture().save(path)) {
             return false;
         }
-        const auto programUp = [&] {
-            return !run(program_.x.environment(), "xdotool", {"search", "--class", "lumadex"})
-                        .isEmpty();
-        };
-        if (!waitFor(programUp, 60000)) {
+        if (!program_.waitForAWindow()) {
             return false;
         }
         run(program_.x.environment(), "xclip",

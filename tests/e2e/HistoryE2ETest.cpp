@@ -83,11 +83,7 @@ protected:
 
     // Ctrl+Alt+H, then the first cell of the grid once it shows: a point inside its picture.
     std::optional<QPoint> openHistoryAtFirstCell() {
-        const auto programUp = [&] {
-            return !test::run(program_.x.environment(), "xdotool", {"search", "--class", "lumadex"})
-                        .isEmpty();
-        };
-        if (!waitFor(programUp, 60000)) {
+        if (!program_.waitForAWindow()) {
             ADD_FAILURE() << "the program showed no window";
             return std::nullopt;
         }

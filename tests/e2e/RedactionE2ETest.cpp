@@ -81,45 +81,22 @@ protected:
         }
         texts_ = readLayout(layoutFile);
 
-        const auto programUp = [&] {
-            return !lumadex::test::run(program.x.environment(), "xdotool",
-                                       {"search", "--class", "lumadex"})
-                        .isEmpty();
-        };
-        if (!waitFor(programUp, 60000)) {
+        if (!program.waitForAWindow()) {
             ADD_FAILURE() << "the program showed no window";
             return false;
         }
-        for (QDeadlineTimer deadline(30000); !deadline.hasExpired();) {
-            program.xdotool({"key", "ctrl+alt+a"});
-            if (waitFor([&] { return program.fullScreenOverlayShown(); }, 2000)) {
-                break;
-            }
-        }
-        if (!program.fullScreenOverlayShown()) {
+        if (!program.showRegionOverlay()) {
             ADD_FAILURE() << "the hot key showed no overlay";
             return false;
         }
         QThread::msleep(800);
-        drag(selection_.topLeft(), selection_.bottomRight());
+        program.drag(selection_.topLeft(), selection_.bottomRight());
         if (!waitFor([&] { return program.windowNamed(QStringLiteral("Lumadex Editor")); },
                      30000)) {
             ADD_FAILURE() << "the editor did not open";
             return false;
         }
         return true;
-    }
-
-    // A drag in twelve pointer steps, as a hand moves.
-    void drag(QPoint from, QPoint to) {
-        program_->xdotool(
-            {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
-        for (int step = 1; step <= 12; ++step) {
-            const QPoint p = from + (to - from) * step / 12;
-            program_->xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-            QThread::msleep(15);
-        }
-        program_->xdotool({"mouseup", "1"});
     }
 
     static std::vector<Text> readLayout(const QString& path) {

@@ -70,11 +70,7 @@ struct Session {
 
     // Opens the editor on the document and starts the recognition with the OCR button.
     bool scanDocument() {
-        const auto up = [&] {
-            return !run(program.x.environment(), "xdotool", {"search", "--class", "lumadex"})
-                        .isEmpty();
-        };
-        if (!waitFor(up, 60000)) {
+        if (!program.waitForAWindow()) {
             ADD_FAILURE() << "the program showed no window";
             return false;
         }
