@@ -1,5 +1,7 @@
 #include "recording/encoder/FfmpegMovieWriter.h"
 
+#include "recording/encoder/VideoFrameConverter.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -9,7 +11,6 @@ extern "C" {
 #include <libavutil/audio_fifo.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
 }
 
 namespace lumadex {
@@ -86,9 +87,11 @@ bool FfmpegMovieWriter::openVideoEncoder() {
     av_opt_set(video_->priv_data, "profile", "high", 0);
     // A frame forced to be a keyframe becomes an IDR frame, where a fragment can begin.
     av_opt_set(video_->priv_data, "forced-idr", "1", 0);
-    // Threads that split each frame add no delay, where one frame per thread would hold a
-    // dozen frames back: what a crash can cost stays near the 2 s between keyframes.
-    av_opt_set(video_->priv_data, "x264-params", "sliced-threads=1", 0);
+    // One frame per thread, as many threads as x264 picks for the machine: the encoder call
+    // hands the frame on and returns, so a frame that is slow to encode never holds up the
+    // sample queue. Threads that each take a slice of every frame wait for the slowest one on
+    // each frame, and on a busy machine the queue then overflowed and frames were dropped.
+    video_->thread_count = 0;
     if (avcodec_open2(video_, codec, nullptr) < 0) {
         return false;
     }
@@ -100,6 +103,7 @@ bool FfmpegMovieWriter::openVideoEncoder() {
     videoFrame_->format = AV_PIX_FMT_YUV420P;
     videoFrame_->width = video_->width;
     videoFrame_->height = video_->height;
+    converter_ = std::make_unique<VideoFrameConverter>(settings_.outputSize);
     return av_frame_get_buffer(videoFrame_, 0) >= 0;
 }
 
@@ -208,22 +212,12 @@ bool FfmpegMovieWriter::appendVideo(const QImage& frame, int64_t time) {
     if (pts <= lastVideoPts_) {
         return true; // the slot is taken by the frame before: the first one stands
     }
-    const QImage source = frame.format() == QImage::Format_ARGB32_Premultiplied ||
-                                  frame.format() == QImage::Format_RGB32 ||
-                                  frame.format() == QImage::Format_ARGB32
-                              ? frame
-                              : frame.convertToFormat(QImage::Format_RGB32);
-    scaler_ = sws_getCachedContext(
-        scaler_, source.width(), source.height(),
-        Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? AV_PIX_FMT_BGRA : AV_PIX_FMT_ARGB, video_->width,
-        video_->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (scaler_ == nullptr || av_frame_make_writable(videoFrame_) < 0) {
+    if (av_frame_make_writable(videoFrame_) < 0) {
         return fail(AVERROR(ENOMEM));
     }
-    const uint8_t* planes[1] = {source.constBits()};
-    const int strides[1] = {static_cast<int>(source.bytesPerLine())};
-    sws_scale(scaler_, planes, strides, 0, source.height(), videoFrame_->data,
-              videoFrame_->linesize);
+    if (!converter_->convert(frame, videoFrame_)) {
+        return fail(AVERROR(EINVAL));
+    }
     videoFrame_->pts = pts;
     // A keyframe at least every 2 s of movie time, also when frames were left out.
     const bool keyframe =
@@ -354,8 +348,7 @@ void FfmpegMovieWriter::release() {
     av_frame_free(&videoFrame_);
     av_frame_free(&audioFrame_);
     av_packet_free(&packet_);
-    sws_freeContext(scaler_);
-    scaler_ = nullptr;
+    converter_.reset();
     swr_free(&resampler_);
     if (audioFifo_ != nullptr) {
         av_audio_fifo_free(audioFifo_);

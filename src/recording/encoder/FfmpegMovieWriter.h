@@ -3,6 +3,7 @@
 #include "recording/MovieWriter.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 struct AVAudioFifo;
@@ -12,9 +13,10 @@ struct AVFrame;
 struct AVPacket;
 struct AVStream;
 struct SwrContext;
-struct SwsContext;
 
 namespace lumadex {
+
+class VideoFrameConverter;
 
 // An MPEG-4 movie written with FFmpeg: libx264 (High, yuv420p, veryfast, average bit rate, a
 // keyframe at least every 2 s) and FFmpeg's AAC (48 kHz stereo, 192 kbit/s). The file is a
@@ -60,7 +62,7 @@ private:
     AVFrame* videoFrame_ = nullptr;
     AVFrame* audioFrame_ = nullptr;
     AVPacket* packet_ = nullptr;
-    SwsContext* scaler_ = nullptr;
+    std::unique_ptr<VideoFrameConverter> converter_;
     SwrContext* resampler_ = nullptr;
     int resamplerInputRate_ = 0;
     int resamplerInputChannels_ = 0;
