@@ -19,7 +19,9 @@ struct ScreenStreamConfiguration {
 };
 
 // One grabbed frame: every frame is complete (X11 has no "idle" frame), stamped with the host
-// time (CLOCK_MONOTONIC nanoseconds) at which it was grabbed.
+// time (CLOCK_MONOTONIC nanoseconds) of its tick: frames are grabbed on a fixed grid of one
+// period, so they sit whole periods apart; a thread that wakes late grabs at once for the ticks
+// it missed.
 struct ScreenStreamFrame {
     QImage image;
     int64_t hostTime = 0;
@@ -27,7 +29,8 @@ struct ScreenStreamFrame {
 
 // A rectangle of the screen grabbed over and over on a thread of the stream's own, each frame
 // handed to the caller's serial queue. A frame that finds `queueDepth` frames still waiting
-// there is dropped and counted.
+// there is dropped and counted, and so is a tick the stream's thread fell more than
+// `queueDepth` periods behind.
 class ScreenStreamProtocol {
 public:
     using FrameHandler = std::function<void(ScreenStreamFrame)>;

@@ -46,6 +46,15 @@ void copyPixels(const uint8_t* source, int width, int height, uint8_t depth, boo
     }
 }
 
+// `reuse` when it is free and fits, else a new image.
+QImage imageToFill(QSize size, QImage reuse) {
+    if (!reuse.isNull() && reuse.isDetached() && reuse.size() == size &&
+        reuse.format() == QImage::Format_ARGB32_Premultiplied) {
+        return reuse;
+    }
+    return QImage(size, QImage::Format_ARGB32_Premultiplied);
+}
+
 } // namespace
 
 X11ScreenGrabber::X11ScreenGrabber(std::shared_ptr<X11Connection> connection,
@@ -101,13 +110,15 @@ void X11ScreenGrabber::releaseSegment() {
     shmSize_ = 0;
 }
 
-std::expected<QImage, ScreenGrabError> X11ScreenGrabber::grabWithSharedMemory(const QRect& area) {
+std::expected<QImage, ScreenGrabError> X11ScreenGrabber::grabWithSharedMemory(const QRect& area,
+                                                                              QImage reuse) {
     const std::size_t bytes = static_cast<std::size_t>(area.width()) * area.height() * 4;
     if (!ensureSegment(bytes)) {
         std::fprintf(stderr,
                      "[X11ScreenGrabber] shared memory unavailable, using plain requests\n");
         useSharedMemory_ = false;
-        return grabWithRequest(connection_->root(), area, connection_->rootDepth());
+        return grabWithRequest(connection_->root(), area, connection_->rootDepth(),
+                               std::move(reuse));
     }
     xcb_connection_t* c = connection_->get();
     xcb_generic_error_t* rawError = nullptr;
@@ -122,15 +133,17 @@ std::expected<QImage, ScreenGrabError> X11ScreenGrabber::grabWithSharedMemory(co
     if (!reply) {
         return std::unexpected(ScreenGrabError::serverRefused);
     }
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image = imageToFill(area.size(), std::move(reuse));
     copyPixels(static_cast<const uint8_t*>(shmAddress_), area.width(), area.height(), reply->depth,
                connection_->imagesAreLittleEndian(), image, QPoint(0, 0));
     lastTransport_ = Transport::sharedMemory;
     return image;
 }
 
-std::expected<QImage, ScreenGrabError>
-X11ScreenGrabber::grabWithRequest(uint32_t drawable, const QRect& area, uint8_t depth) {
+std::expected<QImage, ScreenGrabError> X11ScreenGrabber::grabWithRequest(uint32_t drawable,
+                                                                         const QRect& area,
+                                                                         uint8_t depth,
+                                                                         QImage reuse) {
     if (connection_->bitsPerPixel(depth) != 32) {
         return std::unexpected(ScreenGrabError::unsupportedFormat);
     }
@@ -150,13 +163,18 @@ X11ScreenGrabber::grabWithRequest(uint32_t drawable, const QRect& area, uint8_t 
     if (length < static_cast<std::size_t>(area.width()) * area.height() * 4) {
         return std::unexpected(ScreenGrabError::unsupportedFormat);
     }
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image = imageToFill(area.size(), std::move(reuse));
     copyPixels(xcb_get_image_data(reply.get()), area.width(), area.height(), reply->depth,
                connection_->imagesAreLittleEndian(), image, QPoint(0, 0));
     return image;
 }
 
 std::expected<QImage, ScreenGrabError> X11ScreenGrabber::grabArea(const QRect& pixels) {
+    return grabAreaReusing(pixels, QImage());
+}
+
+std::expected<QImage, ScreenGrabError> X11ScreenGrabber::grabAreaReusing(const QRect& pixels,
+                                                                         QImage reuse) {
     const QRect screen(0, 0, connection_->rootWidth(), connection_->rootHeight());
     const QRect inside = pixels.intersected(screen);
     if (pixels.isEmpty() || inside.isEmpty()) {
@@ -165,9 +183,13 @@ std::expected<QImage, ScreenGrabError> X11ScreenGrabber::grabArea(const QRect& p
     if (connection_->bitsPerPixel(connection_->rootDepth()) != 32) {
         return std::unexpected(ScreenGrabError::unsupportedFormat);
     }
+    if (inside != pixels) {
+        reuse = QImage(); // the grab below is only a part of the rectangle
+    }
     std::expected<QImage, ScreenGrabError> grabbed =
-        useSharedMemory_ ? grabWithSharedMemory(inside)
-                         : grabWithRequest(connection_->root(), inside, connection_->rootDepth());
+        useSharedMemory_ ? grabWithSharedMemory(inside, std::move(reuse))
+                         : grabWithRequest(connection_->root(), inside, connection_->rootDepth(),
+                                           std::move(reuse));
     if (!grabbed) {
         return grabbed;
     }

@@ -21,6 +21,9 @@ public:
     ~X11ScreenGrabber() override;
 
     std::expected<QImage, ScreenGrabError> grabArea(const QRect& pixels) override;
+    // As grabArea, written into `reuse` when nothing else holds that image and it has the
+    // rectangle's size: a stream of grabs then allocates (and faults in) no memory per frame.
+    std::expected<QImage, ScreenGrabError> grabAreaReusing(const QRect& pixels, QImage reuse);
     std::expected<QImage, ScreenGrabError> grabWindow(uint64_t windowID) override;
     bool answersGrab() override;
 
@@ -28,9 +31,9 @@ public:
     Transport lastTransport() const { return lastTransport_; }
 
 private:
-    std::expected<QImage, ScreenGrabError> grabWithSharedMemory(const QRect& area);
+    std::expected<QImage, ScreenGrabError> grabWithSharedMemory(const QRect& area, QImage reuse);
     std::expected<QImage, ScreenGrabError> grabWithRequest(uint32_t drawable, const QRect& area,
-                                                           uint8_t depth);
+                                                           uint8_t depth, QImage reuse = {});
     bool ensureSegment(std::size_t bytes);
     void releaseSegment();
 

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QThreadPool>
+#include <algorithm>
 #include <chrono>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
@@ -65,18 +66,26 @@ void X11ScreenStream::run(ScreenStreamConfiguration configuration, QThreadPool* 
                           FrameHandler handler) {
     // A grabber of the stream's own: its shared-memory segment is used by this thread only.
     X11ScreenGrabber grabber(connection_);
-    const auto interval = std::chrono::nanoseconds(
-        1'000'000'000 / (configuration.frameRate < 1 ? 1 : configuration.frameRate));
+    const int64_t interval =
+        1'000'000'000 / (configuration.frameRate < 1 ? 1 : configuration.frameRate);
     const int depth = configuration.queueDepth < 1 ? 1 : configuration.queueDepth;
-    auto next = std::chrono::steady_clock::now();
+    // Frames are grabbed on a fixed grid of ticks and stamped with their tick, so the frames
+    // of a recording sit exactly one period apart however late the thread wakes.
+    int64_t tick = hostTimeNow();
+    // Frames handed on before, grabbed into again once the queue has let go of them: enough
+    // for a full queue, the frame being handled and the one being grabbed.
+    std::vector<QImage> recycled;
+    const std::size_t recycledFrames = static_cast<std::size_t>(depth) + 2;
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        if (wake_.wait_until(lock, next, [this] { return stopping_; })) {
+        const auto wakeAt = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(tick));
+        if (wake_.wait_until(lock, wakeAt, [this] { return stopping_; })) {
             break;
         }
         lock.unlock();
-        const int64_t grabbedAt = hostTimeNow();
-        std::expected<QImage, ScreenGrabError> image = grabber.grabArea(configuration.pixelRect);
+        tick += skippedTicks(tick, hostTimeNow(), interval, depth) * interval;
+        std::expected<QImage, ScreenGrabError> image =
+            grabber.grabAreaReusing(configuration.pixelRect, takeReleasedFrame(recycled));
         if (!image) {
             lock.lock();
             failure_ = message(image.error());
@@ -85,24 +94,48 @@ void X11ScreenStream::run(ScreenStreamConfiguration configuration, QThreadPool* 
         if (configuration.showsCursor) {
             drawCursor(*image, configuration.pixelRect);
         }
+        if (recycled.size() < recycledFrames) {
+            recycled.push_back(*image); // shares the pixels; the queue only reads them
+        }
         if (pending_->load() >= depth) {
             ++dropped_;
         } else {
             ++*pending_;
             queue->start([pending = pending_, handler,
-                          frame = ScreenStreamFrame{std::move(*image), grabbedAt}]() mutable {
+                          frame = ScreenStreamFrame{std::move(*image), tick}]() mutable {
                 handler(std::move(frame));
                 --*pending;
             });
         }
-        next += interval;
-        // A grab that took longer than a frame's time does not cause a burst to catch up.
-        const auto now = std::chrono::steady_clock::now();
-        if (next < now) {
-            next = now;
-        }
+        tick += interval;
         lock.lock();
     }
+}
+
+int64_t X11ScreenStream::skippedTicks(int64_t tick, int64_t now, int64_t interval,
+                                      int catchUpTicks) {
+    // A thread that wakes late (a busy machine) grabs at once for each tick it missed, so a
+    // short stall costs no frame. Ticks further back than the queue could take are given up
+    // and counted as dropped, so a stream that cannot keep up never falls further behind.
+    const int64_t behind = (now - tick) / interval;
+    if (behind <= catchUpTicks) {
+        return 0;
+    }
+    const int64_t skipped = behind - catchUpTicks;
+    dropped_ += static_cast<uint64_t>(skipped);
+    return skipped;
+}
+
+QImage X11ScreenStream::takeReleasedFrame(std::vector<QImage>& recycled) {
+    // An image nothing but this list holds is free: no other thread can reach it any more.
+    const auto released = std::find_if(recycled.begin(), recycled.end(),
+                                       [](QImage& image) { return image.isDetached(); });
+    if (released == recycled.end()) {
+        return {};
+    }
+    QImage image = std::move(*released);
+    recycled.erase(released);
+    return image;
 }
 
 void X11ScreenStream::drawCursor(QImage& frame, const QRect& area) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace lumadex {
 
@@ -27,6 +28,10 @@ public:
 private:
     void run(ScreenStreamConfiguration configuration, QThreadPool* queue, FrameHandler handler);
     void drawCursor(QImage& frame, const QRect& area) const;
+    // A frame of `recycled` that nothing else holds any more, taken out of it; else null.
+    static QImage takeReleasedFrame(std::vector<QImage>& recycled);
+    // The ticks given up when the thread wakes at `now` for `tick`; counted as dropped.
+    int64_t skippedTicks(int64_t tick, int64_t now, int64_t interval, int catchUpTicks);
 
     std::shared_ptr<X11Connection> connection_;
     bool hasCursorImages_ = false;

@@ -191,6 +191,43 @@ TEST_F(RecordingX11Test, TheStreamDeliversFramesAtItsRateWithThePointerDrawn) {
     EXPECT_LE(stream->droppedFrames(), 5u);
 }
 
+TEST_F(RecordingX11Test, FramesKeepTheStreamsGridAndEveryLostOneIsCounted) {
+    std::unique_ptr<ScreenStreamProtocol> stream = platform_->makeScreenStream();
+    QThreadPool queue;
+    queue.setMaxThreadCount(1);
+    std::mutex mutex;
+    std::vector<int64_t> times;
+    ScreenStreamConfiguration configuration;
+    configuration.pixelRect = QRect(0, 0, 200, 100);
+    configuration.frameRate = frameRate;
+    ASSERT_TRUE(stream->start(configuration, queue, [&](ScreenStreamFrame frame) {
+        bool first = false;
+        {
+            std::lock_guard lock(mutex);
+            first = times.empty();
+            times.push_back(frame.hostTime);
+        }
+        if (first) {
+            // A consumer that stalls for 12 periods: the queue of 6 overflows.
+            QThread::msleep(1200);
+        }
+    }));
+    QThread::msleep(2500);
+    ASSERT_TRUE(stream->stop());
+    queue.waitForDone();
+    ASSERT_GE(times.size(), 10u);
+    const int64_t period = 1'000'000'000 / frameRate;
+    for (size_t i = 1; i < times.size(); ++i) {
+        const int64_t step = times[i] - times[i - 1];
+        EXPECT_TRUE(step > 0 && step % period == 0)
+            << "frame " << i << " came " << step << " ns on";
+    }
+    EXPECT_GE(stream->droppedFrames(), 3u) << "the stall overflowed the queue";
+    const int64_t ticks = (times.back() - times.front()) / period + 1;
+    EXPECT_EQ(static_cast<uint64_t>(ticks), times.size() + stream->droppedFrames())
+        << "every tick is a delivered frame or a counted drop";
+}
+
 struct MonitorCase {
     const char* name;
     QRectF rect; // bottom-left global points
