@@ -143,6 +143,22 @@ public:
         }
         return *stopped;
     }
+    // Streams `area` at the suite's rate for `milliseconds` into `handler` on a serial queue;
+    // returns the stopped stream once every frame it queued has been handled.
+    static std::unique_ptr<ScreenStreamProtocol>
+    runStream(const QRect& area, int milliseconds, ScreenStreamProtocol::FrameHandler handler) {
+        std::unique_ptr<ScreenStreamProtocol> stream = platform_->makeScreenStream();
+        QThreadPool queue;
+        queue.setMaxThreadCount(1);
+        ScreenStreamConfiguration configuration;
+        configuration.pixelRect = area;
+        configuration.frameRate = frameRate;
+        EXPECT_TRUE(stream->start(configuration, queue, std::move(handler)));
+        QThread::msleep(milliseconds);
+        EXPECT_TRUE(stream->stop());
+        queue.waitForDone();
+        return stream;
+    }
     QStringList movies() const {
         return QDir(temp.filePath("LumadexRecordings")).entryList(QDir::Files);
     }
@@ -155,21 +171,12 @@ public:
 TEST_F(RecordingX11Test, TheStreamDeliversFramesAtItsRateWithThePointerDrawn) {
     run("xsetroot", {"-solid", "black"});
     ASSERT_TRUE(test::runProgram("xdotool", {"mousemove", "100", "100"}));
-    std::unique_ptr<ScreenStreamProtocol> stream = platform_->makeScreenStream();
-    QThreadPool queue;
-    queue.setMaxThreadCount(1);
     std::mutex mutex;
     std::vector<ScreenStreamFrame> frames;
-    ScreenStreamConfiguration configuration;
-    configuration.pixelRect = QRect(50, 50, 200, 100);
-    configuration.frameRate = frameRate;
-    ASSERT_TRUE(stream->start(configuration, queue, [&](ScreenStreamFrame frame) {
+    const auto stream = runStream(QRect(50, 50, 200, 100), 1000, [&](ScreenStreamFrame frame) {
         std::lock_guard lock(mutex);
         frames.push_back(std::move(frame));
-    }));
-    QThread::msleep(1000);
-    ASSERT_TRUE(stream->stop());
-    queue.waitForDone();
+    });
     ASSERT_GE(frames.size(), 6u) << "10 a second, asked for 1 s";
     EXPECT_LE(frames.size(), 12u);
     EXPECT_EQ(frames.front().image.size(), QSize(200, 100));
@@ -192,15 +199,9 @@ TEST_F(RecordingX11Test, TheStreamDeliversFramesAtItsRateWithThePointerDrawn) {
 }
 
 TEST_F(RecordingX11Test, FramesKeepTheStreamsGridAndEveryLostOneIsCounted) {
-    std::unique_ptr<ScreenStreamProtocol> stream = platform_->makeScreenStream();
-    QThreadPool queue;
-    queue.setMaxThreadCount(1);
     std::mutex mutex;
     std::vector<int64_t> times;
-    ScreenStreamConfiguration configuration;
-    configuration.pixelRect = QRect(0, 0, 200, 100);
-    configuration.frameRate = frameRate;
-    ASSERT_TRUE(stream->start(configuration, queue, [&](ScreenStreamFrame frame) {
+    const auto stream = runStream(QRect(0, 0, 200, 100), 2500, [&](ScreenStreamFrame frame) {
         bool first = false;
         {
             std::lock_guard lock(mutex);
@@ -211,10 +212,7 @@ TEST_F(RecordingX11Test, FramesKeepTheStreamsGridAndEveryLostOneIsCounted) {
             // A consumer that stalls for 12 periods: the queue of 6 overflows.
             QThread::msleep(1200);
         }
-    }));
-    QThread::msleep(2500);
-    ASSERT_TRUE(stream->stop());
-    queue.waitForDone();
+    });
     ASSERT_GE(times.size(), 10u);
     const int64_t period = 1'000'000'000 / frameRate;
     for (size_t i = 1; i < times.size(); ++i) {

@@ -104,7 +104,8 @@ bool FfmpegMovieWriter::openVideoEncoder() {
     videoFrame_->width = video_->width;
     videoFrame_->height = video_->height;
     converter_ = std::make_unique<VideoFrameConverter>(settings_.outputSize);
-    return av_frame_get_buffer(videoFrame_, 0) >= 0;
+    // Screen frames mostly come at the output size: the converter is ready before the first.
+    return converter_->prepare(settings_.outputSize) && av_frame_get_buffer(videoFrame_, 0) >= 0;
 }
 
 bool FfmpegMovieWriter::openAudioEncoder() {

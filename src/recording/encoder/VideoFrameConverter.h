@@ -19,13 +19,14 @@ public:
     VideoFrameConverter(const VideoFrameConverter&) = delete;
     VideoFrameConverter& operator=(const VideoFrameConverter&) = delete;
 
+    // Sets swscale up for frames of `inputSize` ahead of the first one: starting its threads
+    // takes several frame periods. False when swscale refuses.
+    bool prepare(QSize inputSize);
     // Writes `frame` into `target` (a writable yuv420p frame of the output size); false when
     // swscale refuses.
     bool convert(const QImage& frame, AVFrame* target);
 
 private:
-    bool prepare(QSize inputSize);
-
     QSize outputSize_;
     QSize inputSize_;
     SwsContext* scaler_ = nullptr;
