@@ -76,16 +76,27 @@ void recognizeTextFirstScan(benchmark::State& state) {
     }
 }
 
+// The command with one thread, as our engine runs it: Tesseract's OpenMP threads spin while
+// they wait for each other, and on a busy machine the command then takes minutes.
+QProcessEnvironment oneThread() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    return environment;
+}
+
 void tesseractCommand(benchmark::State& state) {
     QTemporaryDir dir;
     const QString image = dir.filePath(QStringLiteral("page.png"));
     page().save(image);
+    QProcess command;
+    command.setProcessEnvironment(oneThread());
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        QProcess::execute(QStringLiteral("tesseract"),
-                          {image, dir.filePath(QStringLiteral("out")), QStringLiteral("-l"),
-                           QStringLiteral("eng+chi_sim+chi_tra+jpn")});
+        command.start(QStringLiteral("tesseract"),
+                      {image, dir.filePath(QStringLiteral("out")), QStringLiteral("-l"),
+                       QStringLiteral("eng+chi_sim+chi_tra+jpn")});
+        command.waitForFinished(-1);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
 }
