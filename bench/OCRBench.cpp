@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QProcess>
 #include <QPromise>
 #include <QTemporaryDir>
@@ -36,9 +38,17 @@ QFuture<void> never(std::chrono::milliseconds) {
     return promise.future();
 }
 
+// Waits in an event loop, as the program's GUI thread does: a loop that polls for the result
+// would take a core from the recognition it waits for.
 OCRServiceProtocol::Lines wait(const QFuture<OCRServiceProtocol::Lines>& future) {
-    while (!future.isFinished()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!future.isFinished()) {
+        QEventLoop loop;
+        QFutureWatcher<OCRServiceProtocol::Lines> watcher;
+        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(future);
+        if (!future.isFinished()) {
+            loop.exec();
+        }
     }
     return future.result();
 }
