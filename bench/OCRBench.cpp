@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QProcess>
 #include <QPromise>
 #include <QTemporaryDir>
@@ -36,9 +38,17 @@ QFuture<void> never(std::chrono::milliseconds) {
     return promise.future();
 }
 
+// Waits in an event loop, as the program's GUI thread does: a loop that polls for the result
+// would take a core from the recognition it waits for.
 OCRServiceProtocol::Lines wait(const QFuture<OCRServiceProtocol::Lines>& future) {
-    while (!future.isFinished()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!future.isFinished()) {
+        QEventLoop loop;
+        QFutureWatcher<OCRServiceProtocol::Lines> watcher;
+        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(future);
+        if (!future.isFinished()) {
+            loop.exec();
+        }
     }
     return future.result();
 }
@@ -76,16 +86,27 @@ void recognizeTextFirstScan(benchmark::State& state) {
     }
 }
 
+// The command with one thread, as our engine runs it: Tesseract's OpenMP threads spin while
+// they wait for each other, and on a busy machine the command then takes minutes.
+QProcessEnvironment oneThread() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    return environment;
+}
+
 void tesseractCommand(benchmark::State& state) {
     QTemporaryDir dir;
     const QString image = dir.filePath(QStringLiteral("page.png"));
     page().save(image);
+    QProcess command;
+    command.setProcessEnvironment(oneThread());
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        QProcess::execute(QStringLiteral("tesseract"),
-                          {image, dir.filePath(QStringLiteral("out")), QStringLiteral("-l"),
-                           QStringLiteral("eng+chi_sim+chi_tra+jpn")});
+        command.start(QStringLiteral("tesseract"),
+                      {image, dir.filePath(QStringLiteral("out")), QStringLiteral("-l"),
+                       QStringLiteral("eng+chi_sim+chi_tra+jpn")});
+        command.waitForFinished(-1);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
 }

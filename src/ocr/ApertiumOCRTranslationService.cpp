@@ -1,7 +1,5 @@
 #include "ocr/ApertiumOCRTranslationService.h"
 
-#include "ocr/LanguageDetection.h"
-
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -44,19 +42,24 @@ QProcessEnvironment apertiumEnvironment() {
 
 ApertiumOCRTranslationService::ApertiumOCRTranslationService(
     std::optional<QString> targetLanguageIdentifier, Options options)
-    : targetLanguageIdentifier_(std::move(targetLanguageIdentifier)), options_(std::move(options)) {
+    : targetLanguageIdentifier_(std::move(targetLanguageIdentifier)), options_(std::move(options)),
+      languageDetector_(options_.languageDetectionModule) {
     timeout_.setSingleShot(true);
     connect(&timeout_, &QTimer::timeout, this, [this] {
         settleProcess(tr("apertium gave no answer within %1 seconds")
                           .arg(options_.timeoutMilliseconds / 1000.0));
     });
+    listingTimeout_.setSingleShot(true);
+    connect(&listingTimeout_, &QTimer::timeout, this, [this] { settleListing({}); });
 }
 
 ApertiumOCRTranslationService::~ApertiumOCRTranslationService() {
-    if (process_) {
-        process_->disconnect(this);
-        process_->kill();
-        process_->waitForFinished(1000);
+    for (QProcess* process : {process_.data(), listing_.data()}) {
+        if (process != nullptr) {
+            process->disconnect(this);
+            process->kill();
+            process->waitForFinished(1000);
+        }
     }
 }
 
@@ -71,27 +74,59 @@ QString ApertiumOCRTranslationService::installHint() {
         "en-gl, eo-en, eu-en, hbs-eng, isl-eng and mkd-eng)");
 }
 
-const std::vector<ApertiumMode>& ApertiumOCRTranslationService::modes() {
-    if (!modes_) {
-        modes_.emplace();
-        if (!options_.program.isEmpty()) {
-            QProcess listing;
-            listing.setProcessEnvironment(apertiumEnvironment());
-            listing.start(options_.program, {QStringLiteral("-l")});
-            if (listing.waitForFinished(10000) && listing.exitStatus() == QProcess::NormalExit &&
-                listing.exitCode() == 0) {
-                *modes_ = parseApertiumModes(QString::fromUtf8(listing.readAllStandardOutput()));
-            } else {
-                listing.kill();
-                listing.waitForFinished(1000);
-            }
-        }
+void ApertiumOCRTranslationService::withModes(std::function<void()> then) {
+    if (modes_) {
+        return then();
     }
-    return *modes_;
+    modesWaiters_.push_back(std::move(then));
+    if (listing_) {
+        return;
+    }
+    if (options_.program.isEmpty()) {
+        return settleListing({});
+    }
+    auto* listing = new QProcess(this);
+    listing_ = listing;
+    connect(listing, &QProcess::finished, this, [this, listing] {
+        if (listing == listing_) {
+            const bool listed =
+                listing->exitStatus() == QProcess::NormalExit && listing->exitCode() == 0;
+            settleListing(
+                listed ? parseApertiumModes(QString::fromUtf8(listing->readAllStandardOutput()))
+                       : std::vector<ApertiumMode>{});
+        }
+    });
+    connect(listing, &QProcess::errorOccurred, this, [this, listing](QProcess::ProcessError error) {
+        if (listing == listing_ && error == QProcess::FailedToStart) {
+            settleListing({});
+        }
+    });
+    listingTimeout_.start(options_.listingTimeoutMilliseconds);
+    listing->setProcessEnvironment(apertiumEnvironment());
+    listing->start(options_.program, {QStringLiteral("-l")});
 }
 
-std::vector<TranslationLanguageOption> ApertiumOCRTranslationService::supportedLanguages() {
-    return languageOptions(modes());
+// Keeps the modes (none when the listing failed) and runs what waited for them. A listing still
+// running (the time-out) is killed.
+void ApertiumOCRTranslationService::settleListing(std::vector<ApertiumMode> modes) {
+    listingTimeout_.stop();
+    if (QProcess* listing = listing_) {
+        listing_.clear();
+        listing->disconnect(this);
+        if (listing->state() != QProcess::NotRunning) {
+            listing->kill();
+            listing->waitForFinished(1000);
+        }
+        listing->deleteLater();
+    }
+    modes_ = std::move(modes);
+    for (const std::function<void()>& waiter : std::exchange(modesWaiters_, {})) {
+        waiter();
+    }
+}
+
+void ApertiumOCRTranslationService::loadSupportedLanguages(LanguagesLoaded loaded) {
+    withModes([this, loaded = std::move(loaded)] { loaded(languageOptions(*modes_)); });
 }
 
 void ApertiumOCRTranslationService::failAll(const std::vector<OCRTranslationRequest>& requests,
@@ -108,7 +143,7 @@ ApertiumOCRTranslationService::jobFor(std::vector<OCRTranslationRequest> request
         return {Job::Kind::sameLanguage, std::move(requests), std::nullopt};
     }
     std::optional<ApertiumMode> mode =
-        source ? modeFor(modes(), *source, *targetLanguageIdentifier_) : std::nullopt;
+        source ? modeFor(*modes_, *source, *targetLanguageIdentifier_) : std::nullopt;
     return {mode ? Job::Kind::run : Job::Kind::unsupported, std::move(requests), std::move(mode)};
 }
 
@@ -128,15 +163,29 @@ void ApertiumOCRTranslationService::translate(std::vector<OCRTranslationRequest>
         failAll(requests, tr("Choose a target language."));
         return finish(false);
     }
+    withModes(
+        [this, generation = ++translationGeneration_, requests = std::move(requests)]() mutable {
+            if (generation == translationGeneration_) {
+                planJobs(std::move(requests));
+                runNextJob();
+            }
+        });
+}
+
+// The jobs of a translation, in order: the blocks already in the target language, one job per
+// detected language, then each undetermined block alone.
+void ApertiumOCRTranslationService::planJobs(std::vector<OCRTranslationRequest> requests) {
     // A block too short to tell takes the language of all blocks together.
     QStringList texts;
     for (const OCRTranslationRequest& request : requests) {
         texts.append(request.sourceText);
     }
-    const std::optional<QString> dominant = detectLanguage(texts.join(QLatin1Char('\n')));
+    const std::optional<QString> dominant =
+        languageDetector_.detectLanguage(texts.join(QLatin1Char('\n')));
     GroupedTranslationRequests grouped = groupTranslationRequests(
-        std::move(requests), *targetLanguageIdentifier_,
-        [&dominant](const QString& text) { return detectLanguage(text, dominant); });
+        std::move(requests), *targetLanguageIdentifier_, [this, &dominant](const QString& text) {
+            return languageDetector_.detectLanguage(text, dominant);
+        });
 
     jobs_.push_back({Job::Kind::sameLanguage, std::move(grouped.sameLanguageRequests), {}});
     for (OCRTranslationBatch& batch : grouped.batches) {
@@ -144,10 +193,10 @@ void ApertiumOCRTranslationService::translate(std::vector<OCRTranslationRequest>
     }
     // Still unknown: each alone, from CLD2's best guess.
     for (OCRTranslationRequest& request : grouped.undeterminedRequests) {
-        const std::optional<QString> guess = bestGuessLanguage(request.sourceText);
+        const std::optional<QString> guess =
+            languageDetector_.bestGuessLanguage(request.sourceText);
         jobs_.push_back(jobFor({std::move(request)}, guess));
     }
-    runNextJob();
 }
 
 void ApertiumOCRTranslationService::runNextJob() {
@@ -230,6 +279,7 @@ void ApertiumOCRTranslationService::cancel() {
     if (!finished_) {
         return;
     }
+    ++translationGeneration_;
     jobs_.clear();
     timeout_.stop();
     running_.reset();

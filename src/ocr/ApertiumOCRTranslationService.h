@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ocr/ApertiumModes.h"
+#include "ocr/LanguageDetection.h"
 #include "ocr/OCRTranslationServiceProtocol.h"
 
 #include <QObject>
@@ -19,10 +20,14 @@ QString installedApertiumProgram();
 struct ApertiumServiceOptions {
     QString program = installedApertiumProgram(); // empty: apertium is not installed
     int timeoutMilliseconds = 60000;
+    // `apertium -l` answers in a fraction of a second; past this it counts as failed.
+    int listingTimeoutMilliseconds = 10000;
+    QString languageDetectionModule = defaultLanguageDetectionModulePath();
 };
 
 // Translation on this machine with apertium, run as a process with a fixed argument list (never
-// through a shell). The languages come from `apertium -l`, asked once per service; requests are
+// through a shell). The languages come from `apertium -l`, asked once per service and without
+// blocking (a translation waits for them); requests are
 // grouped by the language CLD2 detects, and each group with a mode for it and the target is one
 // `apertium -u -f txt <mode>` run, texts on stdin separated by blank lines. A run that fails,
 // crashes or takes longer than the time-out fails its unanswered requests.
@@ -42,7 +47,7 @@ public:
     // The one diagnostic line shown when apertium is missing: the packages that bring it.
     static QString installHint();
 
-    std::vector<TranslationLanguageOption> supportedLanguages() override;
+    void loadSupportedLanguages(LanguagesLoaded loaded) override;
     void translate(std::vector<OCRTranslationRequest> requests, EventHandler onEvent,
                    Finished finished) override;
     void cancel() override;
@@ -56,7 +61,11 @@ private:
         std::optional<ApertiumMode> mode;
     };
 
-    const std::vector<ApertiumMode>& modes();
+    // Runs `then` once the modes are listed: at once when they are, else when `apertium -l`
+    // has answered, failed or timed out (no modes).
+    void withModes(std::function<void()> then);
+    void settleListing(std::vector<ApertiumMode> modes);
+    void planJobs(std::vector<OCRTranslationRequest> requests);
     void failAll(const std::vector<OCRTranslationRequest>& requests, const QString& message);
     Job jobFor(std::vector<OCRTranslationRequest> requests, const std::optional<QString>& source);
     void runNextJob();
@@ -67,6 +76,13 @@ private:
     std::optional<QString> targetLanguageIdentifier_;
     Options options_;
     std::optional<std::vector<ApertiumMode>> modes_;
+    std::vector<std::function<void()>> modesWaiters_;
+    QPointer<QProcess> listing_;
+    QTimer listingTimeout_;
+    // Raised by each translation and each cancel: a translation waiting for the modes is still
+    // wanted only while it holds the latest value.
+    int translationGeneration_ = 0;
+    TextLanguageDetector languageDetector_;
 
     EventHandler onEvent_;
     Finished finished_;

@@ -243,7 +243,7 @@ void OCRTranslationResultsPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!hasAppeared_) {
         hasAppeared_ = true;
-        // After the first paint, so "Loading languages…" is seen while apertium lists them.
+        // After the first paint; "Loading languages…" shows while apertium lists them.
         QTimer::singleShot(0, this, &OCRTranslationResultsPanel::loadLanguages);
     }
 }
@@ -260,12 +260,23 @@ void OCRTranslationResultsPanel::loadLanguages() {
     if (!viewModel_ || !isVisible()) {
         return;
     }
-    const std::vector<TranslationLanguageOption> languages =
-        makeService_(std::nullopt)->supportedLanguages();
+    // The panel keeps the service: it answers only while it lives, and it dies with the panel.
+    languageService_ = makeService_(std::nullopt);
+    languageService_->loadSupportedLanguages(
+        [this](std::vector<TranslationLanguageOption> languages) {
+            languagesLoaded(std::move(languages));
+        });
+}
+
+void OCRTranslationResultsPanel::languagesLoaded(std::vector<TranslationLanguageOption> languages) {
+    if (!viewModel_) {
+        return;
+    }
     viewModel_->updateSupportedTranslationLanguages(languages);
     isLoadingLanguages_ = false;
     sync();
-    if (viewModel_->hasIdleTranslations()) {
+    // Closed while the languages loaded: its translations were abandoned, none starts now.
+    if (isVisible() && viewModel_->hasIdleTranslations()) {
         viewModel_->translateAll();
     }
 }

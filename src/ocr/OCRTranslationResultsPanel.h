@@ -27,9 +27,10 @@ class OCRViewModel;
 
 // The results panel with translation: the recognised blocks beside their translations into the
 // language the user picks, as a list of rows or as two text columns. When it is first shown it
-// loads the languages on offer and translates the idle blocks; every change of the view model's
-// translationRequestGeneration starts a run for the pending blocks with a new service (the
-// previous run is stopped). Hiding it abandons the translations in flight.
+// loads the languages on offer (without blocking) and then translates the idle blocks; every
+// change of the view model's translationRequestGeneration starts a run for the pending blocks
+// with a new service (the previous run is stopped). Hiding it abandons the translations in
+// flight.
 class OCRTranslationResultsPanel : public QWidget {
     Q_OBJECT
 
@@ -74,6 +75,7 @@ private:
     QWidget* buildContent();
     QWidget* buildFooter();
     void loadLanguages();
+    void languagesLoaded(std::vector<TranslationLanguageOption> languages);
     void refreshConfiguration();
     void stopRun();
     void abandonTranslations();
@@ -90,6 +92,8 @@ private:
     bool isLoadingLanguages_ = true;
     bool hasAppeared_ = false;
     bool syncScheduled_ = false;
+    // The service listing the languages, kept while it may answer.
+    std::shared_ptr<OCRTranslationServiceProtocol> languageService_;
     // The running translation and the generation it was started for.
     std::shared_ptr<OCRTranslationServiceProtocol> runningService_;
     int runGeneration_ = -1;

@@ -15,10 +15,15 @@ public:
     // Called once when a translation has ended; `cancelled` when `cancel` stopped it.
     using Finished = std::function<void(bool cancelled)>;
 
+    // The languages that can be chosen as the target, sorted by display name; empty when there
+    // are none or they cannot be listed.
+    using LanguagesLoaded = std::function<void(std::vector<TranslationLanguageOption>)>;
+
     virtual ~OCRTranslationServiceProtocol() = default;
 
-    // The languages that can be chosen as the target, sorted by display name; never fails.
-    virtual std::vector<TranslationLanguageOption> supportedLanguages() = 0;
+    // Lists the target languages without blocking: `loaded` is called once, at once or later on
+    // the GUI thread, unless the service is destroyed first. Never fails.
+    virtual void loadSupportedLanguages(LanguagesLoaded loaded) = 0;
     // Reports every request once through `onEvent` (failures included), then calls `finished`.
     // Never fails as a whole. One translation at a time per service.
     virtual void translate(std::vector<OCRTranslationRequest> requests, EventHandler onEvent,

@@ -1,7 +1,8 @@
 // What the tray program loads at start: the libraries the dynamic loader maps before main runs.
-// The release check (Qt Network), the symbols' SVG code and the web engine are opened later, or
-// by other programs; the release-check module shares no symbol with the program but its
-// factory, so no object of the program can have a second copy inside it.
+// The release check (Qt Network), the symbols' SVG code, the web engine, the text recogniser
+// (Tesseract) and language detection (CLD2) are opened later, or by other programs; the
+// release-check module shares no symbol with the program but its factory, so no object of the
+// program can have a second copy inside it.
 #include "QtPrinters.h"
 
 #include <QProcess>
@@ -32,7 +33,8 @@ QStringList neededLibraries(const QString& file) {
 TEST(ProgramLinkageTest, TheTrayProgramLinksNoLibraryItOpensLater) {
     const QStringList needed = neededLibraries(QStringLiteral(LUMADEX_PROGRAM));
     ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Widgets.so.6"))) << needed.join(", ");
-    for (const char* later : {"libQt6Network", "libQt6Svg", "libQt6WebEngine"}) {
+    for (const char* later :
+         {"libQt6Network", "libQt6Svg", "libQt6WebEngine", "libtesseract", "libcld2"}) {
         for (const QString& library : needed) {
             EXPECT_FALSE(library.startsWith(QLatin1String(later))) << library;
         }

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -34,6 +35,19 @@ Outcome translate(OCRTranslationServiceProtocol& service,
     return outcome;
 }
 
+// The languages the service lists, once they arrive; none if they do not within the limit.
+std::optional<std::vector<TranslationLanguageOption>>
+languagesOf(OCRTranslationServiceProtocol& service, int limitMs = 15000) {
+    std::optional<std::vector<TranslationLanguageOption>> languages;
+    service.loadSupportedLanguages(
+        [&languages](std::vector<TranslationLanguageOption> loaded) { languages = loaded; });
+    QDeadlineTimer deadline(limitMs);
+    while (!languages && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return languages;
+}
+
 std::vector<OCRTranslationRequest> requestsFor(const QStringList& texts) {
     std::vector<OCRTranslationRequest> requests;
     for (const QString& text : texts) {
@@ -43,8 +57,16 @@ std::vector<OCRTranslationRequest> requestsFor(const QStringList& texts) {
 }
 
 const QString english = QStringLiteral("The cat sleeps on the red car.");
+const QString languageDetectionModule = QStringLiteral(LUMADEX_LANGUAGE_DETECTION_MODULE);
+
+// The service's options with the language-detection module of this build (the program finds
+// it beside its own folder). Read when called, so that apertium is looked up on PATH then.
+ApertiumServiceOptions withDetection() {
+    return {.languageDetectionModule = languageDetectionModule};
+}
 
 TEST(LanguageDetectionTest, CountsOnlyReliableMajoritiesAndGuessesOtherwise) {
+    TextLanguageDetector detector(languageDetectionModule);
     struct Case {
         const char* text;
         std::optional<QString> detected;
@@ -55,10 +77,24 @@ TEST(LanguageDetectionTest, CountsOnlyReliableMajoritiesAndGuessesOtherwise) {
                           Case{"猫は赤い車の上で寝ています。", QStringLiteral("ja")},
                           Case{"這是一個繁體中文的句子，我們在測試。", QStringLiteral("zh-Hant")},
                           Case{"abc", none}, Case{"", none}}) {
-        EXPECT_EQ(detectLanguage(QString::fromUtf8(c.text)), c.detected) << c.text;
+        EXPECT_EQ(detector.detectLanguage(QString::fromUtf8(c.text)), c.detected) << c.text;
     }
-    EXPECT_EQ(detectLanguage("abc", QStringLiteral("es")), "es") << "the fallback";
-    EXPECT_FALSE(bestGuessLanguage(""));
+    EXPECT_EQ(detector.detectLanguage("abc", QStringLiteral("es")), "es") << "the fallback";
+    EXPECT_FALSE(detector.bestGuessLanguage(""));
+}
+
+TEST(LanguageDetectionTest, WithoutTheModuleNothingIsDetectedAndTranslationFailsPlainly) {
+    TextLanguageDetector missing(QStringLiteral("/nonexistent/liblumadex-language-detection.so"));
+    EXPECT_EQ(missing.detectLanguage(english, QStringLiteral("es")), "es");
+    EXPECT_FALSE(missing.bestGuessLanguage(english));
+
+    test::FakeApertium fake(test::listsEngSpa);
+    ApertiumOCRTranslationService service(
+        QStringLiteral("es"), {.languageDetectionModule = QStringLiteral("/nonexistent/x.so")});
+    const auto requests = requestsFor({english});
+    EXPECT_EQ(translate(service, requests).events,
+              (std::vector{OCRTranslationEvent::failed(requests[0].id,
+                                                       "This language pair isn't supported.")}));
 }
 
 TEST(ApertiumTranslationServiceTest, TranslatesEnglishToSpanishAndLeavesSpanishAlone) {
@@ -66,7 +102,7 @@ TEST(ApertiumTranslationServiceTest, TranslatesEnglishToSpanishAndLeavesSpanishA
     // A user locale that is not installed makes apertium's tools abort silently.
     const QByteArray savedLocale = qgetenv("LC_ALL");
     qputenv("LC_ALL", "xx_XX.UTF-8");
-    ApertiumOCRTranslationService service(QStringLiteral("es"));
+    ApertiumOCRTranslationService service(QStringLiteral("es"), withDetection());
     const auto requests = requestsFor({english, "El gato duerme en el coche rojo."});
     const Outcome outcome = translate(service, requests);
     qputenv("LC_ALL", savedLocale);
@@ -81,7 +117,7 @@ TEST(ApertiumTranslationServiceTest, TranslatesEnglishToSpanishAndLeavesSpanishA
     EXPECT_EQ(translated.sourceLanguageIdentifier, "en");
     EXPECT_EQ(translated.targetLanguageIdentifier, "es");
 
-    const std::vector<TranslationLanguageOption> languages = service.supportedLanguages();
+    const std::vector<TranslationLanguageOption> languages = *languagesOf(service);
     EXPECT_NE(std::find(languages.begin(), languages.end(), TranslationLanguageOption{"es"}),
               languages.end());
 }
@@ -91,7 +127,7 @@ TEST(ApertiumTranslationServiceTest, TwoHundredBlocksComeBackInOrderFromOneRun) 
     for (int i = 0; i < 200; ++i) {
         texts.append(QStringLiteral("The house %1 is\nvery big.").arg(i));
     }
-    ApertiumOCRTranslationService service(QStringLiteral("es"));
+    ApertiumOCRTranslationService service(QStringLiteral("es"), withDetection());
     const auto requests = requestsFor(texts);
     const Outcome outcome = translate(service, requests);
     ASSERT_EQ(outcome.events.size(), 200u);
@@ -137,7 +173,7 @@ TEST(ApertiumTranslationServiceTest, ShortRepliesAndFailingRunsFailTheUnanswered
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeApertium fake(c.script);
-        ApertiumOCRTranslationService service(QStringLiteral("es"));
+        ApertiumOCRTranslationService service(QStringLiteral("es"), withDetection());
         const auto requests = requestsFor(five);
         const Outcome outcome = translate(service, requests);
         EXPECT_EQ(outcome.cancelled, false);
@@ -158,7 +194,9 @@ TEST(ApertiumTranslationServiceTest, ShortRepliesAndFailingRunsFailTheUnanswered
 TEST(ApertiumTranslationServiceTest, ARunPastTheTimeOutIsKilledAndItsBlocksFail) {
     FakeApertium fake(listsEngSpa + "echo $$ > \"$(dirname \"$0\")/pid\"\nexec sleep 30\n");
     // Long enough for a loaded machine to start the script and let it write its pid.
-    ApertiumOCRTranslationService service(QStringLiteral("es"), {.timeoutMilliseconds = 2000});
+    ApertiumOCRTranslationService service(
+        QStringLiteral("es"),
+        {.timeoutMilliseconds = 2000, .languageDetectionModule = languageDetectionModule});
     const auto requests = requestsFor({english, "The dog runs in the park."});
     const Outcome outcome = translate(service, requests, 10000);
     ASSERT_EQ(outcome.cancelled, false);
@@ -174,7 +212,7 @@ TEST(ApertiumTranslationServiceTest, ARunPastTheTimeOutIsKilledAndItsBlocksFail)
 
 TEST(ApertiumTranslationServiceTest, CancellingKillsTheRunAndReportsNothingMore) {
     FakeApertium fake(listsEngSpa + "echo $$ > \"$(dirname \"$0\")/pid\"\nexec sleep 30\n");
-    ApertiumOCRTranslationService service(QStringLiteral("es"));
+    ApertiumOCRTranslationService service(QStringLiteral("es"), withDetection());
     Outcome outcome;
     service.translate(
         requestsFor({english}), [&](const OCRTranslationEvent& e) { outcome.events.push_back(e); },
@@ -189,11 +227,64 @@ TEST(ApertiumTranslationServiceTest, CancellingKillsTheRunAndReportsNothingMore)
     EXPECT_NE(::kill(fake.file("pid").trimmed().toInt(), 0), 0);
 }
 
+// `apertium -l` that takes a second, then lists eng-spa; a translation run echoes its input.
+const QByteArray slowListing = "if [ \"$1\" = -l ]; then sleep 1; echo eng-spa; exit 0; fi\ncat\n";
+
+TEST(ApertiumTranslationServiceTest, ListingRunsInTheBackgroundAndATranslationWaitsForIt) {
+    FakeApertium fake(slowListing);
+    ApertiumOCRTranslationService service(QStringLiteral("es"), withDetection());
+    std::optional<std::vector<TranslationLanguageOption>> languages;
+    QElapsedTimer clock;
+    clock.start();
+    service.loadSupportedLanguages(
+        [&languages](std::vector<TranslationLanguageOption> loaded) { languages = loaded; });
+    const auto requests = requestsFor({english});
+    Outcome outcome;
+    service.translate(
+        requests, [&](const OCRTranslationEvent& e) { outcome.events.push_back(e); },
+        [&](bool cancelled) { outcome.cancelled = cancelled; });
+    EXPECT_LT(clock.elapsed(), 500) << "neither call waits for apertium";
+    EXPECT_FALSE(languages);
+    EXPECT_TRUE(outcome.events.empty());
+
+    QDeadlineTimer deadline(15000);
+    while ((!languages || !outcome.cancelled) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_TRUE(languages);
+    EXPECT_EQ(*languages, (std::vector<TranslationLanguageOption>{{"en"}, {"es"}}));
+    EXPECT_EQ(outcome.cancelled, false);
+    ASSERT_EQ(outcome.events.size(), 1u);
+    EXPECT_EQ(outcome.events[0].kind, OCRTranslationEvent::Kind::translated);
+    EXPECT_EQ(outcome.events[0].targetText, english) << "the fake echoes";
+    EXPECT_EQ(fake.file("arguments"), "-l\n-u -f txt eng-spa\n") << "listed once for both";
+}
+
+TEST(ApertiumTranslationServiceTest, AListingPastItsTimeOutOrCancelledWhileListingEndsPlainly) {
+    FakeApertium fake(
+        "if [ \"$1\" = -l ]; then echo $$ > \"$(dirname \"$0\")/pid\"; exec sleep 30; fi\n");
+    ApertiumOCRTranslationService service(
+        QStringLiteral("es"),
+        {.listingTimeoutMilliseconds = 1000, .languageDetectionModule = languageDetectionModule});
+    Outcome outcome;
+    service.translate(
+        requestsFor({english}), [&](const OCRTranslationEvent& e) { outcome.events.push_back(e); },
+        [&](bool cancelled) { outcome.cancelled = cancelled; });
+    service.cancel();
+    EXPECT_EQ(outcome.cancelled, true);
+    EXPECT_EQ(languagesOf(service, 10000), std::vector<TranslationLanguageOption>{})
+        << "a listing that never answers lists nothing";
+    EXPECT_TRUE(outcome.events.empty()) << "the cancelled translation never ran";
+    const int pid = fake.file("pid").trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    EXPECT_NE(::kill(pid, 0), 0) << "the listing is killed";
+}
+
 TEST(ApertiumTranslationServiceTest, WithoutModesOrWithoutApertiumNothingIsTranslated) {
     {
         FakeApertium listsNothing("exit 0\n");
-        ApertiumOCRTranslationService service(QStringLiteral("es"));
-        EXPECT_TRUE(service.supportedLanguages().empty());
+        ApertiumOCRTranslationService service(QStringLiteral("es"), withDetection());
+        EXPECT_EQ(languagesOf(service), std::vector<TranslationLanguageOption>{});
         const auto requests = requestsFor({english});
         const Outcome outcome = translate(service, requests);
         EXPECT_EQ(outcome.events, (std::vector{OCRTranslationEvent::failed(
@@ -201,8 +292,8 @@ TEST(ApertiumTranslationServiceTest, WithoutModesOrWithoutApertiumNothingIsTrans
     }
     FakeApertium missing("");
     EXPECT_TRUE(ApertiumOCRTranslationService::installedProgram().isEmpty());
-    ApertiumOCRTranslationService service(QStringLiteral("es"));
-    EXPECT_TRUE(service.supportedLanguages().empty());
+    ApertiumOCRTranslationService service(QStringLiteral("es"), withDetection());
+    EXPECT_EQ(languagesOf(service), std::vector<TranslationLanguageOption>{});
     const auto requests = requestsFor({english});
     EXPECT_EQ(translate(service, requests).events,
               (std::vector{OCRTranslationEvent::failed(requests[0].id,

@@ -15,6 +15,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPushButton>
@@ -211,6 +213,37 @@ TEST(OCRTranslationPanelTest, WithoutLanguagesTranslationIsUnavailableAndCloseKe
     EXPECT_FALSE(panel.countBadge()->isVisible());
 }
 
+// Runs the event loop until the panel has its languages; the longest time one turn of the loop
+// took, in milliseconds.
+qint64 waitForLanguages(const OCRTranslationResultsPanel& panel, bool* sawLoading = nullptr) {
+    qint64 longestTurn = 0;
+    QElapsedTimer turn;
+    turn.start();
+    QDeadlineTimer deadline(15000);
+    while (panel.isLoadingLanguages() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        longestTurn = std::max(longestTurn, turn.restart());
+        if (sawLoading != nullptr && panel.statusText() == "Loading languages…") {
+            *sawLoading = true;
+        }
+    }
+    EXPECT_FALSE(panel.isLoadingLanguages());
+    return longestTurn;
+}
+
+TEST(OCRTranslationPanelTest, ASlowApertiumListsItsLanguagesWhileTheGuiThreadRuns) {
+    FakeApertium slow("if [ \"$1\" = -l ]; then sleep 1; echo eng-spa; exit 0; fi\n");
+    MemorySettings settings;
+    OCRViewModel viewModel(std::make_shared<ImmediateOCRService>(), &settings);
+    OCRTranslationResultsPanel panel(viewModel, [] {});
+    panel.show();
+    bool sawLoading = false;
+    EXPECT_LT(waitForLanguages(panel, &sawLoading), 500) << "no turn waits for apertium";
+    EXPECT_TRUE(sawLoading);
+    EXPECT_EQ(panel.targetLanguagePicker()->count(), 2);
+    EXPECT_TRUE(panel.targetLanguagePicker()->isEnabled());
+}
+
 TEST(OCRTranslationPanelTest, OverApertiumScriptsTheChoiceAndUnavailabilityAreReal) {
     MemorySettings settings;
     OCRViewModel viewModel(std::make_shared<ImmediateOCRService>(), &settings);
@@ -228,7 +261,7 @@ TEST(OCRTranslationPanelTest, OverApertiumScriptsTheChoiceAndUnavailabilityAreRe
     auto* panel = qobject_cast<OCRTranslationResultsPanel*>(made.get());
     ASSERT_TRUE(panel);
     panel->show();
-    ShownPanel::settle();
+    waitForLanguages(*panel);
     EXPECT_EQ(panel->statusText(), "Translation unavailable");
     EXPECT_FALSE(panel->targetLanguagePicker()->isEnabled());
     EXPECT_FALSE(panel->translateAllButton()->isEnabled());

@@ -164,6 +164,11 @@ TEST(TesseractRecognitionTest, LightOnDarkColouredAndSmallInterfaceTextIsRead) {
         {"Terms of service and privacy", 11, QColor(0x5f, 0x63, 0x68), Qt::white},
         {"Download complete", 12, QColor(0xcc, 0xcc, 0xcc), Qt::black},
         {"Warning: disk almost full", 13, Qt::white, QColor(0xd9, 0x30, 0x25)},
+        // Read with confidence at their size, yet wrong ("settings", no final full stop): the
+        // second reading from a larger crop puts them right.
+        {"Settings panel", 13, QColor(0xe8, 0xea, 0xed), QColor(0x20, 0x21, 0x24)},
+        {"The team shipped three major releases and fixed many reported bugs.", 15, Qt::black,
+         Qt::white},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -24,9 +24,9 @@ struct DelayedTranslationService final : OCRTranslationServiceProtocol {
     std::vector<TranslationLanguageOption> languages;
     int listings = 0;
 
-    std::vector<TranslationLanguageOption> supportedLanguages() override {
+    void loadSupportedLanguages(LanguagesLoaded loaded) override {
         ++listings;
-        return languages;
+        loaded(languages);
     }
     void translate(std::vector<OCRTranslationRequest> r, EventHandler e, Finished f) override {
         requests = std::move(r);

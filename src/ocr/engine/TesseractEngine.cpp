@@ -15,9 +15,12 @@ namespace lumadex {
 
 namespace {
 
-// Lines below this confidence (of 100) or height (pixels) are read again from a larger crop.
+// Lines below this confidence (of 100) are read again from a larger crop; so is small print
+// (lines below this height, in pixels) with a word below the second confidence or with unread
+// ink at its end.
 constexpr float doubtfulConfidence = 60;
 constexpr int smallLineHeight = 16;
+constexpr float doubtfulSmallWordConfidence = 90;
 constexpr int cropMargin = 3;
 // A grey level below this is ink once all text reads dark on light.
 constexpr int inkLevel = 128;
@@ -47,10 +50,16 @@ struct Placement {
     }
 };
 
+// A line as read, with the confidence of its least certain word.
+struct ReadLine {
+    OCREngineLine line;
+    float weakestWord = 100;
+};
+
 // Lines in the iterator's reading order; each line's text is built from its symbols, with one
 // space between words, so that every symbol knows its offsets in the line.
-std::vector<OCREngineLine> readLines(tesseract::TessBaseAPI& api, const Placement& placement) {
-    std::vector<OCREngineLine> lines;
+std::vector<ReadLine> readLines(tesseract::TessBaseAPI& api, const Placement& placement) {
+    std::vector<ReadLine> lines;
     std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
     if (!it || it->Empty(tesseract::RIL_SYMBOL)) {
         return lines;
@@ -58,15 +67,18 @@ std::vector<OCREngineLine> readLines(tesseract::TessBaseAPI& api, const Placemen
     int l = 0, t = 0, r = 0, b = 0;
     do {
         if (lines.empty() || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
-            OCREngineLine line;
+            ReadLine read;
             it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b);
-            line.box = placement.map(l, t, r, b);
-            line.confidence = it->Confidence(tesseract::RIL_TEXTLINE);
-            lines.push_back(std::move(line));
+            read.line.box = placement.map(l, t, r, b);
+            read.line.confidence = it->Confidence(tesseract::RIL_TEXTLINE);
+            read.weakestWord = it->Confidence(tesseract::RIL_WORD);
+            lines.push_back(std::move(read));
         } else if (it->IsAtBeginningOf(tesseract::RIL_WORD)) {
-            lines.back().text += QLatin1Char(' ');
+            lines.back().line.text += QLatin1Char(' ');
+            lines.back().weakestWord =
+                std::min(lines.back().weakestWord, it->Confidence(tesseract::RIL_WORD));
         }
-        OCREngineLine& line = lines.back();
+        OCREngineLine& line = lines.back().line;
         const QString symbol = takeText(it->GetUTF8Text(tesseract::RIL_SYMBOL));
         it->BoundingBox(tesseract::RIL_SYMBOL, &l, &t, &r, &b);
         const PixelBox box = placement.map(l, t, r, b);
@@ -99,6 +111,31 @@ void fitToInk(const cv::Mat& grey, PixelBox& box) {
     }
 }
 
+// Whether ink lies just past the last recognised symbol of a line that ends in a letter or digit:
+// a mark the reading has no character for (small print loses final full stops). Symbol boxes can
+// fall short of a full stop that was read, which a line ending in punctuation tells apart.
+bool endsInUnreadInk(const cv::Mat& grey, const OCREngineLine& line) {
+    if (line.symbols.empty() || line.text.isEmpty() || !line.text.back().isLetterOrNumber()) {
+        return false;
+    }
+    PixelBox reach = line.box;
+    reach.right = line.symbols.back().box.right;
+    const int lastSymbolEnd = reach.right;
+    fitToInk(grey, reach);
+    return reach.right > lastSymbolEnd;
+}
+
+// Whether a line's reading is doubtful enough to read it again from a larger crop: a line of low
+// confidence, or small print with a doubtful word or unread ink at its end. Small print read
+// with confidence is kept: a second reading costs as much as the first.
+bool deservesSecondReading(const cv::Mat& grey, const ReadLine& read) {
+    if (read.line.confidence < doubtfulConfidence) {
+        return true;
+    }
+    return read.line.box.height() < smallLineHeight &&
+           (read.weakestWord < doubtfulSmallWordConfidence || endsInUnreadInk(grey, read.line));
+}
+
 class TesseractEngine final : public OCREngine {
 public:
     bool start(const char* dataPath, const char* languages, QString* error) {
@@ -121,27 +158,31 @@ public:
         omp_set_max_active_levels(0);
         cv::Mat grey = screenimage::grey(image);
         screenimage::invertDarkBackgrounds(grey);
-        auto lines = recognizeArea(grey, tesseract::PSM_AUTO, {}, cancelled);
-        if (!lines) {
-            return lines;
+        auto reads = recognizeArea(grey, tesseract::PSM_AUTO, {}, cancelled);
+        if (!reads) {
+            return std::unexpected(reads.error());
         }
-        for (OCREngineLine& line : *lines) {
-            if (line.confidence < doubtfulConfidence || line.box.height() < smallLineHeight) {
-                rereadEnlarged(grey, line, cancelled);
+        std::vector<OCREngineLine> lines;
+        lines.reserve(reads->size());
+        for (ReadLine& read : *reads) {
+            if (deservesSecondReading(grey, read)) {
+                rereadEnlarged(grey, read.line, cancelled);
             }
             if (cancelled) {
                 return std::unexpected(QStringLiteral("Recognition was cancelled"));
             }
-            fitToInk(grey, line.box);
+            fitToInk(grey, read.line.box);
+            lines.push_back(std::move(read.line));
         }
         api_.Clear();
         return lines;
     }
 
 private:
-    std::expected<std::vector<OCREngineLine>, QString>
-    recognizeArea(const cv::Mat& picture, tesseract::PageSegMode mode, const Placement& placement,
-                  const std::atomic_bool& cancelled) {
+    std::expected<std::vector<ReadLine>, QString> recognizeArea(const cv::Mat& picture,
+                                                                tesseract::PageSegMode mode,
+                                                                const Placement& placement,
+                                                                const std::atomic_bool& cancelled) {
         api_.SetPageSegMode(mode);
         api_.SetImage(picture.data, picture.cols, picture.rows, 1, static_cast<int>(picture.step));
         api_.SetSourceResolution(screenResolution * placement.scale);
@@ -169,12 +210,12 @@ private:
         const auto again =
             recognizeArea(screenimage::enlargedCrop(grey, area), tesseract::PSM_SINGLE_LINE,
                           {area.x, area.y, 2}, cancelled);
-        if (again && again->size() == 1 && !again->front().text.isEmpty() &&
-            again->front().confidence > line.confidence) {
+        if (again && again->size() == 1 && !again->front().line.text.isEmpty() &&
+            again->front().line.confidence > line.confidence) {
             // The page pass boxed the line from its ink; the reading's box comes from the
             // recogniser's symbol positions, which can fall short of a final full stop.
             const PixelBox inkBox = line.box;
-            line = again->front();
+            line = std::move(again->front().line);
             line.box = inkBox;
         }
     }
