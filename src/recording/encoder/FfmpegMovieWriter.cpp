@@ -21,6 +21,8 @@ constexpr int audioSampleRate = 48000;
 constexpr int64_t audioBitRate = 192000;
 // Audio whose place drifts more than this from where the last one ended starts anew there.
 constexpr int64_t audioRealignSamples = audioSampleRate / 10;
+// Below this rate the encoder splits frames into slices rather than holding frames back.
+constexpr int lowestFrameThreadedRate = 25;
 
 QString averrorText(int averror) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -91,7 +93,13 @@ bool FfmpegMovieWriter::openVideoEncoder() {
     // hands the frame on and returns, so a frame that is slow to encode never holds up the
     // sample queue. Threads that each take a slice of every frame wait for the slowest one on
     // each frame, and on a busy machine the queue then overflowed and frames were dropped.
+    // Frame threads hold about 25 frames inside the encoder, and a crash loses them: at low
+    // rates that is seconds of movie, so below 25 frames per second (where encoding is cheap
+    // anyway) each frame is split into slices instead, which holds none back.
     video_->thread_count = 0;
+    if (settings_.frameRate < lowestFrameThreadedRate) {
+        av_opt_set(video_->priv_data, "x264-params", "sliced-threads=1", 0);
+    }
     if (avcodec_open2(video_, codec, nullptr) < 0) {
         return false;
     }
