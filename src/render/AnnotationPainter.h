@@ -34,6 +34,8 @@ std::optional<QImage> renderAnnotations(const QImage& image,
 // Paints the list; blur regions are skipped (they are applied before this stage).
 void drawAnnotations(QPainter& painter, const std::vector<AnyAnnotation>& annotations,
                      const CanvasRenderGeometry& geometry);
+// Paints one annotation of the list as drawAnnotations does.
+void drawAnnotation(QPainter& painter, const AnyAnnotation& annotation, const Scales& k);
 
 void drawArrow(QPainter& painter, const ArrowAnnotation& arrow, const Scales& k);
 void drawRectangle(QPainter& painter, const RectangleAnnotation& rect, const Scales& k);

@@ -1,6 +1,7 @@
 #include "render/ImageRendererService.h"
 
 #include "render/AnnotationPainter.h"
+#include "render/AnnotationSprites.h"
 #include "render/BackdropEffects.h"
 #include "render/BackdropPainter.h"
 #include "render/CanvasRenderGeometry.h"
@@ -68,6 +69,7 @@ struct ImageRendererService::CompositeJob {
 
 ImageRendererService::ImageRendererService(BlurEffectRenderer& blurEffectRenderer)
     : blurEffectRenderer_(blurEffectRenderer),
+      sprites_(std::make_unique<annotations::AnnotationSprites>()),
       frameViewRenderer_(std::make_shared<PaintedFrameViewRenderer>()) {
     makeSerialQueue(renderQueue_, QStringLiteral("com.lumadex.imagerenderer"));
     makeSerialQueue(compositeQueue_, QStringLiteral("com.lumadex.imagerenderer.composite"));
@@ -228,12 +230,8 @@ RenderResult ImageRendererService::drawComposite(const CompositeJob& job) {
     CanvasToImageMapping mapping{job.screenshot.pointSize, r};
     blurEffectRenderer_.applyBlursInPlace(*composite, QSizeF(job.pixels), blurs, mapping);
     if (!others.empty()) {
-        QPainter painter(&*composite);
-        if (!painter.isActive()) {
-            return renderingFailed("no painter for the annotations");
-        }
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        annotations::drawAnnotations(painter, others, geometry);
+        const std::lock_guard lock(spritesMutex_);
+        sprites_->draw(*composite, others, geometry);
     }
     std::optional<QImage> rotated = annotations::rotateImage(
         *composite, job.rotationDegrees, [this](QSize size) { return reusableBitmap(size); });

@@ -13,6 +13,10 @@
 
 namespace lumadex {
 
+namespace annotations {
+class AnnotationSprites;
+}
+
 // The object through which a screenshot and its style become finished pictures and files. Lives
 // on the GUI thread; between calls it keeps only the last composite's bitmaps (the composite and
 // its turned copy), to paint the next composite of the same size into once the caller has let
@@ -76,6 +80,10 @@ private:
     BlurEffectRenderer& blurEffectRenderer_;
     std::mutex spareMutex_;
     std::array<QImage, 2> spares_;
+    // What the last render's annotations put down, laid again by the next render of the same
+    // document; one render uses it at a time.
+    std::mutex spritesMutex_;
+    std::unique_ptr<annotations::AnnotationSprites> sprites_;
     QThreadPool renderQueue_;
     QThreadPool compositeQueue_; // whole composites, so they never wait on renderQueue_ itself
     std::shared_ptr<FrameViewRenderer> frameViewRenderer_;

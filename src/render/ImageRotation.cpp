@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -48,10 +49,10 @@ inline std::uint32_t mixFour(const std::uint32_t* top, const std::uint32_t* bott
                           _mm_mullo_epi16(b, _mm_set1_epi16(w16))),
             half),
         8);
-    const __m128i weights = _mm_set_epi16(
-        static_cast<short>(wx), static_cast<short>(wx), static_cast<short>(wx),
-        static_cast<short>(wx), static_cast<short>(256 - wx), static_cast<short>(256 - wx),
-        static_cast<short>(256 - wx), static_cast<short>(256 - wx));
+    // 256 - wx for the left pixel's channels, wx for the right one's: 256 - wx = 256 + (-1) wx.
+    const __m128i weights = _mm_add_epi16(_mm_set_epi16(0, 0, 0, 0, 256, 256, 256, 256),
+                                          _mm_mullo_epi16(_mm_set_epi16(1, 1, 1, 1, -1, -1, -1, -1),
+                                                          _mm_set1_epi16(static_cast<short>(wx))));
     const __m128i weighted = _mm_mullo_epi16(down, weights);
     const __m128i across = _mm_srli_epi16(
         _mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), half), 8);
@@ -69,12 +70,23 @@ public:
 
     // The bilinear sample whose top-left neighbour is (i, j), with weights wx, wy in [0, 256).
     std::uint32_t at(std::int64_t i, std::int64_t j, std::uint32_t wx, std::uint32_t wy) const {
-        if (i >= 0 && j >= 0 && i + 1 < width_ && j + 1 < height_) {
-            return mixFour(row(j) + i, row(j + 1) + i, wx, wy);
+        if (holds(i, j)) {
+            return inner(i, j, wx, wy);
         }
         const std::uint32_t top[] = {pixel(i, j), pixel(i + 1, j)};
         const std::uint32_t bottom[] = {pixel(i, j + 1), pixel(i + 1, j + 1)};
         return mixFour(top, bottom, wx, wy);
+    }
+
+    // Whether all four neighbours of a sample with top-left neighbour (i, j) lie in the image.
+    bool holds(std::int64_t i, std::int64_t j) const {
+        return i >= 0 && j >= 0 && i + 1 < width_ && j + 1 < height_;
+    }
+
+    // at() for a sample that holds().
+    std::uint32_t inner(std::int64_t i, std::int64_t j, std::uint32_t wx, std::uint32_t wy) const {
+        const std::uint32_t* top = row(j) + i;
+        return mixFour(top, top + stride_ / 4, wx, wy);
     }
 
 private:
@@ -147,11 +159,43 @@ void drawTurnedImage(const QImage& source, QImage& target, double radians) {
         auto v = static_cast<std::int64_t>(std::floor((v0 - s * first) * kOne));
         const auto du = static_cast<std::int64_t>(std::llround(c * kOne));
         const auto dv = static_cast<std::int64_t>(std::llround(-s * kOne));
-        for (int x = first; x < last; ++x, u += du, v += dv) {
-            const auto wx = static_cast<std::uint32_t>((u >> (kFractionBits - 8)) & 0xff);
-            const auto wy = static_cast<std::uint32_t>((v >> (kFractionBits - 8)) & 0xff);
-            out[x] = sampler.at(u >> kFractionBits, v >> kFractionBits, wx, wy);
+        // Along the row u and v change linearly, so the pixels whose four neighbours all lie in
+        // the source form one stretch [a, b): once both its ends hold, all of it does, and it
+        // is sampled without the checks at the picture's edges.
+        const auto holdsAt = [&](int x) {
+            const std::int64_t k = x - first;
+            return sampler.holds((u + k * du) >> kFractionBits, (v + k * dv) >> kFractionBits);
+        };
+        const Span innerAcross = inside(u0, c, 0, w - 1, target.width());
+        const Span innerDown = inside(v0, -s, 0, h - 1, target.width());
+        int a = std::max({first, innerAcross.first, innerDown.first});
+        int b = std::min({last, innerAcross.last, innerDown.last});
+        while (a < b && !holdsAt(a)) {
+            ++a;
         }
+        while (b > a && !holdsAt(b - 1)) {
+            --b;
+        }
+        if (a >= b) {
+            a = b = first;
+        }
+        const auto weights = [&] {
+            return std::pair{static_cast<std::uint32_t>((u >> (kFractionBits - 8)) & 0xff),
+                             static_cast<std::uint32_t>((v >> (kFractionBits - 8)) & 0xff)};
+        };
+        int x = first;
+        const auto edge = [&](int to) {
+            for (; x < to; ++x, u += du, v += dv) {
+                const auto [wx, wy] = weights();
+                out[x] = sampler.at(u >> kFractionBits, v >> kFractionBits, wx, wy);
+            }
+        };
+        edge(a);
+        for (; x < b; ++x, u += du, v += dv) {
+            const auto [wx, wy] = weights();
+            out[x] = sampler.inner(u >> kFractionBits, v >> kFractionBits, wx, wy);
+        }
+        edge(last);
     }
 }
 
