@@ -106,12 +106,22 @@ std::optional<QRectF> extentOf(const AnyAnnotation& annotation, const Scales& k)
 }
 
 // The key of an annotation drawn at a scale onto a picture of a size: its whole stored form
-// (equality leaves the colour out), the scales bit for bit, and the size.
+// (equality leaves the colour out), the scales bit for bit, and the size. A stroke's points go
+// in as their bytes: formatting thousands of numbers as text would cost more than the blend.
 std::string keyOf(const AnyAnnotation& annotation, const Scales& k, QSize size) {
     char scales[96];
-    std::snprintf(scales, sizeof scales, "|%a|%a|%a|%dx%d", k.sx, k.sy, k.s, size.width(),
+    std::snprintf(scales, sizeof scales, "|%a|%a|%a|%dx%d|", k.sx, k.sy, k.s, size.width(),
                   size.height());
-    return annotation.toJson().dump() + scales;
+    const auto* stroke = annotation.as<BrushAnnotation>();
+    if (stroke == nullptr) {
+        return annotation.toJson().dump() + scales;
+    }
+    BrushAnnotation withoutPoints = *stroke;
+    withoutPoints.points.clear();
+    std::string key = AnyAnnotation(withoutPoints).toJson().dump() + scales;
+    key.append(reinterpret_cast<const char*>(stroke->points.data()),
+               stroke->points.size() * sizeof(QPointF));
+    return key;
 }
 
 bool clearRow(const QImage& image, int y) {
@@ -140,19 +150,20 @@ bool stayedInside(const QImage& sprite, const QRect& area, const QRect& picture)
 // The non-transparent pixels of `sprite` at `origin` as runs.
 std::shared_ptr<const Sprite> runsOf(const QImage& sprite, QPoint origin) {
     auto result = std::make_shared<Sprite>();
+    const int width = sprite.width();
     for (int y = 0; y < sprite.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
         int x = 0;
-        while (x < sprite.width()) {
-            while (x < sprite.width() && row[x] == 0) {
+        while (x < width) {
+            while (x < width && row[x] == 0) {
                 ++x;
             }
-            if (x == sprite.width()) {
+            if (x == width) {
                 break;
             }
             const int start = x;
             int end = x; // one past the last covered pixel
-            while (x < sprite.width() && x - end < kLargestGap) {
+            while (x < width && x - end < kLargestGap) {
                 if (row[x] != 0) {
                     end = x + 1;
                 }
@@ -172,7 +183,7 @@ std::shared_ptr<const Sprite> runsOf(const QImage& sprite, QPoint origin) {
 // Draws one annotation over transparency within its expected extent; a sprite marked direct when
 // the extent is unknown or the drawing went beyond it.
 std::shared_ptr<const Sprite> makeSprite(const AnyAnnotation& annotation, const Scales& k,
-                                         const QRect& picture) {
+                                         const QRect& picture, std::vector<QRgb>& scratch) {
     auto direct = std::make_shared<Sprite>();
     direct->direct = true;
     const std::optional<QRectF> extent = extentOf(annotation, k);
@@ -189,11 +200,16 @@ std::shared_ptr<const Sprite> makeSprite(const AnyAnnotation& annotation, const 
     if (area.isEmpty()) {
         return direct;
     }
-    QImage sprite(area.size(), QImage::Format_ARGB32_Premultiplied);
-    if (sprite.isNull()) {
-        return direct;
+    // Drawn into memory shared by the annotations of one render: fresh memory for each large
+    // sparse sprite (a long diagonal arrow spans megabytes) would cost more than the drawing.
+    const auto pixels =
+        static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height());
+    if (scratch.size() < pixels) {
+        scratch.resize(pixels);
     }
-    sprite.fill(Qt::transparent);
+    std::fill_n(scratch.begin(), pixels, QRgb{0});
+    QImage sprite(reinterpret_cast<uchar*>(scratch.data()), area.width(), area.height(),
+                  static_cast<qsizetype>(area.width()) * 4, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&sprite);
         if (!painter.isActive()) {
@@ -248,6 +264,7 @@ void AnnotationSprites::draw(QImage& image, const std::vector<AnyAnnotation>& li
     const Scales k = scalesOf(geometry);
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> used;
     std::optional<QPainter> painter; // open while annotations are drawn directly
+    std::vector<QRgb> scratch;       // where new sprites are drawn
     for (const AnyAnnotation& annotation : list) {
         if (annotation.as<BlurAnnotation>()) {
             continue; // applied before this stage
@@ -260,7 +277,7 @@ void AnnotationSprites::draw(QImage& image, const std::vector<AnyAnnotation>& li
             sprite = before->second;
         } else {
             painter.reset();
-            sprite = makeSprite(annotation, k, image.rect());
+            sprite = makeSprite(annotation, k, image.rect(), scratch);
         }
         used.emplace(key, sprite);
         if (sprite->direct) {

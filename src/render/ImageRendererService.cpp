@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <typeinfo>
 #include <utility>
 
 namespace lumadex {
@@ -52,6 +54,24 @@ RenderResult renderingFailed(const char* why) {
 
 } // namespace
 
+// Everything the composite's stages up to the overlay read; blur regions and annotations come
+// after them. The screenshot is known by its cache key, which changes with any write to it.
+struct ImageRendererService::BaseKey {
+    qint64 screenshot = 0;
+    double pointWidth = 0;
+    double pointHeight = 0;
+    BackdropSettings backdrop;
+    MockupSettings mockup;
+    FrameStyle frameStyle = FrameStyle::none;
+    double frameScale = 1;
+    double canvasWidth = 0;
+    double canvasHeight = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    ColorScheme scheme = ColorScheme::light;
+    bool operator==(const BaseKey&) const = default;
+};
+
 // One composite's inputs, checked and ready to draw on any thread.
 struct ImageRendererService::CompositeJob {
     Picture screenshot;
@@ -65,6 +85,9 @@ struct ImageRendererService::CompositeJob {
     CanvasRenderGeometry geometry;
     QSize pixels;
     std::shared_ptr<FrameViewRenderer> frames;
+    // Set when the frame pictures follow from the inputs alone (no frame, or the service's own
+    // painter), so that equal inputs give an equal composite before the blur regions.
+    std::optional<BaseKey> baseKey;
 };
 
 ImageRendererService::ImageRendererService(BlurEffectRenderer& blurEffectRenderer)
@@ -134,7 +157,7 @@ ImageRendererService::prepareComposite(const Picture& screenshot, const Backdrop
     const double s = lumadex::pixelScale(screenshot);
     const QSizeF target(canvasSize.width() * s, canvasSize.height() * s);
     CompositeJob job{screenshot,      backdrop,    mockup, frameStyle, frameScale, canvasSize,
-                     rotationDegrees, annotations, {},     {},         {}};
+                     rotationDegrees, annotations, {},     {},         {},         {}};
     CanvasRenderGeometry& geometry = job.geometry;
     geometry.referenceCanvasSize = canvasSize;
     geometry.targetSize = target;
@@ -166,6 +189,21 @@ ImageRendererService::prepareComposite(const Picture& screenshot, const Backdrop
         job.frames =
             std::make_shared<PreparedFrameViewRenderer>(std::move(framed), std::move(chromeOnly));
     }
+    if (frameStyle == FrameStyle::none ||
+        typeid(*frameViewRenderer_) == typeid(PaintedFrameViewRenderer)) {
+        job.baseKey = BaseKey{screenshot.pixels.cacheKey(),
+                              screenshot.pointSize.width(),
+                              screenshot.pointSize.height(),
+                              backdrop,
+                              mockup,
+                              frameStyle,
+                              frameScale,
+                              canvasSize.width(),
+                              canvasSize.height(),
+                              job.pixels.width(),
+                              job.pixels.height(),
+                              framing::currentColorScheme()};
+    }
     return job;
 }
 
@@ -190,41 +228,18 @@ RenderResult ImageRendererService::drawComposite(const CompositeJob& job) {
                               std::numeric_limits<double>::denorm_min());
     // One bitmap carries every stage: the backdrop is painted straight into it, its effects,
     // the framed screenshot, the overlay, the blur regions and the annotations follow in place,
-    // and a stage with nothing to do leaves it untouched.
-    std::optional<QImage> composite = reusableBitmap(job.pixels);
+    // and a stage with nothing to do leaves it untouched. The part before the blur regions is
+    // taken from the last render when that read the same inputs, as while the user annotates.
+    std::optional<QImage> composite = reusableBitmap(job.pixels, false);
     if (!composite) {
         return renderingFailed("no bitmap for the composite");
     }
-    const BackdropSettings& backdrop = job.backdrop;
-    const QRectF canvasRect(composite->rect());
-    FramedScreenshotInput input;
-    input.frameStyle = job.frameStyle;
-    input.screenshot = job.screenshot.pixels;
-    input.mockup = job.mockup;
-    input.canvasRect = canvasRect;
-    input.frameScale = job.frameScale;
-    input.pixelScale = target.width() / std::max(canvasSize.width(), 1.0);
-    input.screenshotRect = r;
-    backdrop::drawBackdrop(*composite, backdrop, canvasRect, e, renderQueue_);
-    // The effects are left out where the card then covers the backdrop opaque.
-    const QRect covered = backdrop::effectsAreActive(backdrop.effects)
-                              ? framing::opaqueInterior(input, job.frames.get())
-                              : QRect();
-    if (!backdrop::applyBackdropEffectsInPlace(*composite, backdrop.effects, e, renderQueue_,
-                                               covered)) {
-        return renderingFailed("no bitmap for the backdrop effects");
-    }
-    {
-        QPainter painter(&*composite);
-        if (!painter.isActive()) {
-            return renderingFailed("no painter for the composite");
+    if (!takeKeptBase(job, *composite)) {
+        composite->fill(Qt::transparent);
+        if (const char* failure = drawBase(job, *composite, e)) {
+            return renderingFailed(failure);
         }
-        framing::drawFramedScreenshot(painter, input, job.frames.get());
-    }
-    if (backdrop.overlay && backdrop.overlay->type != OverlayType::none &&
-        backdrop.overlay->position == OverlayPosition::overlay) {
-        backdrop::drawOverlay(*composite, backdrop.overlay->type, backdrop.overlay->opacity,
-                              canvasRect);
+        keepBase(job, *composite);
     }
 
     CanvasToImageMapping mapping{job.screenshot.pointSize, r};
@@ -247,7 +262,71 @@ RenderResult ImageRendererService::drawComposite(const CompositeJob& job) {
     return Picture::fromPixels(std::move(*rotated));
 }
 
-std::optional<QImage> ImageRendererService::reusableBitmap(QSize pixels) {
+const char* ImageRendererService::drawBase(const CompositeJob& job, QImage& composite, double e) {
+    const CanvasRenderGeometry& geometry = job.geometry;
+    const BackdropSettings& backdrop = job.backdrop;
+    const QRectF canvasRect(composite.rect());
+    FramedScreenshotInput input;
+    input.frameStyle = job.frameStyle;
+    input.screenshot = job.screenshot.pixels;
+    input.mockup = job.mockup;
+    input.canvasRect = canvasRect;
+    input.frameScale = job.frameScale;
+    input.pixelScale = geometry.targetSize.width() / std::max(job.canvasSize.width(), 1.0);
+    input.screenshotRect = geometry.screenshotRect();
+    backdrop::drawBackdrop(composite, backdrop, canvasRect, e, renderQueue_);
+    // The effects are left out where the card then covers the backdrop opaque.
+    const QRect covered = backdrop::effectsAreActive(backdrop.effects)
+                              ? framing::opaqueInterior(input, job.frames.get())
+                              : QRect();
+    if (!backdrop::applyBackdropEffectsInPlace(composite, backdrop.effects, e, renderQueue_,
+                                               covered)) {
+        return "no bitmap for the backdrop effects";
+    }
+    {
+        QPainter painter(&composite);
+        if (!painter.isActive()) {
+            return "no painter for the composite";
+        }
+        framing::drawFramedScreenshot(painter, input, job.frames.get());
+    }
+    if (backdrop.overlay && backdrop.overlay->type != OverlayType::none &&
+        backdrop.overlay->position == OverlayPosition::overlay) {
+        backdrop::drawOverlay(composite, backdrop.overlay->type, backdrop.overlay->opacity,
+                              canvasRect);
+    }
+    return nullptr;
+}
+
+bool ImageRendererService::takeKeptBase(const CompositeJob& job, QImage& composite) {
+    const std::lock_guard lock(baseMutex_);
+    if (!job.baseKey || !keptBaseKey_ || !(*keptBaseKey_ == *job.baseKey) ||
+        keptBase_.size() != composite.size() || keptBase_.format() != composite.format() ||
+        keptBase_.bytesPerLine() != composite.bytesPerLine()) {
+        return false;
+    }
+    std::memcpy(composite.bits(), keptBase_.constBits(),
+                static_cast<std::size_t>(keptBase_.sizeInBytes()));
+    return true;
+}
+
+void ImageRendererService::keepBase(const CompositeJob& job, const QImage& composite) {
+    const std::lock_guard lock(baseMutex_);
+    if (!job.baseKey) {
+        return;
+    }
+    // The kept copy is written over when it fits, so that editing does not take fresh memory.
+    if (keptBase_.size() == composite.size() && keptBase_.format() == composite.format() &&
+        keptBase_.bytesPerLine() == composite.bytesPerLine() && keptBase_.isDetached()) {
+        std::memcpy(keptBase_.bits(), composite.constBits(),
+                    static_cast<std::size_t>(composite.sizeInBytes()));
+    } else {
+        keptBase_ = composite.copy();
+    }
+    keptBaseKey_ = keptBase_.isNull() ? nullptr : std::make_unique<BaseKey>(*job.baseKey);
+}
+
+std::optional<QImage> ImageRendererService::reusableBitmap(QSize pixels, bool cleared) {
     // A kept bitmap of the size is taken again when nobody holds it any more: fresh memory
     // costs far more than clearing memory already in use.
     QImage reused;
@@ -261,7 +340,9 @@ std::optional<QImage> ImageRendererService::reusableBitmap(QSize pixels) {
         }
     }
     if (!reused.isNull()) {
-        reused.fill(Qt::transparent);
+        if (cleared) {
+            reused.fill(Qt::transparent);
+        }
         return reused;
     }
     return makeRenderBitmap(pixels);

@@ -73,8 +73,17 @@ private:
                      const std::vector<AnyAnnotation>& annotations);
     RenderResult drawComposite(const CompositeJob& job);
 
-    // A transparent bitmap: a kept one of that size when nobody holds it, else a new one.
-    std::optional<QImage> reusableBitmap(QSize pixels);
+    struct BaseKey;
+    // Draws the stages before the blur regions: backdrop, effects, framed screenshot, overlay.
+    // Returns why it failed, or nullptr.
+    const char* drawBase(const CompositeJob& job, QImage& composite, double e);
+    // Copies the kept base into `composite` when the job's inputs are those it was drawn from.
+    bool takeKeptBase(const CompositeJob& job, QImage& composite);
+    void keepBase(const CompositeJob& job, const QImage& composite);
+
+    // A bitmap: a kept one of that size when nobody holds it, else a new one; transparent
+    // unless `cleared` is false (a kept one then holds an earlier render).
+    std::optional<QImage> reusableBitmap(QSize pixels, bool cleared = true);
     void keepForReuse(QImage bitmap);
 
     BlurEffectRenderer& blurEffectRenderer_;
@@ -84,6 +93,10 @@ private:
     // document; one render uses it at a time.
     std::mutex spritesMutex_;
     std::unique_ptr<annotations::AnnotationSprites> sprites_;
+    // The last composite before its blur regions, with the inputs it was drawn from.
+    std::mutex baseMutex_;
+    QImage keptBase_;
+    std::unique_ptr<BaseKey> keptBaseKey_; // none while nothing is kept
     QThreadPool renderQueue_;
     QThreadPool compositeQueue_; // whole composites, so they never wait on renderQueue_ itself
     std::shared_ptr<FrameViewRenderer> frameViewRenderer_;

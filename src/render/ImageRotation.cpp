@@ -85,9 +85,13 @@ public:
 
     // at() for a sample that holds().
     std::uint32_t inner(std::int64_t i, std::int64_t j, std::uint32_t wx, std::uint32_t wy) const {
-        const std::uint32_t* top = row(j) + i;
-        return mixFour(top, top + stride_ / 4, wx, wy);
+        const std::uint32_t* top = inner(i, j);
+        return mixFour(top, top + rowPixels(), wx, wy);
     }
+    // The top-left neighbour of a sample that holds().
+    const std::uint32_t* inner(std::int64_t i, std::int64_t j) const { return row(j) + i; }
+    // Pixels from one row to the next.
+    std::int64_t rowPixels() const { return stride_ / 4; }
 
 private:
     const std::uint32_t* row(std::int64_t j) const {
@@ -102,6 +106,73 @@ private:
     std::int64_t width_;
     std::int64_t height_;
 };
+
+#if defined(__SSE2__)
+// Samples out[from, to) four pixels at a time, every sample of which holds(), bit for bit as
+// inner() does; u and v advance with it. Returns where it stopped (fewer than four before to).
+int sampleInteriorByFours(const Sampler& sampler, std::uint32_t* out, int from, int to,
+                          std::int64_t& u, std::int64_t& v, std::int64_t du, std::int64_t dv) {
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i full = _mm_set1_epi16(256);
+    // The fractions of the next four samples: only their top eight bits are weights, so 32
+    // bits that wrap hold them exactly.
+    const auto fractions = [](std::int64_t start, std::int64_t step) {
+        const auto s = static_cast<std::uint32_t>(start);
+        const auto d = static_cast<std::uint32_t>(step);
+        return _mm_set_epi32(static_cast<int>(s + 3 * d), static_cast<int>(s + 2 * d),
+                             static_cast<int>(s + d), static_cast<int>(s));
+    };
+    // Four 32-bit weights as two registers of two pixels' channels: [w0 x4, w1 x4], [w2 x4, w3 x4].
+    const auto spread = [](__m128i w) {
+        const __m128i twice = _mm_or_si128(w, _mm_slli_epi32(w, 16));
+        return std::pair{_mm_unpacklo_epi32(twice, twice), _mm_unpackhi_epi32(twice, twice)};
+    };
+    const auto load = [](const std::uint32_t* p) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                 _mm_setzero_si128());
+    };
+    // One sample from its top-left neighbour, with wy on all eight lanes and the across weights
+    // (256 - wx on the left pixel's channels, wx on the right one's); lanes 0-3 hold it.
+    const auto sample = [&](std::int64_t uu, std::int64_t vv, __m128i wy, __m128i across) {
+        const std::uint32_t* top = sampler.inner(uu >> kFractionBits, vv >> kFractionBits);
+        const std::uint32_t* bottom = top + sampler.rowPixels();
+        const __m128i down = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(load(top), _mm_sub_epi16(full, wy)),
+                                        _mm_mullo_epi16(load(bottom), wy)),
+                          half),
+            8);
+        const __m128i weighted = _mm_mullo_epi16(down, across);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), half), 8);
+    };
+    // Two samples whose weights are the two halves of wx and wy.
+    const auto twoSamples = [&](std::int64_t uu, std::int64_t vv, __m128i wx, __m128i wy) {
+        const __m128i keep = _mm_sub_epi16(full, wx);
+        const __m128i first =
+            sample(uu, vv, _mm_unpacklo_epi64(wy, wy), _mm_unpacklo_epi64(keep, wx));
+        const __m128i second =
+            sample(uu + du, vv + dv, _mm_unpackhi_epi64(wy, wy), _mm_unpackhi_epi64(keep, wx));
+        return _mm_unpacklo_epi64(first, second);
+    };
+    __m128i fu = fractions(u, du);
+    __m128i fv = fractions(v, dv);
+    const __m128i du4 = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(du) * 4));
+    const __m128i dv4 = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(dv) * 4));
+    int x = from;
+    for (; x + 4 <= to; x += 4) {
+        const auto [wx01, wx23] = spread(_mm_srli_epi32(fu, 24));
+        const auto [wy01, wy23] = spread(_mm_srli_epi32(fv, 24));
+        const __m128i low = twoSamples(u, v, wx01, wy01);
+        const __m128i high = twoSamples(u + 2 * du, v + 2 * dv, wx23, wy23);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+        fu = _mm_add_epi32(fu, du4);
+        fv = _mm_add_epi32(fv, dv4);
+        u += 4 * du;
+        v += 4 * dv;
+    }
+    return x;
+}
+#endif
 
 // The columns x of [0, limit) for which start + x * step lies strictly between low and high,
 // widened by a column on each side; empty (first >= last) when there are none.
@@ -191,6 +262,9 @@ void drawTurnedImage(const QImage& source, QImage& target, double radians) {
             }
         };
         edge(a);
+#if defined(__SSE2__)
+        x = sampleInteriorByFours(sampler, out, x, b, u, v, du, dv);
+#endif
         for (; x < b; ++x, u += du, v += dv) {
             const auto [wx, wy] = weights();
             out[x] = sampler.inner(u >> kFractionBits, v >> kFractionBits, wx, wy);

@@ -154,7 +154,7 @@ TEST(AnnotationSprites, LaidAnnotationsMatchThePaintersPictureOnEveryRender) {
     }
 }
 
-TEST(AnnotationSprites, AColourChangeIsDrawnAndOnlyTheLastListIsKept) {
+TEST(AnnotationSprites, AChangedColourOrPointIsDrawnAndOnlyTheLastListIsKept) {
     const QSizeF canvas(100, 80);
     const CanvasRenderGeometry geometry{canvas, canvas, canvas, 0, FrameStyle::none, 1};
     QImage picture(canvas.toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -168,6 +168,14 @@ TEST(AnnotationSprites, AColourChangeIsDrawnAndOnlyTheLastListIsKept) {
     line.color = CodableColor{0, 0, 1, 1};
     EXPECT_EQ(laid(sprites, picture, {line}, geometry).pixel(40, 40), qRgb(0, 0, 255));
     EXPECT_EQ(sprites.keptCount(), 1U);
+    // A stroke whose point moved is drawn where it now is.
+    BrushAnnotation stroke;
+    stroke.points = {QPointF(10, 60), QPointF(30, 60)};
+    stroke.strokeWidth = 4;
+    stroke.color = CodableColor{0, 0, 0, 1};
+    EXPECT_EQ(laid(sprites, picture, {stroke}, geometry).pixel(50, 60), qRgb(255, 255, 255));
+    stroke.points[1] = QPointF(90, 60);
+    EXPECT_EQ(laid(sprites, picture, {stroke}, geometry).pixel(50, 60), qRgb(0, 0, 0));
 }
 
 } // namespace
