@@ -45,7 +45,8 @@ void drawBrush(QPainter& painter, const BrushAnnotation& brush, const Scales& k)
 // The colour with its alpha replaced (not multiplied).
 QColor withAlpha(const CodableColor& color, double alpha);
 
-// Where a stage's new transparent bitmap of a size comes from (makeRenderBitmap by default).
+// Where a stage's new bitmap of a size comes from (makeRenderBitmap by default); the stage
+// writes every pixel of it.
 using BitmapSource = std::function<std::optional<QImage>(QSize)>;
 
 // The image turned by `degrees` (clockwise as seen) on a canvas just large enough, taken from

@@ -248,8 +248,9 @@ RenderResult ImageRendererService::drawComposite(const CompositeJob& job) {
         const std::lock_guard lock(spritesMutex_);
         sprites_->draw(*composite, others, geometry);
     }
-    std::optional<QImage> rotated = annotations::rotateImage(
-        *composite, job.rotationDegrees, [this](QSize size) { return reusableBitmap(size); });
+    std::optional<QImage> rotated =
+        annotations::rotateImage(*composite, job.rotationDegrees,
+                                 [this](QSize size) { return reusableBitmap(size, false); });
     if (!rotated || rotated->isNull()) {
         return renderingFailed("no bitmap for the rotation");
     }

@@ -222,10 +222,15 @@ void drawTurnedImage(const QImage& source, QImage& target, double radians) {
         const Span down = inside(v0, -s, -1, h, target.width());
         const int first = std::max(across.first, down.first);
         const int last = std::min(across.last, down.last);
+        auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+        // Only the pixels around the turned picture are cleared: clearing the whole target
+        // first would write most of it twice.
+        const int sampledFrom = std::min(first, last);
+        std::fill(out, out + sampledFrom, 0U);
+        std::fill(out + std::max(sampledFrom, last), out + target.width(), 0U);
         if (first >= last) {
             continue;
         }
-        auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
         auto u = static_cast<std::int64_t>(std::floor((u0 + c * first) * kOne));
         auto v = static_cast<std::int64_t>(std::floor((v0 - s * first) * kOne));
         const auto du = static_cast<std::int64_t>(std::llround(c * kOne));

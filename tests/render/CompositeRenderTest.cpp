@@ -377,8 +377,14 @@ TEST(Rotation, EveryTurnedPixelIsTheMeanOfItsFourNeighbours) {
         const QRgb p = picture.pixel(i, j);
         return static_cast<double>((p >> (8 * channel)) & 0xff);
     };
+    // The bitmap turned into holds an earlier picture: all of it is written.
+    const auto dirtyBitmap = [](QSize size) {
+        QImage bitmap(size, QImage::Format_ARGB32_Premultiplied);
+        bitmap.fill(Qt::magenta);
+        return std::optional<QImage>(bitmap);
+    };
     for (const double degrees : {7.0, -33.0, 90.5, 200.0}) {
-        const auto turned = annotations::rotateImage(picture, degrees);
+        const auto turned = annotations::rotateImage(picture, degrees, dirtyBitmap);
         ASSERT_TRUE(turned);
         const double c = std::cos(degrees * M_PI / 180);
         const double s = std::sin(degrees * M_PI / 180);
@@ -397,10 +403,12 @@ TEST(Rotation, EveryTurnedPixelIsTheMeanOfItsFourNeighbours) {
                     const double expected =
                         (source(i, j, channel) * (1 - fx) + source(i + 1, j, channel) * fx) *
                             (1 - fy) +
-                        (source(i, j + 1, channel) * (1 - fx) + source(i + 1, j + 1, channel) * fx) *
+                        (source(i, j + 1, channel) * (1 - fx) +
+                         source(i + 1, j + 1, channel) * fx) *
                             fy;
                     const int got = static_cast<int>((turned->pixel(x, y) >> (8 * channel)) & 0xff);
-                    worst = std::max(worst, static_cast<int>(std::lround(std::abs(got - expected))));
+                    worst =
+                        std::max(worst, static_cast<int>(std::lround(std::abs(got - expected))));
                 }
             }
         }
