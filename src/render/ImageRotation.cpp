@@ -92,6 +92,12 @@ public:
     const std::uint32_t* inner(std::int64_t i, std::int64_t j) const { return row(j) + i; }
     // Pixels from one row to the next.
     std::int64_t rowPixels() const { return stride_ / 4; }
+    std::uintptr_t rowBytes() const { return static_cast<std::uintptr_t>(stride_); }
+    // Where the pixel (i, j) would lie, inside the image or not.
+    std::uintptr_t address(std::int64_t i, std::int64_t j) const {
+        return reinterpret_cast<std::uintptr_t>(bits_) + static_cast<std::uintptr_t>(j * stride_) +
+               static_cast<std::uintptr_t>(i * 4);
+    }
 
 private:
     const std::uint32_t* row(std::int64_t j) const {
@@ -159,7 +165,17 @@ int sampleInteriorByFours(const Sampler& sampler, std::uint32_t* out, int from, 
     const __m128i du4 = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(du) * 4));
     const __m128i dv4 = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(dv) * 4));
     int x = from;
+    // Along a turned row the source is read a few pixels per row and then a row further, which
+    // the processor's own prefetching does not follow: the lines some samples ahead are asked
+    // for early. Prefetching never faults, so an address beyond the picture is harmless.
+    constexpr int kAhead = 32;
+    const auto prefetch = [&](std::int64_t uu, std::int64_t vv) {
+        const std::uintptr_t top = sampler.address(uu >> kFractionBits, vv >> kFractionBits);
+        _mm_prefetch(reinterpret_cast<const char*>(top), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(top + sampler.rowBytes()), _MM_HINT_T0);
+    };
     for (; x + 4 <= to; x += 4) {
+        prefetch(u + kAhead * du, v + kAhead * dv);
         const auto [wx01, wx23] = spread(_mm_srli_epi32(fu, 24));
         const auto [wy01, wy23] = spread(_mm_srli_epi32(fv, 24));
         const __m128i low = twoSamples(u, v, wx01, wy01);
