@@ -270,17 +270,20 @@ void AnnotationSprites::draw(QImage& image, const std::vector<AnyAnnotation>& li
             continue; // applied before this stage
         }
         const std::string key = keyOf(annotation, k, image.size());
+        // An annotation is drawn directly the first time it is seen; only when the next render
+        // shows it again is it kept, so a one-off export spends no memory on it.
         std::shared_ptr<const Sprite> sprite;
         if (const auto now = used.find(key); now != used.end()) {
             sprite = now->second;
         } else if (const auto before = kept_.find(key); before != kept_.end()) {
             sprite = before->second;
-        } else {
-            painter.reset();
-            sprite = makeSprite(annotation, k, image.rect(), scratch);
+            if (!sprite) {
+                painter.reset();
+                sprite = makeSprite(annotation, k, image.rect(), scratch);
+            }
         }
         used.emplace(key, sprite);
-        if (sprite->direct) {
+        if (!sprite || sprite->direct) {
             if (!painter) {
                 painter.emplace(&image);
                 painter->setRenderHint(QPainter::SmoothPixmapTransform);

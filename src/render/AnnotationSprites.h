@@ -13,8 +13,9 @@
 
 namespace lumadex::annotations {
 
-// Keeps what each annotation puts down between renders of one document. An annotation is drawn
-// once over transparency, and only the pixels it covers are kept; the next render of the same
+// Keeps what each annotation puts down between renders of one document. An annotation seen in
+// two renders running is drawn over transparency, and only the pixels it covers are kept; a later
+// render of the same
 // annotation at the same scale lays them over the picture again instead of stroking and filling
 // its outline anew, which for long strokes and colour emoji costs far more than the blend. The
 // picture is the same as drawing the list with drawAnnotations: one fill laid over transparency
@@ -35,7 +36,7 @@ public:
     void draw(QImage& image, const std::vector<AnyAnnotation>& list,
               const CanvasRenderGeometry& geometry);
 
-    // How many annotations are kept.
+    // How many annotations are kept, or remembered as seen once.
     std::size_t keptCount() const { return kept_.size(); }
 
     struct Sprite;

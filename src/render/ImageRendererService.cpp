@@ -301,7 +301,7 @@ const char* ImageRendererService::drawBase(const CompositeJob& job, QImage& comp
 
 bool ImageRendererService::takeKeptBase(const CompositeJob& job, QImage& composite) {
     const std::lock_guard lock(baseMutex_);
-    if (!job.baseKey || !keptBaseKey_ || !(*keptBaseKey_ == *job.baseKey) ||
+    if (!job.baseKey || !keptBaseKey_ || !(*keptBaseKey_ == *job.baseKey) || keptBase_.isNull() ||
         keptBase_.size() != composite.size() || keptBase_.format() != composite.format() ||
         keptBase_.bytesPerLine() != composite.bytesPerLine()) {
         return false;
@@ -313,7 +313,12 @@ bool ImageRendererService::takeKeptBase(const CompositeJob& job, QImage& composi
 
 void ImageRendererService::keepBase(const CompositeJob& job, const QImage& composite) {
     const std::lock_guard lock(baseMutex_);
-    if (!job.baseKey) {
+    // Inputs seen for the first time are only remembered: the copy is taken when the next
+    // render draws the same again, as while the user annotates, so a one-off export costs no
+    // memory for it.
+    if (!job.baseKey || !keptBaseKey_ || !(*keptBaseKey_ == *job.baseKey)) {
+        keptBase_ = QImage();
+        keptBaseKey_ = job.baseKey ? std::make_unique<BaseKey>(*job.baseKey) : nullptr;
         return;
     }
     // The kept copy is written over when it fits, so that editing does not take fresh memory.
@@ -324,7 +329,6 @@ void ImageRendererService::keepBase(const CompositeJob& job, const QImage& compo
     } else {
         keptBase_ = composite.copy();
     }
-    keptBaseKey_ = keptBase_.isNull() ? nullptr : std::make_unique<BaseKey>(*job.baseKey);
 }
 
 std::optional<QImage> ImageRendererService::reusableBitmap(QSize pixels, bool cleared) {

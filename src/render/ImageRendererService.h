@@ -93,10 +93,11 @@ private:
     // document; one render uses it at a time.
     std::mutex spritesMutex_;
     std::unique_ptr<annotations::AnnotationSprites> sprites_;
-    // The last composite before its blur regions, with the inputs it was drawn from.
+    // The inputs of the last composite before its blur regions, and its picture once two
+    // renders running were drawn from them.
     std::mutex baseMutex_;
     QImage keptBase_;
-    std::unique_ptr<BaseKey> keptBaseKey_; // none while nothing is kept
+    std::unique_ptr<BaseKey> keptBaseKey_;
     QThreadPool renderQueue_;
     QThreadPool compositeQueue_; // whole composites, so they never wait on renderQueue_ itself
     std::shared_ptr<FrameViewRenderer> frameViewRenderer_;

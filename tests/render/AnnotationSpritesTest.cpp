@@ -139,14 +139,20 @@ TEST(AnnotationSprites, LaidAnnotationsMatchThePaintersPictureOnEveryRender) {
         const CanvasRenderGeometry geometry{canvas, canvas * scale, canvas, 0, FrameStyle::none, 1};
         const QImage picture = busyPicture((canvas * scale).toSize());
         const QImage expected = paintedDirectly(picture, list, geometry);
+        // Drawn directly, then kept, then laid from what was kept.
         const QImage first = laid(sprites, picture, list, geometry);
+        const QImage kept = laid(sprites, picture, list, geometry);
         const QImage again = laid(sprites, picture, list, geometry);
-        EXPECT_LE(largestChannelDifference(first, expected), 1);
-        EXPECT_TRUE(again == first);
-        // Each annotation alone, too: nothing of one may leak into another's place.
+        EXPECT_TRUE(first == expected);
+        EXPECT_LE(largestChannelDifference(kept, expected), 1);
+        EXPECT_TRUE(again == kept);
+        // Each annotation alone through its sprite, too: nothing of one may leak into another's
+        // place.
         for (std::size_t i = 0; i < list.size(); ++i) {
             SCOPED_TRACE(i);
             const std::vector<AnyAnnotation> one{list[i]};
+            QImage seen = picture.copy();
+            sprites.draw(seen, list, geometry); // every annotation seen once more
             EXPECT_LE(largestChannelDifference(laid(sprites, picture, one, geometry),
                                                paintedDirectly(picture, one, geometry)),
                       1);
@@ -162,7 +168,9 @@ TEST(AnnotationSprites, AChangedColourOrPointIsDrawnAndOnlyTheLastListIsKept) {
     annotations::AnnotationSprites sprites;
     ArrowAnnotation line = arrow(QPointF(10, 40), QPointF(90, 40), CodableColor{1, 0, 0, 1});
     const ArrowAnnotation other = arrow(QPointF(10, 10), QPointF(90, 10), CodableColor{0, 0, 0, 1});
-    EXPECT_EQ(laid(sprites, picture, {line, other}, geometry).pixel(40, 40), qRgb(255, 0, 0));
+    for (int render = 0; render < 2; ++render) { // seen, then kept
+        EXPECT_EQ(laid(sprites, picture, {line, other}, geometry).pixel(40, 40), qRgb(255, 0, 0));
+    }
     EXPECT_EQ(sprites.keptCount(), 2U);
     // Equal by the annotation's own equality, which leaves the colour out.
     line.color = CodableColor{0, 0, 1, 1};
@@ -173,7 +181,9 @@ TEST(AnnotationSprites, AChangedColourOrPointIsDrawnAndOnlyTheLastListIsKept) {
     stroke.points = {QPointF(10, 60), QPointF(30, 60)};
     stroke.strokeWidth = 4;
     stroke.color = CodableColor{0, 0, 0, 1};
-    EXPECT_EQ(laid(sprites, picture, {stroke}, geometry).pixel(50, 60), qRgb(255, 255, 255));
+    for (int render = 0; render < 2; ++render) {
+        EXPECT_EQ(laid(sprites, picture, {stroke}, geometry).pixel(50, 60), qRgb(255, 255, 255));
+    }
     stroke.points[1] = QPointF(90, 60);
     EXPECT_EQ(laid(sprites, picture, {stroke}, geometry).pixel(50, 60), qRgb(0, 0, 0));
 }

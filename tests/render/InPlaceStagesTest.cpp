@@ -307,11 +307,15 @@ TEST(InPlaceStages, TheNextRenderReusesOnlyAPictureDrawnFromTheSameInputs) {
         ImageRendererService service(blurRenderer);
         Inputs in;
         const QImage before = render(service, in);
+        EXPECT_TRUE(render(service, in) == before); // drawn again, and now kept
+        EXPECT_TRUE(render(service, in) == before); // from what was kept
         change.apply(in);
         const QImage after = render(service, in);
         ImageRendererService fresh(blurRenderer);
         EXPECT_TRUE(after == render(fresh, in));
-        EXPECT_TRUE(render(service, in) == after); // and again from what it kept
+        for (int again = 0; again < 2; ++again) { // kept anew, then reused
+            EXPECT_TRUE(render(service, in) == after);
+        }
         EXPECT_FALSE(after == before);
     }
 }
@@ -341,7 +345,9 @@ TEST(InPlaceStages, FramesFromAnotherRendererAreNeverReused) {
         return result ? result->pixels.copy() : QImage();
     };
     const QImage first = render();
-    EXPECT_FALSE(render() == first);
+    const QImage second = render();
+    EXPECT_FALSE(second == first);
+    EXPECT_FALSE(render() == second);
 }
 
 } // namespace
