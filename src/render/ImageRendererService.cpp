@@ -88,6 +88,9 @@ struct ImageRendererService::CompositeJob {
     // Set when the frame pictures follow from the inputs alone (no frame, or the service's own
     // painter), so that equal inputs give an equal composite before the blur regions.
     std::optional<BaseKey> baseKey;
+    // The kept picture before the blur regions when it was drawn from the same inputs; the
+    // frame pictures are then not drawn at all.
+    QImage keptBase;
 };
 
 ImageRendererService::ImageRendererService(BlurEffectRenderer& blurEffectRenderer)
@@ -156,8 +159,9 @@ ImageRendererService::prepareComposite(const Picture& screenshot, const Backdrop
                                        const std::vector<AnyAnnotation>& annotations) {
     const double s = lumadex::pixelScale(screenshot);
     const QSizeF target(canvasSize.width() * s, canvasSize.height() * s);
-    CompositeJob job{screenshot,      backdrop,    mockup, frameStyle, frameScale, canvasSize,
-                     rotationDegrees, annotations, {},     {},         {},         {}};
+    CompositeJob job{
+        screenshot,  backdrop, mockup, frameStyle, frameScale, canvasSize, rotationDegrees,
+        annotations, {},       {},     {},         {},         {}};
     CanvasRenderGeometry& geometry = job.geometry;
     geometry.referenceCanvasSize = canvasSize;
     geometry.targetSize = target;
@@ -177,18 +181,6 @@ ImageRendererService::prepareComposite(const Picture& screenshot, const Backdrop
     }
     job.pixels = *pixels;
 
-    // Frame views are drawn on the GUI thread only: draw the ones the framing asks for now.
-    const QRectF r = geometry.screenshotRect();
-    if (frameStyle != FrameStyle::none && !screenshot.isNull() && r.width() > 0 && r.height() > 0) {
-        const double chromeScale = frameScale * target.width() / std::max(canvasSize.width(), 1.0);
-        auto framed = framing::renderFrameImage(frameViewRenderer_.get(), screenshot.pixels,
-                                                frameStyle, r.width(), r.height(), chromeScale);
-        auto chromeOnly = framed ? std::nullopt
-                                 : framing::renderFrameChrome(frameViewRenderer_.get(), frameStyle,
-                                                              r.width(), r.height(), chromeScale);
-        job.frames =
-            std::make_shared<PreparedFrameViewRenderer>(std::move(framed), std::move(chromeOnly));
-    }
     if (frameStyle == FrameStyle::none ||
         typeid(*frameViewRenderer_) == typeid(PaintedFrameViewRenderer)) {
         job.baseKey = BaseKey{screenshot.pixels.cacheKey(),
@@ -203,6 +195,26 @@ ImageRendererService::prepareComposite(const Picture& screenshot, const Backdrop
                               job.pixels.width(),
                               job.pixels.height(),
                               framing::currentColorScheme()};
+    }
+    if (job.baseKey) {
+        const std::lock_guard lock(baseMutex_);
+        if (keptBaseKey_ && *keptBaseKey_ == *job.baseKey && keptBase_.size() == job.pixels) {
+            job.keptBase = keptBase_; // shared: a later render writes a copy of its own
+        }
+    }
+
+    // Frame views are drawn on the GUI thread only: draw the ones the framing asks for now.
+    const QRectF r = geometry.screenshotRect();
+    if (job.keptBase.isNull() && frameStyle != FrameStyle::none && !screenshot.isNull() &&
+        r.width() > 0 && r.height() > 0) {
+        const double chromeScale = frameScale * target.width() / std::max(canvasSize.width(), 1.0);
+        auto framed = framing::renderFrameImage(frameViewRenderer_.get(), screenshot.pixels,
+                                                frameStyle, r.width(), r.height(), chromeScale);
+        auto chromeOnly = framed ? std::nullopt
+                                 : framing::renderFrameChrome(frameViewRenderer_.get(), frameStyle,
+                                                              r.width(), r.height(), chromeScale);
+        job.frames =
+            std::make_shared<PreparedFrameViewRenderer>(std::move(framed), std::move(chromeOnly));
     }
     return job;
 }
@@ -300,14 +312,19 @@ const char* ImageRendererService::drawBase(const CompositeJob& job, QImage& comp
 }
 
 bool ImageRendererService::takeKeptBase(const CompositeJob& job, QImage& composite) {
-    const std::lock_guard lock(baseMutex_);
-    if (!job.baseKey || !keptBaseKey_ || !(*keptBaseKey_ == *job.baseKey) || keptBase_.isNull() ||
-        keptBase_.size() != composite.size() || keptBase_.format() != composite.format() ||
-        keptBase_.bytesPerLine() != composite.bytesPerLine()) {
+    const QImage& kept = job.keptBase;
+    if (kept.isNull()) {
         return false;
     }
-    std::memcpy(composite.bits(), keptBase_.constBits(),
-                static_cast<std::size_t>(keptBase_.sizeInBytes()));
+    if (kept.size() == composite.size() && kept.format() == composite.format() &&
+        kept.bytesPerLine() == composite.bytesPerLine()) {
+        std::memcpy(composite.bits(), kept.constBits(),
+                    static_cast<std::size_t>(kept.sizeInBytes()));
+        return true;
+    }
+    QPainter painter(&composite);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), kept);
     return true;
 }
 

@@ -77,7 +77,7 @@ private:
     // Draws the stages before the blur regions: backdrop, effects, framed screenshot, overlay.
     // Returns why it failed, or nullptr.
     const char* drawBase(const CompositeJob& job, QImage& composite, double e);
-    // Copies the kept base into `composite` when the job's inputs are those it was drawn from.
+    // Copies the kept base the job took into `composite`; false when it took none.
     bool takeKeptBase(const CompositeJob& job, QImage& composite);
     void keepBase(const CompositeJob& job, const QImage& composite);
 
