@@ -199,8 +199,9 @@ bool renderOnce(benchmark::State& state, ImageRendererService& service, const Pi
     return true;
 }
 
-// Warm: the same service renders again and again, as while the user edits; the first render
-// happens before timing starts.
+// Warm: the same service renders again and again, as while the user edits; the first two
+// renders happen before timing starts (the service keeps what a document's renders share once
+// it has drawn that document twice running, so a one-off export spends no memory on it).
 void BM_CompositeWarm(benchmark::State& state) {
     app();
     const QSize pixels(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -209,8 +210,10 @@ void BM_CompositeWarm(benchmark::State& state) {
     const QSizeF canvas = shot.pointSize + QSizeF(160, 160);
     const Style style = styleFor(state.range(2) != 0, canvas);
     ImageRendererService service(BlurEffectRenderer::shared());
-    if (!renderOnce(state, service, shot, style, canvas)) {
-        return;
+    for (int render = 0; render < 2; ++render) {
+        if (!renderOnce(state, service, shot, style, canvas)) {
+            return;
+        }
     }
     for (auto _ : state) {
         const double start = bench::processCpuSeconds();

@@ -88,35 +88,39 @@ void drawAnnotations(QPainter& painter, const std::vector<AnyAnnotation>& list,
                      const CanvasRenderGeometry& geometry) {
     const Scales k = scalesOf(geometry);
     for (const AnyAnnotation& annotation : list) {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        std::visit(
-            [&](const auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, ArrowAnnotation>) {
-                    drawArrow(painter, value, k);
-                } else if constexpr (std::is_same_v<T, RectangleAnnotation>) {
-                    drawRectangle(painter, value, k);
-                } else if constexpr (std::is_same_v<T, CircleAnnotation>) {
-                    drawCircle(painter, value, k);
-                } else if constexpr (std::is_same_v<T, TextAnnotation>) {
-                    drawText(painter, value, k);
-                } else if constexpr (std::is_same_v<T, NumberAnnotation>) {
-                    drawNumber(painter, value, k);
-                } else if constexpr (std::is_same_v<T, BrushAnnotation>) {
-                    drawBrush(painter, value, k);
-                } else if constexpr (std::is_same_v<T, EmojiAnnotation>) {
-                    drawEmoji(painter, value, k);
-                } else if constexpr (std::is_same_v<T, MeasurementAnnotation>) {
-                    drawMeasurement(painter, value, k);
-                }
-                // Blur regions are applied before this stage.
-            },
-            annotation.value());
-        painter.restore();
+        drawAnnotation(painter, annotation, k);
     }
+}
+
+void drawAnnotation(QPainter& painter, const AnyAnnotation& annotation, const Scales& k) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, ArrowAnnotation>) {
+                drawArrow(painter, value, k);
+            } else if constexpr (std::is_same_v<T, RectangleAnnotation>) {
+                drawRectangle(painter, value, k);
+            } else if constexpr (std::is_same_v<T, CircleAnnotation>) {
+                drawCircle(painter, value, k);
+            } else if constexpr (std::is_same_v<T, TextAnnotation>) {
+                drawText(painter, value, k);
+            } else if constexpr (std::is_same_v<T, NumberAnnotation>) {
+                drawNumber(painter, value, k);
+            } else if constexpr (std::is_same_v<T, BrushAnnotation>) {
+                drawBrush(painter, value, k);
+            } else if constexpr (std::is_same_v<T, EmojiAnnotation>) {
+                drawEmoji(painter, value, k);
+            } else if constexpr (std::is_same_v<T, MeasurementAnnotation>) {
+                drawMeasurement(painter, value, k);
+            }
+            // Blur regions are applied before this stage.
+        },
+        annotation.value());
+    painter.restore();
 }
 
 void drawArrow(QPainter& painter, const ArrowAnnotation& arrow, const Scales& k) {

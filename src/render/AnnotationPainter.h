@@ -34,6 +34,8 @@ std::optional<QImage> renderAnnotations(const QImage& image,
 // Paints the list; blur regions are skipped (they are applied before this stage).
 void drawAnnotations(QPainter& painter, const std::vector<AnyAnnotation>& annotations,
                      const CanvasRenderGeometry& geometry);
+// Paints one annotation of the list as drawAnnotations does.
+void drawAnnotation(QPainter& painter, const AnyAnnotation& annotation, const Scales& k);
 
 void drawArrow(QPainter& painter, const ArrowAnnotation& arrow, const Scales& k);
 void drawRectangle(QPainter& painter, const RectangleAnnotation& rect, const Scales& k);
@@ -43,7 +45,8 @@ void drawBrush(QPainter& painter, const BrushAnnotation& brush, const Scales& k)
 // The colour with its alpha replaced (not multiplied).
 QColor withAlpha(const CodableColor& color, double alpha);
 
-// Where a stage's new transparent bitmap of a size comes from (makeRenderBitmap by default).
+// Where a stage's new bitmap of a size comes from (makeRenderBitmap by default); the stage
+// writes every pixel of it.
 using BitmapSource = std::function<std::optional<QImage>(QSize)>;
 
 // The image turned by `degrees` (clockwise as seen) on a canvas just large enough, taken from

@@ -1,5 +1,7 @@
 #include "render/GradientFill.h"
 
+#include "render/PixelBlend.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -52,6 +54,48 @@ std::vector<QRgb> colorTable(const std::vector<GradientStop>& stops) {
             gradientColorAt(stops, static_cast<double>(i) / kTableSize);
     }
     return table;
+}
+
+// The table colour at distance sqrt(dx^2 + dy2) from the centre, in table steps of `scale`;
+// 0 (which leaves a pixel as it is) beyond the table's end.
+inline QRgb radialColor(float dx, float dy2, float scale, const std::vector<QRgb>& table) {
+    const float t = std::sqrt(dx * dx + dy2) * scale;
+    return t > kTableSize ? 0 : table[static_cast<std::size_t>(t + 0.5f)];
+}
+
+// Blends the radial gradient over row[from, to): the distance in single precision, as the
+// scalar tail does, so both halves of a row give the same colours.
+void blendRadialSpan(QRgb* row, int from, int to, float cx, float dy2, float scale,
+                     const std::vector<QRgb>& table) {
+    int x = from;
+#if defined(__SSE2__)
+    const __m128 steps = _mm_set_ps(3, 2, 1, 0);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 end = _mm_set1_ps(static_cast<float>(kTableSize));
+    for (; x + 4 <= to; x += 4) {
+        // float(x) + 0.5 - cx, exactly as radialColor's callers compute it.
+        const __m128 dx =
+            _mm_sub_ps(_mm_add_ps(_mm_add_ps(_mm_set1_ps(static_cast<float>(x)), steps), half),
+                       _mm_set1_ps(cx));
+        const __m128 t = _mm_mul_ps(_mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_set1_ps(dy2))),
+                                    _mm_set1_ps(scale));
+        const int beyond = _mm_movemask_ps(_mm_cmpgt_ps(t, end));
+        alignas(16) std::int32_t index[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(index),
+                        _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(t, end), half)));
+        const __m128i src = _mm_set_epi32(
+            static_cast<int>((beyond & 8) != 0 ? 0 : table[static_cast<std::size_t>(index[3])]),
+            static_cast<int>((beyond & 4) != 0 ? 0 : table[static_cast<std::size_t>(index[2])]),
+            static_cast<int>((beyond & 2) != 0 ? 0 : table[static_cast<std::size_t>(index[1])]),
+            static_cast<int>((beyond & 1) != 0 ? 0 : table[static_cast<std::size_t>(index[0])]));
+        auto* pixels = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(pixels, sourceOverFour(src, _mm_loadu_si128(pixels)));
+    }
+#endif
+    for (; x < to; ++x) {
+        const float dx = static_cast<float>(x) + 0.5f - cx;
+        row[x] = over(radialColor(dx, dy2, scale, table), row[x]);
+    }
 }
 
 bool usable(const QImage& image) {
@@ -162,17 +206,11 @@ void fillRadialGradient(QImage& image, QPointF center, double radius,
         const int skipFrom = inner > 0 ? static_cast<int>(std::ceil(center.x() - inner + 0.5)) : 0;
         const int skipTo = inner > 0 ? static_cast<int>(std::floor(center.x() + inner - 0.5)) : -1;
         const auto dyf = static_cast<float>(dy2);
-        for (int x = from; x < to; ++x) {
-            if (x >= skipFrom && x <= skipTo) {
-                x = skipTo;
-                continue;
-            }
-            const float dx = static_cast<float>(x) + 0.5f - cx;
-            const float t = std::sqrt(dx * dx + dyf) * scale;
-            if (t > kTableSize) {
-                continue;
-            }
-            row[x] = over(table[static_cast<std::size_t>(t + 0.5f)], row[x]);
+        if (skipFrom <= skipTo) {
+            blendRadialSpan(row, from, std::min(to, skipFrom), cx, dyf, scale, table);
+            blendRadialSpan(row, std::max(from, skipTo + 1), to, cx, dyf, scale, table);
+        } else {
+            blendRadialSpan(row, from, to, cx, dyf, scale, table);
         }
     }
 }

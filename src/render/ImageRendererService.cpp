@@ -1,6 +1,7 @@
 #include "render/ImageRendererService.h"
 
 #include "render/AnnotationPainter.h"
+#include "render/AnnotationSprites.h"
 #include "render/BackdropEffects.h"
 #include "render/BackdropPainter.h"
 #include "render/CanvasRenderGeometry.h"
@@ -20,7 +21,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <typeinfo>
 #include <utility>
 
 namespace lumadex {
@@ -51,6 +54,24 @@ RenderResult renderingFailed(const char* why) {
 
 } // namespace
 
+// Everything the composite's stages up to the overlay read; blur regions and annotations come
+// after them. The screenshot is known by its cache key, which changes with any write to it.
+struct ImageRendererService::BaseKey {
+    qint64 screenshot = 0;
+    double pointWidth = 0;
+    double pointHeight = 0;
+    BackdropSettings backdrop;
+    MockupSettings mockup;
+    FrameStyle frameStyle = FrameStyle::none;
+    double frameScale = 1;
+    double canvasWidth = 0;
+    double canvasHeight = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    ColorScheme scheme = ColorScheme::light;
+    bool operator==(const BaseKey&) const = default;
+};
+
 // One composite's inputs, checked and ready to draw on any thread.
 struct ImageRendererService::CompositeJob {
     Picture screenshot;
@@ -64,10 +85,17 @@ struct ImageRendererService::CompositeJob {
     CanvasRenderGeometry geometry;
     QSize pixels;
     std::shared_ptr<FrameViewRenderer> frames;
+    // Set when the frame pictures follow from the inputs alone (no frame, or the service's own
+    // painter), so that equal inputs give an equal composite before the blur regions.
+    std::optional<BaseKey> baseKey;
+    // The kept picture before the blur regions when it was drawn from the same inputs; the
+    // frame pictures are then not drawn at all.
+    QImage keptBase;
 };
 
 ImageRendererService::ImageRendererService(BlurEffectRenderer& blurEffectRenderer)
     : blurEffectRenderer_(blurEffectRenderer),
+      sprites_(std::make_unique<annotations::AnnotationSprites>()),
       frameViewRenderer_(std::make_shared<PaintedFrameViewRenderer>()) {
     makeSerialQueue(renderQueue_, QStringLiteral("com.lumadex.imagerenderer"));
     makeSerialQueue(compositeQueue_, QStringLiteral("com.lumadex.imagerenderer.composite"));
@@ -131,8 +159,9 @@ ImageRendererService::prepareComposite(const Picture& screenshot, const Backdrop
                                        const std::vector<AnyAnnotation>& annotations) {
     const double s = lumadex::pixelScale(screenshot);
     const QSizeF target(canvasSize.width() * s, canvasSize.height() * s);
-    CompositeJob job{screenshot,      backdrop,    mockup, frameStyle, frameScale, canvasSize,
-                     rotationDegrees, annotations, {},     {},         {}};
+    CompositeJob job{
+        screenshot,  backdrop, mockup, frameStyle, frameScale, canvasSize, rotationDegrees,
+        annotations, {},       {},     {},         {},         {}};
     CanvasRenderGeometry& geometry = job.geometry;
     geometry.referenceCanvasSize = canvasSize;
     geometry.targetSize = target;
@@ -152,9 +181,32 @@ ImageRendererService::prepareComposite(const Picture& screenshot, const Backdrop
     }
     job.pixels = *pixels;
 
+    if (frameStyle == FrameStyle::none ||
+        typeid(*frameViewRenderer_) == typeid(PaintedFrameViewRenderer)) {
+        job.baseKey = BaseKey{screenshot.pixels.cacheKey(),
+                              screenshot.pointSize.width(),
+                              screenshot.pointSize.height(),
+                              backdrop,
+                              mockup,
+                              frameStyle,
+                              frameScale,
+                              canvasSize.width(),
+                              canvasSize.height(),
+                              job.pixels.width(),
+                              job.pixels.height(),
+                              framing::currentColorScheme()};
+    }
+    if (job.baseKey) {
+        const std::lock_guard lock(baseMutex_);
+        if (keptBaseKey_ && *keptBaseKey_ == *job.baseKey && keptBase_.size() == job.pixels) {
+            job.keptBase = keptBase_; // shared: a later render writes a copy of its own
+        }
+    }
+
     // Frame views are drawn on the GUI thread only: draw the ones the framing asks for now.
     const QRectF r = geometry.screenshotRect();
-    if (frameStyle != FrameStyle::none && !screenshot.isNull() && r.width() > 0 && r.height() > 0) {
+    if (job.keptBase.isNull() && frameStyle != FrameStyle::none && !screenshot.isNull() &&
+        r.width() > 0 && r.height() > 0) {
         const double chromeScale = frameScale * target.width() / std::max(canvasSize.width(), 1.0);
         auto framed = framing::renderFrameImage(frameViewRenderer_.get(), screenshot.pixels,
                                                 frameStyle, r.width(), r.height(), chromeScale);
@@ -188,55 +240,29 @@ RenderResult ImageRendererService::drawComposite(const CompositeJob& job) {
                               std::numeric_limits<double>::denorm_min());
     // One bitmap carries every stage: the backdrop is painted straight into it, its effects,
     // the framed screenshot, the overlay, the blur regions and the annotations follow in place,
-    // and a stage with nothing to do leaves it untouched.
-    std::optional<QImage> composite = reusableBitmap(job.pixels);
+    // and a stage with nothing to do leaves it untouched. The part before the blur regions is
+    // taken from the last render when that read the same inputs, as while the user annotates.
+    std::optional<QImage> composite = reusableBitmap(job.pixels, false);
     if (!composite) {
         return renderingFailed("no bitmap for the composite");
     }
-    const BackdropSettings& backdrop = job.backdrop;
-    const QRectF canvasRect(composite->rect());
-    FramedScreenshotInput input;
-    input.frameStyle = job.frameStyle;
-    input.screenshot = job.screenshot.pixels;
-    input.mockup = job.mockup;
-    input.canvasRect = canvasRect;
-    input.frameScale = job.frameScale;
-    input.pixelScale = target.width() / std::max(canvasSize.width(), 1.0);
-    input.screenshotRect = r;
-    backdrop::drawBackdrop(*composite, backdrop, canvasRect, e, renderQueue_);
-    // The effects are left out where the card then covers the backdrop opaque.
-    const QRect covered = backdrop::effectsAreActive(backdrop.effects)
-                              ? framing::opaqueInterior(input, job.frames.get())
-                              : QRect();
-    if (!backdrop::applyBackdropEffectsInPlace(*composite, backdrop.effects, e, renderQueue_,
-                                               covered)) {
-        return renderingFailed("no bitmap for the backdrop effects");
-    }
-    {
-        QPainter painter(&*composite);
-        if (!painter.isActive()) {
-            return renderingFailed("no painter for the composite");
+    if (!takeKeptBase(job, *composite)) {
+        composite->fill(Qt::transparent);
+        if (const char* failure = drawBase(job, *composite, e)) {
+            return renderingFailed(failure);
         }
-        framing::drawFramedScreenshot(painter, input, job.frames.get());
-    }
-    if (backdrop.overlay && backdrop.overlay->type != OverlayType::none &&
-        backdrop.overlay->position == OverlayPosition::overlay) {
-        backdrop::drawOverlay(*composite, backdrop.overlay->type, backdrop.overlay->opacity,
-                              canvasRect);
+        keepBase(job, *composite);
     }
 
     CanvasToImageMapping mapping{job.screenshot.pointSize, r};
     blurEffectRenderer_.applyBlursInPlace(*composite, QSizeF(job.pixels), blurs, mapping);
     if (!others.empty()) {
-        QPainter painter(&*composite);
-        if (!painter.isActive()) {
-            return renderingFailed("no painter for the annotations");
-        }
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        annotations::drawAnnotations(painter, others, geometry);
+        const std::lock_guard lock(spritesMutex_);
+        sprites_->draw(*composite, others, geometry);
     }
-    std::optional<QImage> rotated = annotations::rotateImage(
-        *composite, job.rotationDegrees, [this](QSize size) { return reusableBitmap(size); });
+    std::optional<QImage> rotated =
+        annotations::rotateImage(*composite, job.rotationDegrees,
+                                 [this](QSize size) { return reusableBitmap(size, false); });
     if (!rotated || rotated->isNull()) {
         return renderingFailed("no bitmap for the rotation");
     }
@@ -249,7 +275,80 @@ RenderResult ImageRendererService::drawComposite(const CompositeJob& job) {
     return Picture::fromPixels(std::move(*rotated));
 }
 
-std::optional<QImage> ImageRendererService::reusableBitmap(QSize pixels) {
+const char* ImageRendererService::drawBase(const CompositeJob& job, QImage& composite, double e) {
+    const CanvasRenderGeometry& geometry = job.geometry;
+    const BackdropSettings& backdrop = job.backdrop;
+    const QRectF canvasRect(composite.rect());
+    FramedScreenshotInput input;
+    input.frameStyle = job.frameStyle;
+    input.screenshot = job.screenshot.pixels;
+    input.mockup = job.mockup;
+    input.canvasRect = canvasRect;
+    input.frameScale = job.frameScale;
+    input.pixelScale = geometry.targetSize.width() / std::max(job.canvasSize.width(), 1.0);
+    input.screenshotRect = geometry.screenshotRect();
+    backdrop::drawBackdrop(composite, backdrop, canvasRect, e, renderQueue_);
+    // The effects are left out where the card then covers the backdrop opaque.
+    const QRect covered = backdrop::effectsAreActive(backdrop.effects)
+                              ? framing::opaqueInterior(input, job.frames.get())
+                              : QRect();
+    if (!backdrop::applyBackdropEffectsInPlace(composite, backdrop.effects, e, renderQueue_,
+                                               covered)) {
+        return "no bitmap for the backdrop effects";
+    }
+    {
+        QPainter painter(&composite);
+        if (!painter.isActive()) {
+            return "no painter for the composite";
+        }
+        framing::drawFramedScreenshot(painter, input, job.frames.get());
+    }
+    if (backdrop.overlay && backdrop.overlay->type != OverlayType::none &&
+        backdrop.overlay->position == OverlayPosition::overlay) {
+        backdrop::drawOverlay(composite, backdrop.overlay->type, backdrop.overlay->opacity,
+                              canvasRect);
+    }
+    return nullptr;
+}
+
+bool ImageRendererService::takeKeptBase(const CompositeJob& job, QImage& composite) {
+    const QImage& kept = job.keptBase;
+    if (kept.isNull()) {
+        return false;
+    }
+    if (kept.size() == composite.size() && kept.format() == composite.format() &&
+        kept.bytesPerLine() == composite.bytesPerLine()) {
+        std::memcpy(composite.bits(), kept.constBits(),
+                    static_cast<std::size_t>(kept.sizeInBytes()));
+        return true;
+    }
+    QPainter painter(&composite);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), kept);
+    return true;
+}
+
+void ImageRendererService::keepBase(const CompositeJob& job, const QImage& composite) {
+    const std::lock_guard lock(baseMutex_);
+    // Inputs seen for the first time are only remembered: the copy is taken when the next
+    // render draws the same again, as while the user annotates, so a one-off export costs no
+    // memory for it.
+    if (!job.baseKey || !keptBaseKey_ || !(*keptBaseKey_ == *job.baseKey)) {
+        keptBase_ = QImage();
+        keptBaseKey_ = job.baseKey ? std::make_unique<BaseKey>(*job.baseKey) : nullptr;
+        return;
+    }
+    // The kept copy is written over when it fits, so that editing does not take fresh memory.
+    if (keptBase_.size() == composite.size() && keptBase_.format() == composite.format() &&
+        keptBase_.bytesPerLine() == composite.bytesPerLine() && keptBase_.isDetached()) {
+        std::memcpy(keptBase_.bits(), composite.constBits(),
+                    static_cast<std::size_t>(composite.sizeInBytes()));
+    } else {
+        keptBase_ = composite.copy();
+    }
+}
+
+std::optional<QImage> ImageRendererService::reusableBitmap(QSize pixels, bool cleared) {
     // A kept bitmap of the size is taken again when nobody holds it any more: fresh memory
     // costs far more than clearing memory already in use.
     QImage reused;
@@ -263,7 +362,9 @@ std::optional<QImage> ImageRendererService::reusableBitmap(QSize pixels) {
         }
     }
     if (!reused.isNull()) {
-        reused.fill(Qt::transparent);
+        if (cleared) {
+            reused.fill(Qt::transparent);
+        }
         return reused;
     }
     return makeRenderBitmap(pixels);

@@ -13,6 +13,10 @@
 
 namespace lumadex {
 
+namespace annotations {
+class AnnotationSprites;
+}
+
 // The object through which a screenshot and its style become finished pictures and files. Lives
 // on the GUI thread; between calls it keeps only the last composite's bitmaps (the composite and
 // its turned copy), to paint the next composite of the same size into once the caller has let
@@ -69,13 +73,31 @@ private:
                      const std::vector<AnyAnnotation>& annotations);
     RenderResult drawComposite(const CompositeJob& job);
 
-    // A transparent bitmap: a kept one of that size when nobody holds it, else a new one.
-    std::optional<QImage> reusableBitmap(QSize pixels);
+    struct BaseKey;
+    // Draws the stages before the blur regions: backdrop, effects, framed screenshot, overlay.
+    // Returns why it failed, or nullptr.
+    const char* drawBase(const CompositeJob& job, QImage& composite, double e);
+    // Copies the kept base the job took into `composite`; false when it took none.
+    bool takeKeptBase(const CompositeJob& job, QImage& composite);
+    void keepBase(const CompositeJob& job, const QImage& composite);
+
+    // A bitmap: a kept one of that size when nobody holds it, else a new one; transparent
+    // unless `cleared` is false (a kept one then holds an earlier render).
+    std::optional<QImage> reusableBitmap(QSize pixels, bool cleared = true);
     void keepForReuse(QImage bitmap);
 
     BlurEffectRenderer& blurEffectRenderer_;
     std::mutex spareMutex_;
     std::array<QImage, 2> spares_;
+    // What the last render's annotations put down, laid again by the next render of the same
+    // document; one render uses it at a time.
+    std::mutex spritesMutex_;
+    std::unique_ptr<annotations::AnnotationSprites> sprites_;
+    // The inputs of the last composite before its blur regions, and its picture once two
+    // renders running were drawn from them.
+    std::mutex baseMutex_;
+    QImage keptBase_;
+    std::unique_ptr<BaseKey> keptBaseKey_;
     QThreadPool renderQueue_;
     QThreadPool compositeQueue_; // whole composites, so they never wait on renderQueue_ itself
     std::shared_ptr<FrameViewRenderer> frameViewRenderer_;

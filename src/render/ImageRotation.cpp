@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -48,10 +49,10 @@ inline std::uint32_t mixFour(const std::uint32_t* top, const std::uint32_t* bott
                           _mm_mullo_epi16(b, _mm_set1_epi16(w16))),
             half),
         8);
-    const __m128i weights = _mm_set_epi16(
-        static_cast<short>(wx), static_cast<short>(wx), static_cast<short>(wx),
-        static_cast<short>(wx), static_cast<short>(256 - wx), static_cast<short>(256 - wx),
-        static_cast<short>(256 - wx), static_cast<short>(256 - wx));
+    // 256 - wx for the left pixel's channels, wx for the right one's: 256 - wx = 256 + (-1) wx.
+    const __m128i weights = _mm_add_epi16(_mm_set_epi16(0, 0, 0, 0, 256, 256, 256, 256),
+                                          _mm_mullo_epi16(_mm_set_epi16(1, 1, 1, 1, -1, -1, -1, -1),
+                                                          _mm_set1_epi16(static_cast<short>(wx))));
     const __m128i weighted = _mm_mullo_epi16(down, weights);
     const __m128i across = _mm_srli_epi16(
         _mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), half), 8);
@@ -69,12 +70,33 @@ public:
 
     // The bilinear sample whose top-left neighbour is (i, j), with weights wx, wy in [0, 256).
     std::uint32_t at(std::int64_t i, std::int64_t j, std::uint32_t wx, std::uint32_t wy) const {
-        if (i >= 0 && j >= 0 && i + 1 < width_ && j + 1 < height_) {
-            return mixFour(row(j) + i, row(j + 1) + i, wx, wy);
+        if (holds(i, j)) {
+            return inner(i, j, wx, wy);
         }
         const std::uint32_t top[] = {pixel(i, j), pixel(i + 1, j)};
         const std::uint32_t bottom[] = {pixel(i, j + 1), pixel(i + 1, j + 1)};
         return mixFour(top, bottom, wx, wy);
+    }
+
+    // Whether all four neighbours of a sample with top-left neighbour (i, j) lie in the image.
+    bool holds(std::int64_t i, std::int64_t j) const {
+        return i >= 0 && j >= 0 && i + 1 < width_ && j + 1 < height_;
+    }
+
+    // at() for a sample that holds().
+    std::uint32_t inner(std::int64_t i, std::int64_t j, std::uint32_t wx, std::uint32_t wy) const {
+        const std::uint32_t* top = inner(i, j);
+        return mixFour(top, top + rowPixels(), wx, wy);
+    }
+    // The top-left neighbour of a sample that holds().
+    const std::uint32_t* inner(std::int64_t i, std::int64_t j) const { return row(j) + i; }
+    // Pixels from one row to the next.
+    std::int64_t rowPixels() const { return stride_ / 4; }
+    std::uintptr_t rowBytes() const { return static_cast<std::uintptr_t>(stride_); }
+    // Where the pixel (i, j) would lie, inside the image or not.
+    std::uintptr_t address(std::int64_t i, std::int64_t j) const {
+        return reinterpret_cast<std::uintptr_t>(bits_) + static_cast<std::uintptr_t>(j * stride_) +
+               static_cast<std::uintptr_t>(i * 4);
     }
 
 private:
@@ -90,6 +112,83 @@ private:
     std::int64_t width_;
     std::int64_t height_;
 };
+
+#if defined(__SSE2__)
+// Samples out[from, to) four pixels at a time, every sample of which holds(), bit for bit as
+// inner() does; u and v advance with it. Returns where it stopped (fewer than four before to).
+int sampleInteriorByFours(const Sampler& sampler, std::uint32_t* out, int from, int to,
+                          std::int64_t& u, std::int64_t& v, std::int64_t du, std::int64_t dv) {
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i full = _mm_set1_epi16(256);
+    // The fractions of the next four samples: only their top eight bits are weights, so 32
+    // bits that wrap hold them exactly.
+    const auto fractions = [](std::int64_t start, std::int64_t step) {
+        const auto s = static_cast<std::uint32_t>(start);
+        const auto d = static_cast<std::uint32_t>(step);
+        return _mm_set_epi32(static_cast<int>(s + 3 * d), static_cast<int>(s + 2 * d),
+                             static_cast<int>(s + d), static_cast<int>(s));
+    };
+    // Four 32-bit weights as two registers of two pixels' channels: [w0 x4, w1 x4], [w2 x4, w3 x4].
+    const auto spread = [](__m128i w) {
+        const __m128i twice = _mm_or_si128(w, _mm_slli_epi32(w, 16));
+        return std::pair{_mm_unpacklo_epi32(twice, twice), _mm_unpackhi_epi32(twice, twice)};
+    };
+    const auto load = [](const std::uint32_t* p) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                 _mm_setzero_si128());
+    };
+    // One sample from its top-left neighbour, with wy on all eight lanes and the across weights
+    // (256 - wx on the left pixel's channels, wx on the right one's); lanes 0-3 hold it.
+    const auto sample = [&](std::int64_t uu, std::int64_t vv, __m128i wy, __m128i across) {
+        const std::uint32_t* top = sampler.inner(uu >> kFractionBits, vv >> kFractionBits);
+        const std::uint32_t* bottom = top + sampler.rowPixels();
+        const __m128i down = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(load(top), _mm_sub_epi16(full, wy)),
+                                        _mm_mullo_epi16(load(bottom), wy)),
+                          half),
+            8);
+        const __m128i weighted = _mm_mullo_epi16(down, across);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), half), 8);
+    };
+    // Two samples whose weights are the two halves of wx and wy.
+    const auto twoSamples = [&](std::int64_t uu, std::int64_t vv, __m128i wx, __m128i wy) {
+        const __m128i keep = _mm_sub_epi16(full, wx);
+        const __m128i first =
+            sample(uu, vv, _mm_unpacklo_epi64(wy, wy), _mm_unpacklo_epi64(keep, wx));
+        const __m128i second =
+            sample(uu + du, vv + dv, _mm_unpackhi_epi64(wy, wy), _mm_unpackhi_epi64(keep, wx));
+        return _mm_unpacklo_epi64(first, second);
+    };
+    __m128i fu = fractions(u, du);
+    __m128i fv = fractions(v, dv);
+    const __m128i du4 = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(du) * 4));
+    const __m128i dv4 = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(dv) * 4));
+    int x = from;
+    // Along a turned row the source is read a few pixels per row and then a row further, which
+    // the processor's own prefetching does not follow: the lines some samples ahead are asked
+    // for early. Prefetching never faults, so an address beyond the picture is harmless.
+    constexpr int kAhead = 32;
+    const auto prefetch = [&](std::int64_t uu, std::int64_t vv) {
+        const std::uintptr_t top = sampler.address(uu >> kFractionBits, vv >> kFractionBits);
+        _mm_prefetch(reinterpret_cast<const char*>(top), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(top + sampler.rowBytes()), _MM_HINT_T0);
+    };
+    for (; x + 4 <= to; x += 4) {
+        prefetch(u + kAhead * du, v + kAhead * dv);
+        const auto [wx01, wx23] = spread(_mm_srli_epi32(fu, 24));
+        const auto [wy01, wy23] = spread(_mm_srli_epi32(fv, 24));
+        const __m128i low = twoSamples(u, v, wx01, wy01);
+        const __m128i high = twoSamples(u + 2 * du, v + 2 * dv, wx23, wy23);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+        fu = _mm_add_epi32(fu, du4);
+        fv = _mm_add_epi32(fv, dv4);
+        u += 4 * du;
+        v += 4 * dv;
+    }
+    return x;
+}
+#endif
 
 // The columns x of [0, limit) for which start + x * step lies strictly between low and high,
 // widened by a column on each side; empty (first >= last) when there are none.
@@ -139,19 +238,59 @@ void drawTurnedImage(const QImage& source, QImage& target, double radians) {
         const Span down = inside(v0, -s, -1, h, target.width());
         const int first = std::max(across.first, down.first);
         const int last = std::min(across.last, down.last);
+        auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+        // Only the pixels around the turned picture are cleared: clearing the whole target
+        // first would write most of it twice.
+        const int sampledFrom = std::min(first, last);
+        std::fill(out, out + sampledFrom, 0U);
+        std::fill(out + std::max(sampledFrom, last), out + target.width(), 0U);
         if (first >= last) {
             continue;
         }
-        auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
         auto u = static_cast<std::int64_t>(std::floor((u0 + c * first) * kOne));
         auto v = static_cast<std::int64_t>(std::floor((v0 - s * first) * kOne));
         const auto du = static_cast<std::int64_t>(std::llround(c * kOne));
         const auto dv = static_cast<std::int64_t>(std::llround(-s * kOne));
-        for (int x = first; x < last; ++x, u += du, v += dv) {
-            const auto wx = static_cast<std::uint32_t>((u >> (kFractionBits - 8)) & 0xff);
-            const auto wy = static_cast<std::uint32_t>((v >> (kFractionBits - 8)) & 0xff);
-            out[x] = sampler.at(u >> kFractionBits, v >> kFractionBits, wx, wy);
+        // Along the row u and v change linearly, so the pixels whose four neighbours all lie in
+        // the source form one stretch [a, b): once both its ends hold, all of it does, and it
+        // is sampled without the checks at the picture's edges.
+        const auto holdsAt = [&](int x) {
+            const std::int64_t k = x - first;
+            return sampler.holds((u + k * du) >> kFractionBits, (v + k * dv) >> kFractionBits);
+        };
+        const Span innerAcross = inside(u0, c, 0, w - 1, target.width());
+        const Span innerDown = inside(v0, -s, 0, h - 1, target.width());
+        int a = std::max({first, innerAcross.first, innerDown.first});
+        int b = std::min({last, innerAcross.last, innerDown.last});
+        while (a < b && !holdsAt(a)) {
+            ++a;
         }
+        while (b > a && !holdsAt(b - 1)) {
+            --b;
+        }
+        if (a >= b) {
+            a = b = first;
+        }
+        const auto weights = [&] {
+            return std::pair{static_cast<std::uint32_t>((u >> (kFractionBits - 8)) & 0xff),
+                             static_cast<std::uint32_t>((v >> (kFractionBits - 8)) & 0xff)};
+        };
+        int x = first;
+        const auto edge = [&](int to) {
+            for (; x < to; ++x, u += du, v += dv) {
+                const auto [wx, wy] = weights();
+                out[x] = sampler.at(u >> kFractionBits, v >> kFractionBits, wx, wy);
+            }
+        };
+        edge(a);
+#if defined(__SSE2__)
+        x = sampleInteriorByFours(sampler, out, x, b, u, v, du, dv);
+#endif
+        for (; x < b; ++x, u += du, v += dv) {
+            const auto [wx, wy] = weights();
+            out[x] = sampler.inner(u >> kFractionBits, v >> kFractionBits, wx, wy);
+        }
+        edge(last);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "render/BackdropPainter.h"
 #include "render/GradientFill.h"
 #include "render/NoiseSamples.h"
+#include "render/PixelBlend.h"
 
 #include "PixelDifference.h"
 
@@ -144,6 +145,49 @@ TEST(Overlays, RadialOverlaysLeaveTheCornersUntouchedAndOpacityIsClamped) {
         backdrop::renderOverlay(OverlayType::diagonalShadow, QSizeF(100, 100), 100);
     EXPECT_GT(qAlpha(diagonal->pixel(0, 0)), 245);
     EXPECT_LT(qAlpha(diagonal->pixel(99, 99)), 10);
+}
+
+// Every pixel of a radial gradient is its colour at the pixel centre's distance laid over what
+// was there, across widths that do not split into groups of four and an off-pixel centre.
+TEST(Overlays, RadialGradientGivesEachPixelItsColourAtItsDistance) {
+    const std::vector<GradientStop> vignette{{0.3, 0, 0, 0, 0}, {1, 0, 0, 0, 0.8}};
+    const std::vector<GradientStop> glow{
+        {0, 1, 0.9, 0.2, 0.6}, {0.5, 0.2, 0.4, 1, 0.3}, {1, 1, 1, 1, 0}};
+    std::mt19937 random(3);
+    for (const auto& stops : {vignette, glow}) {
+        for (const int width : {1, 7, 103}) {
+            QImage image(width, 61, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const int a = static_cast<int>(random() % 256);
+                    image.setPixel(x, y, qRgba(static_cast<int>(random() % (a + 1)), a / 2, 0, a));
+                }
+            }
+            const QImage before = image.copy();
+            const QPointF center(width * 0.41 + 0.3, 27.8);
+            const double radius = 45;
+            fillRadialGradient(image, center, radius, stops);
+            int worst = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const double t =
+                        std::hypot(x + 0.5 - center.x(), y + 0.5 - center.y()) / radius;
+                    if (std::abs(t - 1) < 1e-3) {
+                        continue; // on the rim single and double precision may disagree
+                    }
+                    const QRgb colour =
+                        t > 1 ? 0 : gradientColorAt(stops, std::round(t * 4096) / 4096);
+                    const QRgb expected = sourceOver(colour, before.pixel(x, y));
+                    const QRgb got = image.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(got) - qRed(expected)),
+                                      std::abs(qGreen(got) - qGreen(expected)),
+                                      std::abs(qBlue(got) - qBlue(expected)),
+                                      std::abs(qAlpha(got) - qAlpha(expected))});
+                }
+            }
+            EXPECT_LE(worst, 1) << width;
+        }
+    }
 }
 
 TEST(Overlays, OnlyAnOverlayAboveTheScreenshotMakesAnImage) {

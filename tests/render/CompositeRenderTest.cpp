@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <random>
 
 using namespace lumadex;
 using namespace lumadex::test;
@@ -353,6 +354,67 @@ QImage smoothPicture(QSize size) {
 }
 
 } // namespace
+
+// Each turned pixel is the bilinear mean of the four source pixels around its centre turned
+// back, transparent beyond the source: checked against the formula in double precision on noise,
+// where a sample given a neighbour's weights or pixels is far off.
+TEST(Rotation, EveryTurnedPixelIsTheMeanOfItsFourNeighbours) {
+    QImage picture(37, 23, QImage::Format_ARGB32_Premultiplied);
+    std::mt19937 random(9);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int a = y % 5 == 0 ? static_cast<int>(random() % 256) : 255;
+            picture.setPixel(x, y,
+                             qRgba(static_cast<int>(random() % (a + 1)),
+                                   static_cast<int>(random() % (a + 1)),
+                                   static_cast<int>(random() % (a + 1)), a));
+        }
+    }
+    const auto source = [&](int i, int j, int channel) {
+        if (i < 0 || j < 0 || i >= picture.width() || j >= picture.height()) {
+            return 0.0;
+        }
+        const QRgb p = picture.pixel(i, j);
+        return static_cast<double>((p >> (8 * channel)) & 0xff);
+    };
+    // The bitmap turned into holds an earlier picture: all of it is written.
+    const auto dirtyBitmap = [](QSize size) {
+        QImage bitmap(size, QImage::Format_ARGB32_Premultiplied);
+        bitmap.fill(Qt::magenta);
+        return std::optional<QImage>(bitmap);
+    };
+    for (const double degrees : {7.0, -33.0, 90.5, 200.0}) {
+        const auto turned = annotations::rotateImage(picture, degrees, dirtyBitmap);
+        ASSERT_TRUE(turned);
+        const double c = std::cos(degrees * M_PI / 180);
+        const double s = std::sin(degrees * M_PI / 180);
+        int worst = 0;
+        for (int y = 0; y < turned->height(); ++y) {
+            for (int x = 0; x < turned->width(); ++x) {
+                const double dx = x + 0.5 - turned->width() / 2.0;
+                const double dy = y + 0.5 - turned->height() / 2.0;
+                const double u = c * dx + s * dy + picture.width() / 2.0 - 0.5;
+                const double v = -s * dx + c * dy + picture.height() / 2.0 - 0.5;
+                const int i = static_cast<int>(std::floor(u));
+                const int j = static_cast<int>(std::floor(v));
+                const double fx = u - i;
+                const double fy = v - j;
+                for (int channel = 0; channel < 4; ++channel) {
+                    const double expected =
+                        (source(i, j, channel) * (1 - fx) + source(i + 1, j, channel) * fx) *
+                            (1 - fy) +
+                        (source(i, j + 1, channel) * (1 - fx) +
+                         source(i + 1, j + 1, channel) * fx) *
+                            fy;
+                    const int got = static_cast<int>((turned->pixel(x, y) >> (8 * channel)) & 0xff);
+                    worst =
+                        std::max(worst, static_cast<int>(std::lround(std::abs(got - expected))));
+                }
+            }
+        }
+        EXPECT_LE(worst, 2) << degrees;
+    }
+}
 
 // The turned picture matches what a painter draws for the same turn: within two levels inside
 // the picture (two pixels from any uncovered one), and with the same coverage along its edges.

@@ -252,4 +252,102 @@ TEST(InPlaceStages, TheCoveredAreaIsInsideTheScreenshotAndOnlyWhereItIsOpaque) {
     }
 }
 
+// The next render of the same document takes the picture before the blur regions and the
+// annotations from the last one. Any change to what that picture shows must be drawn anew: the
+// result always equals a new service's.
+TEST(InPlaceStages, TheNextRenderReusesOnlyAPictureDrawnFromTheSameInputs) {
+    struct Inputs {
+        Picture shot = detailedScreenshot(false);
+        BackdropSettings backdrop = solidBackdrop({0.9, 0.5, 0.2, 1}, 24);
+        MockupSettings mockup;
+        FrameStyle style = FrameStyle::macOS;
+        QSizeF canvas{260, 190};
+        std::vector<AnyAnnotation> annotations;
+    };
+    const auto render = [](ImageRendererService& service, const Inputs& in) {
+        auto result = service.renderCompositeNow(in.shot, in.backdrop, in.mockup, in.style, 1,
+                                                 in.canvas, 0, in.annotations);
+        EXPECT_TRUE(result);
+        return result ? result->pixels.copy() : QImage();
+    };
+    RectangleAnnotation box;
+    box.bounds = QRectF(40, 40, 80, 50);
+    box.color = CodableColor{0, 0, 1, 1};
+    box.strokeWidth = 3;
+    BlurAnnotation blur;
+    blur.bounds = QRectF(20, 20, 60, 40);
+    struct Change {
+        const char* name;
+        std::function<void(Inputs&)> apply;
+    };
+    const Change changes[] = {
+        {"only the annotations",
+         [&](Inputs& in) {
+             in.annotations = {box, blur};
+         }},
+        {"backdrop colour",
+         [](Inputs& in) {
+             in.backdrop.solidColor = {0.1, 0.2, 0.9, 1};
+         }},
+        {"padding", [](Inputs& in) { in.backdrop.padding = 10; }},
+        {"vignette",
+         [](Inputs& in) {
+             in.backdrop.overlay =
+                 OverlaySettings{OverlayType::vignette, 60, OverlayPosition::overlay};
+         }},
+        {"shadow", [](Inputs& in) { in.mockup.shadowIntensity = ShadowIntensity::high; }},
+        {"frame", [](Inputs& in) { in.style = FrameStyle::none; }},
+        {"canvas", [](Inputs& in) { in.canvas = QSizeF(270, 190); }},
+        {"screenshot written in place",
+         [](Inputs& in) { in.shot.pixels.setPixel(100, 100, qRgb(255, 0, 255)); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        BlurEffectRenderer blurRenderer;
+        ImageRendererService service(blurRenderer);
+        Inputs in;
+        const QImage before = render(service, in);
+        EXPECT_TRUE(render(service, in) == before); // drawn again, and now kept
+        EXPECT_TRUE(render(service, in) == before); // from what was kept
+        change.apply(in);
+        const QImage after = render(service, in);
+        ImageRendererService fresh(blurRenderer);
+        EXPECT_TRUE(after == render(fresh, in));
+        for (int again = 0; again < 2; ++again) { // kept anew, then reused
+            EXPECT_TRUE(render(service, in) == after);
+        }
+        EXPECT_FALSE(after == before);
+    }
+}
+
+// Frame pictures from a renderer of the caller's may differ from one render to the next even
+// for the same inputs, so nothing drawn from them is reused.
+TEST(InPlaceStages, FramesFromAnotherRendererAreNeverReused) {
+    struct ChangingFrames final : FrameViewRenderer {
+        int calls = 0;
+        std::optional<QImage> render(const FrameView& view) override {
+            std::optional<QImage> picture = PaintedFrameViewRenderer().render(view);
+            if (picture) {
+                picture->fill(QColor(40 * ++calls, 0, 0));
+            }
+            return picture;
+        }
+    };
+    BlurEffectRenderer blurRenderer;
+    ImageRendererService service(blurRenderer);
+    service.setFrameViewRenderer(std::make_shared<ChangingFrames>());
+    const Picture shot = detailedScreenshot(false);
+    const auto render = [&] {
+        auto result =
+            service.renderCompositeNow(shot, solidBackdrop({1, 1, 1, 1}), MockupSettings{},
+                                       FrameStyle::macOS, 1, QSizeF(260, 190), 0, {});
+        EXPECT_TRUE(result);
+        return result ? result->pixels.copy() : QImage();
+    };
+    const QImage first = render();
+    const QImage second = render();
+    EXPECT_FALSE(second == first);
+    EXPECT_FALSE(render() == second);
+}
+
 } // namespace
