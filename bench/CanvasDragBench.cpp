@@ -25,6 +25,7 @@
 // blur preview's worker, on the global thread pool, waits for the blur queue, whose raster
 // fills wait for a thread of that same pool.
 #include "BenchCanvas.h"
+#include "BenchInstructions.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
 #include "editor/canvas/CanvasHitTests.h"
 
@@ -138,9 +139,17 @@ protected:
     }
 };
 
+// One step: its wall-clock time, the GUI thread's CPU time and the instructions it retired.
+struct Step {
+    double ms = 0;
+    double cpuMs = 0;
+    std::optional<std::uint64_t> instructions;
+};
+
 struct Canvas : bench::BenchCanvas {
     PaintCounter painted;
     int stepsWithoutPaint = 0;
+    bench::InstructionCounter instructions;
 
     explicit Canvas(int count) : BenchCanvas(capture(), QSizeF(1440, 900)) {
         // Annotation mode loads the edit's annotations: the layer is placed once it is on.
@@ -181,33 +190,64 @@ struct Canvas : bench::BenchCanvas {
     // viewport's dirty region; then the window's update request, which paints that region into
     // the backing store and flushes it. Left alone, the request waits for the platform's next
     // frame, after the step would have ended.
-    double timedStep(QEvent::Type type, QPointF canvasPoint, Qt::MouseButtons buttons) {
+    Step timedStep(QEvent::Type type, QPointF canvasPoint, Qt::MouseButtons buttons) {
         const int paintsBefore = painted.paints;
+        const std::optional<std::uint64_t> instructionsBefore = instructions.read();
+        const double cpuBefore = bench::threadCpuSeconds();
         QElapsedTimer timer;
         timer.start();
         send(type, canvasPoint, buttons);
         QCoreApplication::sendPostedEvents();
         QEvent updateRequest(QEvent::UpdateRequest);
         QApplication::sendEvent(view->window(), &updateRequest);
-        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        Step step;
+        step.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        step.cpuMs = (bench::threadCpuSeconds() - cpuBefore) * 1000;
+        const std::optional<std::uint64_t> instructionsAfter = instructions.read();
+        if (instructionsBefore && instructionsAfter) {
+            step.instructions = *instructionsAfter - *instructionsBefore;
+        }
         stepsWithoutPaint += painted.paints == paintsBefore;
-        return ms;
+        return step;
     }
 };
 
-// The median and 95th percentile per step, and the painted area per step; a step that painted
-// nothing timed no repaint, and makes the run an error.
-void report(benchmark::State& state, const Canvas& canvas, std::vector<double> times) {
-    if (times.empty()) {
+// The element at `fraction` of the sorted values.
+double percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size()));
+    return values[std::min(values.size() - 1, at)];
+}
+
+// The median and 95th percentile per step, the median CPU time of the GUI thread and its
+// instructions (on a busy machine the wall-clock time also holds the waits for other programs),
+// and the painted area per step; a step that painted nothing timed no repaint, and makes the run
+// an error.
+void report(benchmark::State& state, const Canvas& canvas, const std::vector<Step>& steps) {
+    if (steps.empty()) {
         return;
     }
     if (canvas.stepsWithoutPaint > 0) {
         state.SkipWithError("a step painted nothing");
     }
-    state.counters["painted_kpx"] = canvas.painted.pixels / 1000 / double(times.size());
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p95_ms"] = times[std::min(times.size() - 1, times.size() * 95 / 100)];
+    std::vector<double> ms;
+    std::vector<double> cpuMs;
+    std::vector<double> instructions;
+    for (const Step& step : steps) {
+        ms.push_back(step.ms);
+        cpuMs.push_back(step.cpuMs);
+        if (step.instructions) {
+            instructions.push_back(static_cast<double>(*step.instructions));
+        }
+    }
+    state.counters["painted_kpx"] = canvas.painted.pixels / 1000 / double(steps.size());
+    state.counters["median_ms"] = percentile(ms, 0.5);
+    state.counters["p95_ms"] = percentile(ms, 0.95);
+    state.counters["cpu_median_ms"] = percentile(cpuMs, 0.5);
+    if (instructions.size() == steps.size()) {
+        state.counters["instr_median_M"] = percentile(instructions, 0.5) / 1e6;
+        state.counters["instr_p95_M"] = percentile(instructions, 0.95) / 1e6;
+    }
 }
 
 void BM_DragStep(benchmark::State& state) {
@@ -218,15 +258,15 @@ void BM_DragStep(benchmark::State& state) {
     const QPointF start = target.bounds().center();
     canvas.send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     QApplication::processEvents();
-    std::vector<double> times;
+    std::vector<Step> steps;
     QPointF pointer = start;
     int step = 0;
     for (auto _ : state) {
         pointer = start + QPointF(60 * std::sin(step * 0.2), 40 * std::cos(step * 0.15));
         ++step;
-        const double ms = canvas.timedStep(QEvent::MouseMove, pointer, Qt::LeftButton);
-        state.SetIterationTime(ms / 1000);
-        times.push_back(ms);
+        const Step sample = canvas.timedStep(QEvent::MouseMove, pointer, Qt::LeftButton);
+        state.SetIterationTime(sample.ms / 1000);
+        steps.push_back(sample);
     }
     // A rectangle left behind by the pointer timed no move: say so.
     const std::optional<AnyAnnotation>& moved =
@@ -237,7 +277,7 @@ void BM_DragStep(benchmark::State& state) {
     if (!followed) {
         state.SkipWithError("the rectangle did not follow the pointer");
     }
-    report(state, canvas, std::move(times));
+    report(state, canvas, steps);
 }
 BENCHMARK(BM_DragStep)
     ->Arg(200)
@@ -252,23 +292,23 @@ void BM_BrushSample(benchmark::State& state) {
     const QPointF start = canvas.emptyPoint();
     canvas.send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     QApplication::processEvents();
-    std::vector<double> times;
+    std::vector<Step> steps;
     int step = 0;
     for (auto _ : state) {
         ++step;
         const QPointF p = start + QPointF(step * 0.8, 60 * std::sin(step * 0.05));
-        const double ms = canvas.timedStep(QEvent::MouseMove, p, Qt::LeftButton);
-        state.SetIterationTime(ms / 1000);
-        times.push_back(ms);
+        const Step sample = canvas.timedStep(QEvent::MouseMove, p, Qt::LeftButton);
+        state.SetIterationTime(sample.ms / 1000);
+        steps.push_back(sample);
     }
     // Samples that drew no stroke timed no drawing: say so.
     const bool drew = canvas.viewModel->annotationVM().isDrawing() &&
-                      canvas.viewModel->annotationVM().currentDrawingPoints().size() > times.size();
+                      canvas.viewModel->annotationVM().currentDrawingPoints().size() > steps.size();
     canvas.send(QEvent::MouseButtonRelease, start, Qt::NoButton);
     if (!drew) {
         state.SkipWithError("the press did not start a stroke");
     }
-    report(state, canvas, std::move(times));
+    report(state, canvas, steps);
 }
 BENCHMARK(BM_BrushSample)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
