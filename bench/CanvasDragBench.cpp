@@ -12,18 +12,23 @@
 //   BM_DragStep/500     the same with 500 annotations, culling on             (goal 8 ms)
 //   BM_BrushSample      one sample of a brush stroke being drawn               (goal 4 ms)
 //
-// Measured 14 Dec 2026, release build, load average 15 to 20 on the shared 8-core machine:
-// before this session's changes every step stroked the 20 brush strokes anew and built each
-// stroke's hit area (a disc and a band per point) several times per repaint: BM_DragStep/200
-// 159 ms median (248 ms at the 95th percentile), /500 184 ms (283 ms). With the hit area and
-// bounds kept until a stroke changes: 134 ms median (191 ms), /500 135 ms (193 ms); nearly the
-// whole viewport (1.1 of 1.3 megapixels) repaints at every step, because the alignment guides
-// item spans the canvas, so all strokes are stroked again. Tried and not kept: a device
-// coordinate cache on the stroke items gave 5.2 to 5.4 ms median (10 to 12.6 ms) on two cores,
-// but the highlighter, which multiplies with what lies below, lost its look. BM_BrushSample:
-// 0.73 to 0.84 ms median with that cache. On one core (taskset -c N) the run never ends: the
-// blur preview's worker, on the global thread pool, waits for the blur queue, whose raster
-// fills wait for a thread of that same pool.
+// Counters: median_ms and p95_ms (wall clock), cpu_median_ms (the GUI thread's CPU time), and,
+// where the kernel offers hardware counters, instr_median_M and instr_p95_M (instructions per
+// step, in millions); painted_kpx is the area repainted per step.
+//
+// Measured 14 Dec 2026, release build, one core (taskset -c 5) of the shared 8-core machine at a
+// load average of 12 to 34, so wall-clock times hold the waits for other programs. Before these
+// changes nearly the whole viewport repainted at every step (1,137 kpx): the guides item and the
+// blurred preview each claimed the whole canvas, every text box, marker and blur frame was
+// rebuilt, and all 20 strokes were stroked again: /200 76 ms median, /500 114 ms, a brush sample
+// 5.4 ms. Now guide lines claim their own strips and stay while their guide stays, unchanged
+// views are left alone, and strokes are drawn from their kept pixels: 128 kpx per step; /200
+// 9.9 to 20 ms median (p95 18 to 34 ms), GUI thread 4.1 to 6.8 ms; /500 11 to 22 ms (p95 20 to
+// 35 ms), GUI thread 7.2 to 12.7 ms; a brush sample 0.6 to 1.1 ms (GUI thread 0.4 to 0.8 ms).
+// This machine has no hardware counters; callgrind over the 120 steps (press and release
+// included, set-up excluded) counted 28.4 million instructions a step at /200, 50.6 million at
+// /500 and 4.1 million a brush sample. Dashing the guide lines is still half of a step's
+// instructions: about 48 guide lines are painted per step, mostly in full (lines that come).
 #include "BenchCanvas.h"
 #include "BenchInstructions.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"

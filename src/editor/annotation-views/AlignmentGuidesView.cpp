@@ -1,5 +1,7 @@
 #include "editor/annotation-views/AlignmentGuidesView.h"
 
+#include "editor/annotation-views/ShapePainting.h"
+
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <algorithm>
@@ -8,26 +10,31 @@
 namespace lumadex {
 namespace {
 
-// One guide: its dashes, and bounds that hold the line's strip and no more. The dashes are
-// filled as rectangles, only those in the part being repainted: a dashed pen would dash the
-// whole line again at every repaint that crosses it.
+// One guide: its dashed line, and bounds that hold the line's strip and no more. A repaint
+// draws only the stretch it exposes: a repaint crossing the line dashes a few units of it, not
+// the whole line again.
 class GuideLineItem final : public PassiveGraphicsItem {
 public:
-    GuideLineItem(const AlignmentGuide& guide, QSizeF canvasSize, QColor color, double width,
-                  std::vector<double> dashPattern, QGraphicsItem* parent)
-        : PassiveGraphicsItem(parent), canvas_(QPointF(0, 0), canvasSize), isHorizontal_(guide.orientation ==
-                                                     GuideOrientation::horizontal),
-          position_(guide.position), length_(isHorizontal_ ? canvasSize.width()
-                                                           : canvasSize.height()),
-          width_(width), color_(std::move(color)), dashPattern_(std::move(dashPattern)) {
+    GuideLineItem(GuideOrientation orientation, double position, QSizeF canvasSize, QColor color,
+                  double width, std::vector<double> dashPattern, QGraphicsItem* parent)
+        : PassiveGraphicsItem(parent), canvas_(QPointF(0, 0), canvasSize),
+          isHorizontal_(orientation == GuideOrientation::horizontal), position_(position),
+          length_(isHorizontal_ ? canvasSize.width() : canvasSize.height()), width_(width),
+          pen_(outlinePen(color, width)) {
         setFlag(ItemUsesExtendedStyleOption);
+        // The toolkit counts dashes in line widths; the pattern is given in canvas points.
+        if (!dashPattern.empty() && width > 0) {
+            QList<qreal> inWidths;
+            for (const double length : dashPattern) {
+                inWidths.append(length / width);
+                period_ += length;
+            }
+            pen_.setDashPattern(inWidths);
+        }
         const double reach = width_ / 2 + 0.5;
         bounds_ = isHorizontal_ ? QRectF(0, position_ - reach, length_, 2 * reach)
                                 : QRectF(position_ - reach, 0, 2 * reach, length_);
         bounds_ &= canvas_;
-        for (const double length : dashPattern_) {
-            period_ += length;
-        }
     }
 
     QRectF boundingRect() const override { return bounds_; }
@@ -35,64 +42,85 @@ public:
         if (bounds_.isEmpty() || width_ <= 0) {
             return;
         }
-        // The stretch along the line to repaint, from the canvas's edge.
+        // The stretch along the line to repaint, begun at a whole period from the canvas's edge
+        // so that the dashes lie where the whole line puts them.
         const QRectF exposed = option->exposedRect & bounds_;
         double from = isHorizontal_ ? exposed.left() : exposed.top();
-        const double to = std::min(length_, isHorizontal_ ? exposed.right() : exposed.bottom());
-        if (period_ <= 0) {
-            fillDash(*painter, from, to);
-        } else {
+        double to = isHorizontal_ ? exposed.right() : exposed.bottom();
+        if (period_ > 0) {
             from = std::floor(from / period_) * period_;
-            for (double start = from; start < to; start += period_) {
-                double at = start;
-                for (std::size_t i = 0; i < dashPattern_.size() && at < to; ++i) {
-                    const double end = std::min(at + dashPattern_[i], length_);
-                    if (i % 2 == 0) {
-                        fillDash(*painter, at, end);
-                    }
-                    at += dashPattern_[i];
-                }
-            }
+            to = std::ceil(to / period_) * period_;
         }
-    }
-
-private:
-    void fillDash(QPainter& painter, double from, double to) const {
+        to = std::min(to, length_);
         if (to <= from) {
             return;
         }
-        const double half = width_ / 2;
-        const QRectF dash = isHorizontal_ ? QRectF(from, position_ - half, to - from, width_)
-                                          : QRectF(position_ - half, from, width_, to - from);
-        painter.fillRect(dash & canvas_, color_);
+        painter->save();
+        // Only a line along the canvas's edge reaches past it.
+        const QRectF across = isHorizontal_ ? QRectF(0, position_ - width_ / 2, 1, width_)
+                                            : QRectF(position_ - width_ / 2, 0, width_, 1);
+        if (!canvas_.contains(across)) {
+            painter->setClipRect(canvas_, Qt::IntersectClip);
+        }
+        painter->setPen(pen_);
+        painter->drawLine(isHorizontal_ ? QLineF(from, position_, to, position_)
+                                        : QLineF(position_, from, position_, to));
+        painter->restore();
     }
 
+private:
     QRectF canvas_;
     bool isHorizontal_;
     double position_;
     double length_;
     double width_;
-    QColor color_;
-    std::vector<double> dashPattern_; // on, off, on, off, ... in canvas points
-    double period_ = 0;
+    QPen pen_;
+    double period_ = 0; // one dash and gap, canvas points
     QRectF bounds_;
 };
 
 } // namespace
 
+std::vector<AlignmentGuidesView::Line>
+AlignmentGuidesView::linesOf(const std::vector<AlignmentGuide>& guides) {
+    std::vector<Line> lines;
+    for (const AlignmentGuide& guide : guides) {
+        lines.emplace_back(guide.orientation, guide.position);
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
 AlignmentGuidesView::AlignmentGuidesView(std::vector<AlignmentGuide> guides, QSizeF canvasSize,
                                          QColor guideColor, double guideLineWidth,
                                          QList<double> dashPattern, QGraphicsItem* parent)
-    : PassiveGraphicsItem(parent), guides_(std::move(guides)) {
+    : PassiveGraphicsItem(parent), canvasSize_(canvasSize), guideColor_(std::move(guideColor)),
+      guideLineWidth_(guideLineWidth), dashPattern_(dashPattern.begin(), dashPattern.end()) {
     setFlag(ItemHasNoContents);
     // An odd pattern repeats once more so that dashes and gaps keep alternating.
-    std::vector<double> pattern(dashPattern.begin(), dashPattern.end());
-    if (pattern.size() % 2 != 0) {
-        pattern.insert(pattern.end(), dashPattern.begin(), dashPattern.end());
+    if (dashPattern_.size() % 2 != 0) {
+        dashPattern_.insert(dashPattern_.end(), dashPattern.begin(), dashPattern.end());
     }
-    for (const AlignmentGuide& guide : guides_) {
-        new GuideLineItem(guide, canvasSize, guideColor, guideLineWidth, pattern, this);
+    setGuides(guides);
+}
+
+void AlignmentGuidesView::setGuides(const std::vector<AlignmentGuide>& guides) {
+    std::vector<Line> lines = linesOf(guides);
+    std::map<Line, QGraphicsItem*> kept;
+    for (const Line& line : lines) {
+        if (const auto it = lineItems_.find(line); it != lineItems_.end()) {
+            kept.insert(lineItems_.extract(it));
+        } else {
+            kept[line] = new GuideLineItem(line.first, line.second, canvasSize_, guideColor_,
+                                           guideLineWidth_, dashPattern_, this);
+        }
     }
+    for (const auto& [line, item] : lineItems_) {
+        delete item; // a line no longer asked for
+    }
+    lineItems_ = std::move(kept);
+    lines_ = std::move(lines);
 }
 
 } // namespace lumadex

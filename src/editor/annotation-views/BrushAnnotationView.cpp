@@ -58,8 +58,7 @@ void BrushAnnotationView::populateContextMenu(QMenu& menu) const {
 QRectF BrushAnnotationView::boundingRect() const {
     if (!boundingRect_) {
         const double reach = selectionOutlineWidth / 2 + 1;
-        boundingRect_ = strokeBounds() |
-                        selectionOutline().adjusted(-reach, -reach, reach, reach) |
+        boundingRect_ = strokeBounds() | selectionOutline().adjusted(-reach, -reach, reach, reach) |
                         hitArea().boundingRect();
     }
     return *boundingRect_;

@@ -33,11 +33,10 @@ void StrokePixelCache::clear() {
     pixels_ = QImage();
 }
 
-void StrokePixelCache::paint(QPainter& painter, const BrushStrokePath& stroke,
-                             const QRectF& bounds, std::optional<QRectF> visible) {
+void StrokePixelCache::paint(QPainter& painter, const BrushStrokePath& stroke, const QRectF& bounds,
+                             std::optional<QRectF> visible) {
     const QTransform world = painter.worldTransform();
-    if (!visible || world.type() == QTransform::TxProject ||
-        painter.combinedTransform() != world) {
+    if (!visible || world.type() == QTransform::TxProject || painter.combinedTransform() != world) {
         stroke.paint(painter);
         return;
     }
@@ -56,9 +55,8 @@ void StrokePixelCache::paint(QPainter& painter, const BrushStrokePath& stroke,
     }
     if (pixels_.isNull() || placement != placement_ || pixels_.devicePixelRatio() != ratio ||
         !area_.contains(seen)) {
-        const QRect area = seenArea.toAlignedRect()
-                               .adjusted(-kMarginPixels, -kMarginPixels, kMarginPixels,
-                                         kMarginPixels) &
+        const QRect area = seenArea.toAlignedRect().adjusted(-kMarginPixels, -kMarginPixels,
+                                                             kMarginPixels, kMarginPixels) &
                            reach;
         if (!make(stroke, placement, ratio, area)) {
             stroke.paint(painter);
@@ -87,8 +85,7 @@ bool StrokePixelCache::make(const BrushStrokePath& stroke, const QTransform& pla
     pixels.fill(Qt::transparent);
     {
         QPainter painter(&pixels);
-        painter.setWorldTransform(placement *
-                                  QTransform::fromTranslate(-area.left(), -area.top()));
+        painter.setWorldTransform(placement * QTransform::fromTranslate(-area.left(), -area.top()));
         stroke.paintOwnPixels(painter);
     }
     pixels.setDevicePixelRatio(ratio);

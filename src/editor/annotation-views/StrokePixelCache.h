@@ -45,9 +45,9 @@ private:
     bool make(const BrushStrokePath& stroke, const QTransform& placement, double ratio,
               const QRect& area);
 
-    QImage pixels_;       // device pixels, premultiplied, transparent where the stroke is not
+    QImage pixels_;        // device pixels, premultiplied, transparent where the stroke is not
     QTransform placement_; // the stroke's coordinates to device pixels, offset below one pixel
-    QRect area_;          // where the pixels lie under the placement
+    QRect area_;           // where the pixels lie under the placement
 };
 
 } // namespace lumadex

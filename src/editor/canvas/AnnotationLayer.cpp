@@ -143,7 +143,9 @@ void AnnotationLayer::syncOnce() {
         planned.insert(entry.id);
         Shown& shown = shown_[entry.id];
         show(annotations[i], entry, shown);
-        shown.item->setZValue(static_cast<double>(i));
+        if (shown.item->zValue() != static_cast<double>(i)) {
+            shown.item->setZValue(static_cast<double>(i));
+        }
     }
     for (auto it = shown_.begin(); it != shown_.end();) {
         if (planned.contains(it.key())) {

@@ -159,10 +159,10 @@ void CanvasGestureOverlays::updateAlignmentGuides() {
     const std::vector<AlignmentGuide>& guides = viewModel_->annotationVM().activeAlignmentGuides();
     const bool shows = showsAnnotationOverlays() && !guides.empty();
     const QSizeF canvasSize = viewModel_->canvasState().canvasSize;
-    // The guides are published at every step of a drag, mostly unchanged: the lines shown stay
-    // unless they differ, so nothing under them repaints.
-    if (shows && guidesItem_ && guidesItem_->guides() == guides &&
-        guidesCanvasSize_ == canvasSize) {
+    // The guides are published at every step of a drag, mostly the same lines: the lines shown
+    // stay, and only lines that come or go repaint what lies under them.
+    if (shows && guidesItem_ && guidesCanvasSize_ == canvasSize) {
+        guidesItem_->setGuides(guides);
         return;
     }
     delete std::exchange(guidesItem_, nullptr);

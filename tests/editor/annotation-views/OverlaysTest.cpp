@@ -76,6 +76,22 @@ TEST(AlignmentGuidesView, APartialRepaintDrawsTheDashesOfTheWholeLine) {
     }
 }
 
+// Guides of several annotations at one place are one line: translucent, it would darken with
+// every annotation lined up there.
+TEST(AlignmentGuidesView, GuidesAtOnePlaceAreDrawnAsOneLine) {
+    const QColor translucent(0, 0, 255, 160);
+    AlignmentGuide fromAnother = guide(50.5, GuideOrientation::horizontal);
+    fromAnother.sourceAnnotationId =
+        QUuid::fromString(QStringLiteral("{6f1d2c3b-0000-4000-8000-000000000002}"));
+    fromAnother.guideType = AlignmentGuide::GuideType::trailing;
+    auto* twice = new AlignmentGuidesView({guide(50.5, GuideOrientation::horizontal), fromAnother},
+                                          {300, 200}, translucent, 1, {4, 4});
+    EXPECT_EQ(twice->childItems().size(), 1);
+    const QImage once = renderItem(new AlignmentGuidesView(
+        {guide(50.5, GuideOrientation::horizontal)}, {300, 200}, translucent, 1, {4, 4}));
+    EXPECT_EQ(renderItem(twice), once);
+}
+
 // Each line claims its own strip of the canvas, never the rectangle holding them all: the
 // guides change at every step of a drag, and what they claim is repainted.
 TEST(AlignmentGuidesView, EachLineClaimsOnlyItsStrip) {

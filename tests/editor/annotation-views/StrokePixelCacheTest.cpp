@@ -1,6 +1,8 @@
 // A stroke drawn from its kept pixels against the same stroke stroked directly: over coloured
 // content, normal and highlighter, at pixel ratios 1 and 2, zoomed, turned and offset by parts
 // of a pixel; and a stroke view on screen, whose kept pixels must follow every rebuild.
+#include "PixelDifference.h"
+
 #include "editor/annotation-views/BrushAnnotationView.h"
 #include "editor/annotation-views/BrushShapes.h"
 #include "editor/annotation-views/StrokePixelCache.h"
@@ -39,21 +41,6 @@ std::vector<QPointF> wave() {
         points.emplace_back(10 + i * 1.1, 55 + 30 * std::sin(i * 0.09));
     }
     return points;
-}
-
-// The greatest difference of any channel between two images of one size.
-int largestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
-                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
-                                std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
 }
 
 int changedPixels(const QImage& a, const QImage& b) {
@@ -108,10 +95,16 @@ TEST(StrokePixelCache, KeptPixelsLookLikeTheStrokeForEveryBlendRatioAndPlacement
         {"highlighter, ratio 2, zoomed", true, 2, {zoomed, all}, {zoomed, all}},
         {"highlighter, ratio 2, turned", true, 2, {turned, all}, {turned, all}},
         {"highlighter, zoom changed", true, 1, {QTransform(), all}, {zoomed, all}},
-        {"normal, moved by part of a pixel", false, 2,
-         {QTransform::fromTranslate(3, 2), all}, {QTransform::fromTranslate(3.5, 2.25), all}},
-        {"highlighter, panned into view", true, 1,
-         {QTransform(), QRectF(0, 0, 40, 120)}, {QTransform(), all}},
+        {"normal, moved by part of a pixel",
+         false,
+         2,
+         {QTransform::fromTranslate(3, 2), all},
+         {QTransform::fromTranslate(3.5, 2.25), all}},
+        {"highlighter, panned into view",
+         true,
+         1,
+         {QTransform(), QRectF(0, 0, 40, 120)},
+         {QTransform(), all}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,9 +114,11 @@ TEST(StrokePixelCache, KeptPixelsLookLikeTheStrokeForEveryBlendRatioAndPlacement
         drawnFromCache(cache, stroke, c.ratio, c.first);
         const QImage expected = strokedDirectly(stroke, c.ratio, c.second.world);
         ASSERT_GT(changedPixels(expected, colouredContent(c.ratio)), 500) << "the stroke shows";
-        EXPECT_LE(largestDifference(drawnFromCache(cache, stroke, c.ratio, c.second), expected),
+        EXPECT_LE(test::largestChannelDifference(drawnFromCache(cache, stroke, c.ratio, c.second),
+                                                 expected),
                   2);
-        EXPECT_LE(largestDifference(drawnFromCache(cache, stroke, c.ratio, c.second), expected),
+        EXPECT_LE(test::largestChannelDifference(drawnFromCache(cache, stroke, c.ratio, c.second),
+                                                 expected),
                   2)
             << "from the kept pixels";
     }
@@ -138,12 +133,13 @@ TEST(StrokePixelCache, AStrokePastTheBudgetIsStrokedAsItIsAndClearingGivesTheByt
     EXPECT_GT(StrokePixelCache::bytesInUse(), before);
     // Zoomed 90 times in a target said to be 20,000 pixels square, the stroke's pixels would
     // take far more than the budget: none are kept, and it looks as stroked.
-    const QTransform zoomed = QTransform::fromScale(90, 90) * QTransform::fromTranslate(-900, -4000);
+    const QTransform zoomed =
+        QTransform::fromScale(90, 90) * QTransform::fromTranslate(-900, -4000);
     const Placement huge{zoomed, QRectF(0, 0, 20000, 20000)};
     const qsizetype keptBytes = StrokePixelCache::bytesInUse();
     StrokePixelCache big;
-    EXPECT_EQ(largestDifference(drawnFromCache(big, stroke, 1, huge),
-                                strokedDirectly(stroke, 1, zoomed)),
+    EXPECT_EQ(test::largestChannelDifference(drawnFromCache(big, stroke, 1, huge),
+                                             strokedDirectly(stroke, 1, zoomed)),
               0);
     EXPECT_EQ(StrokePixelCache::bytesInUse(), keptBytes);
     kept.clear();
@@ -202,15 +198,15 @@ TEST_F(BrushViewOnScreenTest, AKeptHighlighterMultipliesAndFollowsItsRebuilds) {
     const QPoint newPlace = view.mapFromScene(QPointF(100, 260));
     ASSERT_EQ(onScreen().size(), stroked().size());
     const QImage first = onScreen();
-    EXPECT_LE(largestDifference(first, stroked()), 2);
+    EXPECT_LE(test::largestChannelDifference(first, stroked()), 2);
     // Over blue a yellow highlighter keeps the blue's dark red channel dark: it multiplies.
     EXPECT_LT(qRed(first.pixel(onStroke)), 60);
-    EXPECT_LE(largestDifference(onScreen(), stroked()), 2) << "from the kept pixels";
+    EXPECT_LE(test::largestChannelDifference(onScreen(), stroked()), 2) << "from the kept pixels";
 
     stroke.points = {{100, 260}, {200, 290}, {320, 260}, {360, 300}};
     placed->rebuild(stroke, false, {});
     const QImage moved = onScreen();
-    EXPECT_LE(largestDifference(moved, stroked()), 2);
+    EXPECT_LE(test::largestChannelDifference(moved, stroked()), 2);
     EXPECT_EQ(moved.pixel(onStroke), first.pixel(view.mapFromScene(QPointF(60, 60))))
         << "nothing left at the old place";
     EXPECT_NE(moved.pixel(newPlace), first.pixel(newPlace)) << "shown at the new place";
