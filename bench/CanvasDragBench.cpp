@@ -12,19 +12,25 @@
 //   BM_DragStep/500     the same with 500 annotations, culling on             (goal 8 ms)
 //   BM_BrushSample      one sample of a brush stroke being drawn               (goal 4 ms)
 //
-// Measured 14 Dec 2026, release build, load average 15 to 20 on the shared 8-core machine:
-// before this session's changes every step stroked the 20 brush strokes anew and built each
-// stroke's hit area (a disc and a band per point) several times per repaint: BM_DragStep/200
-// 159 ms median (248 ms at the 95th percentile), /500 184 ms (283 ms). With the hit area and
-// bounds kept until a stroke changes: 134 ms median (191 ms), /500 135 ms (193 ms); nearly the
-// whole viewport (1.1 of 1.3 megapixels) repaints at every step, because the alignment guides
-// item spans the canvas, so all strokes are stroked again. Tried and not kept: a device
-// coordinate cache on the stroke items gave 5.2 to 5.4 ms median (10 to 12.6 ms) on two cores,
-// but the highlighter, which multiplies with what lies below, lost its look. BM_BrushSample:
-// 0.73 to 0.84 ms median with that cache. On one core (taskset -c N) the run never ends: the
-// blur preview's worker, on the global thread pool, waits for the blur queue, whose raster
-// fills wait for a thread of that same pool.
+// Counters: median_ms and p95_ms (wall clock), cpu_median_ms (the GUI thread's CPU time), and,
+// where the kernel offers hardware counters, instr_median_M and instr_p95_M (instructions per
+// step, in millions); painted_kpx is the area repainted per step.
+//
+// Measured 14 Dec 2026, release build, one core (taskset -c 5) of the shared 8-core machine at a
+// load average of 12 to 34, so wall-clock times hold the waits for other programs. Before these
+// changes nearly the whole viewport repainted at every step (1,137 kpx): the guides item and the
+// blurred preview each claimed the whole canvas, every text box, marker and blur frame was
+// rebuilt, and all 20 strokes were stroked again: /200 76 ms median, /500 114 ms, a brush sample
+// 5.4 ms. Now guide lines claim their own strips and stay while their guide stays, unchanged
+// views are left alone, and strokes are drawn from their kept pixels: 128 kpx per step; /200
+// 9.9 to 20 ms median (p95 18 to 34 ms), GUI thread 4.1 to 6.8 ms; /500 11 to 22 ms (p95 20 to
+// 35 ms), GUI thread 7.2 to 12.7 ms; a brush sample 0.6 to 1.1 ms (GUI thread 0.4 to 0.8 ms).
+// This machine has no hardware counters; callgrind over the 120 steps (press and release
+// included, set-up excluded) counted 28.4 million instructions a step at /200, 50.6 million at
+// /500 and 4.1 million a brush sample. Dashing the guide lines is still half of a step's
+// instructions: about 48 guide lines are painted per step, mostly in full (lines that come).
 #include "BenchCanvas.h"
+#include "BenchInstructions.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
 #include "editor/canvas/CanvasHitTests.h"
 
@@ -138,9 +144,17 @@ protected:
     }
 };
 
+// One step: its wall-clock time, the GUI thread's CPU time and the instructions it retired.
+struct Step {
+    double ms = 0;
+    double cpuMs = 0;
+    std::optional<std::uint64_t> instructions;
+};
+
 struct Canvas : bench::BenchCanvas {
     PaintCounter painted;
     int stepsWithoutPaint = 0;
+    bench::InstructionCounter instructions;
 
     explicit Canvas(int count) : BenchCanvas(capture(), QSizeF(1440, 900)) {
         // Annotation mode loads the edit's annotations: the layer is placed once it is on.
@@ -181,33 +195,64 @@ struct Canvas : bench::BenchCanvas {
     // viewport's dirty region; then the window's update request, which paints that region into
     // the backing store and flushes it. Left alone, the request waits for the platform's next
     // frame, after the step would have ended.
-    double timedStep(QEvent::Type type, QPointF canvasPoint, Qt::MouseButtons buttons) {
+    Step timedStep(QEvent::Type type, QPointF canvasPoint, Qt::MouseButtons buttons) {
         const int paintsBefore = painted.paints;
+        const std::optional<std::uint64_t> instructionsBefore = instructions.read();
+        const double cpuBefore = bench::threadCpuSeconds();
         QElapsedTimer timer;
         timer.start();
         send(type, canvasPoint, buttons);
         QCoreApplication::sendPostedEvents();
         QEvent updateRequest(QEvent::UpdateRequest);
         QApplication::sendEvent(view->window(), &updateRequest);
-        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        Step step;
+        step.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        step.cpuMs = (bench::threadCpuSeconds() - cpuBefore) * 1000;
+        const std::optional<std::uint64_t> instructionsAfter = instructions.read();
+        if (instructionsBefore && instructionsAfter) {
+            step.instructions = *instructionsAfter - *instructionsBefore;
+        }
         stepsWithoutPaint += painted.paints == paintsBefore;
-        return ms;
+        return step;
     }
 };
 
-// The median and 95th percentile per step, and the painted area per step; a step that painted
-// nothing timed no repaint, and makes the run an error.
-void report(benchmark::State& state, const Canvas& canvas, std::vector<double> times) {
-    if (times.empty()) {
+// The element at `fraction` of the sorted values.
+double percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size()));
+    return values[std::min(values.size() - 1, at)];
+}
+
+// The median and 95th percentile per step, the median CPU time of the GUI thread and its
+// instructions (on a busy machine the wall-clock time also holds the waits for other programs),
+// and the painted area per step; a step that painted nothing timed no repaint, and makes the run
+// an error.
+void report(benchmark::State& state, const Canvas& canvas, const std::vector<Step>& steps) {
+    if (steps.empty()) {
         return;
     }
     if (canvas.stepsWithoutPaint > 0) {
         state.SkipWithError("a step painted nothing");
     }
-    state.counters["painted_kpx"] = canvas.painted.pixels / 1000 / double(times.size());
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p95_ms"] = times[std::min(times.size() - 1, times.size() * 95 / 100)];
+    std::vector<double> ms;
+    std::vector<double> cpuMs;
+    std::vector<double> instructions;
+    for (const Step& step : steps) {
+        ms.push_back(step.ms);
+        cpuMs.push_back(step.cpuMs);
+        if (step.instructions) {
+            instructions.push_back(static_cast<double>(*step.instructions));
+        }
+    }
+    state.counters["painted_kpx"] = canvas.painted.pixels / 1000 / double(steps.size());
+    state.counters["median_ms"] = percentile(ms, 0.5);
+    state.counters["p95_ms"] = percentile(ms, 0.95);
+    state.counters["cpu_median_ms"] = percentile(cpuMs, 0.5);
+    if (instructions.size() == steps.size()) {
+        state.counters["instr_median_M"] = percentile(instructions, 0.5) / 1e6;
+        state.counters["instr_p95_M"] = percentile(instructions, 0.95) / 1e6;
+    }
 }
 
 void BM_DragStep(benchmark::State& state) {
@@ -218,15 +263,15 @@ void BM_DragStep(benchmark::State& state) {
     const QPointF start = target.bounds().center();
     canvas.send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     QApplication::processEvents();
-    std::vector<double> times;
+    std::vector<Step> steps;
     QPointF pointer = start;
     int step = 0;
     for (auto _ : state) {
         pointer = start + QPointF(60 * std::sin(step * 0.2), 40 * std::cos(step * 0.15));
         ++step;
-        const double ms = canvas.timedStep(QEvent::MouseMove, pointer, Qt::LeftButton);
-        state.SetIterationTime(ms / 1000);
-        times.push_back(ms);
+        const Step sample = canvas.timedStep(QEvent::MouseMove, pointer, Qt::LeftButton);
+        state.SetIterationTime(sample.ms / 1000);
+        steps.push_back(sample);
     }
     // A rectangle left behind by the pointer timed no move: say so.
     const std::optional<AnyAnnotation>& moved =
@@ -237,7 +282,7 @@ void BM_DragStep(benchmark::State& state) {
     if (!followed) {
         state.SkipWithError("the rectangle did not follow the pointer");
     }
-    report(state, canvas, std::move(times));
+    report(state, canvas, steps);
 }
 BENCHMARK(BM_DragStep)
     ->Arg(200)
@@ -252,23 +297,23 @@ void BM_BrushSample(benchmark::State& state) {
     const QPointF start = canvas.emptyPoint();
     canvas.send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     QApplication::processEvents();
-    std::vector<double> times;
+    std::vector<Step> steps;
     int step = 0;
     for (auto _ : state) {
         ++step;
         const QPointF p = start + QPointF(step * 0.8, 60 * std::sin(step * 0.05));
-        const double ms = canvas.timedStep(QEvent::MouseMove, p, Qt::LeftButton);
-        state.SetIterationTime(ms / 1000);
-        times.push_back(ms);
+        const Step sample = canvas.timedStep(QEvent::MouseMove, p, Qt::LeftButton);
+        state.SetIterationTime(sample.ms / 1000);
+        steps.push_back(sample);
     }
     // Samples that drew no stroke timed no drawing: say so.
     const bool drew = canvas.viewModel->annotationVM().isDrawing() &&
-                      canvas.viewModel->annotationVM().currentDrawingPoints().size() > times.size();
+                      canvas.viewModel->annotationVM().currentDrawingPoints().size() > steps.size();
     canvas.send(QEvent::MouseButtonRelease, start, Qt::NoButton);
     if (!drew) {
         state.SkipWithError("the press did not start a stroke");
     }
-    report(state, canvas, std::move(times));
+    report(state, canvas, steps);
 }
 BENCHMARK(BM_BrushSample)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -48,17 +48,22 @@ BlurredScreenshotPreviewLayer::BlurredScreenshotPreviewLayer(Render render, QGra
 void BlurredScreenshotPreviewLayer::setInputs(QImage image, std::vector<BlurAnnotation> annotations,
                                               QRectF renderedImageRect, bool watermarkEnabled,
                                               WatermarkSettings watermarkSettings) {
-    prepareGeometryChange();
     RenderRequest request{image.cacheKey(), std::move(annotations), watermarkEnabled,
                           std::move(watermarkSettings)};
+    // The layer spans the screenshot: it repaints only when what it shows changes, never for
+    // the same inputs given again (the annotation layer gives them at every step of a drag).
+    if (renderedImageRect != renderedImageRect_) {
+        prepareGeometryChange();
+        renderedImageRect_ = renderedImageRect;
+        update();
+    }
     image_ = std::move(image);
-    renderedImageRect_ = renderedImageRect;
     if (!hasInputs_ || request != current_) {
         hasInputs_ = true;
         current_ = std::move(request);
         start();
+        update();
     }
-    update();
 }
 
 namespace {

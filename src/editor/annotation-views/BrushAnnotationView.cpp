@@ -7,6 +7,7 @@
 #include "editor/annotation-views/ShapePainting.h"
 
 #include <QPainter>
+#include <QWidget>
 
 namespace lumadex {
 namespace {
@@ -39,6 +40,15 @@ QPainterPath BrushAnnotationView::hitArea() const {
 void BrushAnnotationView::rebuilt() {
     hitArea_.reset();
     boundingRect_.reset();
+    strokeBounds_.reset();
+    pixels_.clear();
+}
+
+QRectF BrushAnnotationView::strokeBounds() const {
+    if (!strokeBounds_) {
+        strokeBounds_ = strokeOf(annotation()).paintedBounds();
+    }
+    return *strokeBounds_;
 }
 
 void BrushAnnotationView::populateContextMenu(QMenu& menu) const {
@@ -48,15 +58,17 @@ void BrushAnnotationView::populateContextMenu(QMenu& menu) const {
 QRectF BrushAnnotationView::boundingRect() const {
     if (!boundingRect_) {
         const double reach = selectionOutlineWidth / 2 + 1;
-        boundingRect_ = strokeOf(annotation()).paintedBounds() |
-                        selectionOutline().adjusted(-reach, -reach, reach, reach) |
+        boundingRect_ = strokeBounds() | selectionOutline().adjusted(-reach, -reach, reach, reach) |
                         hitArea().boundingRect();
     }
     return *boundingRect_;
 }
 
-void BrushAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    strokeOf(annotation()).paint(*painter);
+void BrushAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
+                                QWidget* widget) {
+    // On screen the stroke comes from its kept pixels; a render elsewhere strokes it.
+    pixels_.paint(*painter, strokeOf(annotation()), strokeBounds(),
+                  widget ? std::optional(QRectF(widget->rect())) : std::nullopt);
     if (isSelected()) {
         QPen dashed =
             outlinePen(faded(accentColor(), selectionOutlineOpacity), selectionOutlineWidth);

@@ -2,6 +2,7 @@
 
 #include "editor/annotation-toolbar/PassiveGraphicsItem.h"
 #include "editor/annotation-views/PlacedAnnotationView.h"
+#include "editor/annotation-views/StrokePixelCache.h"
 #include "model/Annotations.h"
 
 #include <optional>
@@ -28,10 +29,16 @@ protected:
     void rebuilt() override;
 
 private:
+    // Where the stroke itself reaches.
+    QRectF strokeBounds() const;
+
     // A stroke's hit area is a disc and a band per point: the scene asks for it and for the
-    // bounds several times per repaint, so both are kept until the stroke changes.
+    // bounds several times per repaint, so they are kept until the stroke changes, and so are
+    // its pixels on screen.
     mutable std::optional<QPainterPath> hitArea_;
     mutable std::optional<QRectF> boundingRect_;
+    mutable std::optional<QRectF> strokeBounds_;
+    StrokePixelCache pixels_;
 };
 
 // The stroke being drawn with the brush or the highlighter, at 0.8 of its finished look (a

@@ -65,14 +65,24 @@ QPainterPath BrushHitTestShape::path() const {
 }
 
 void BrushStrokePath::paint(QPainter& painter) const {
-    QPen pen(color, strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    pen.setMiterLimit(10);
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    applyBlend(painter);
+    paintOwnPixels(painter);
+    painter.restore();
+}
+
+void BrushStrokePath::applyBlend(QPainter& painter) const {
     if (isHighlighter) {
         painter.setOpacity(painter.opacity() * highlighterOpacity);
         painter.setCompositionMode(QPainter::CompositionMode_Multiply);
     }
+}
+
+void BrushStrokePath::paintOwnPixels(QPainter& painter) const {
+    QPen pen(color, strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setMiterLimit(10);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.strokePath(BrushShape{points}.path(), pen);
     painter.restore();
 }

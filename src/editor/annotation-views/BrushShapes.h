@@ -39,6 +39,10 @@ struct BrushStrokePath {
     bool isHighlighter = false;
 
     void paint(QPainter& painter) const;
+    // The two halves of paint: how the stroke's pixels meet what lies below (the painter's
+    // opacity and composition mode), and the stroke's own pixels drawn as they are.
+    void applyBlend(QPainter& painter) const;
+    void paintOwnPixels(QPainter& painter) const;
     // Where painting reaches.
     QRectF paintedBounds() const;
 };

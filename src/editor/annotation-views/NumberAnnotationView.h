@@ -17,6 +17,7 @@ struct NumberEditInputs {
     bool isEditing = false;
     QString editingValue;
     std::optional<QString> errorMessage;
+    bool operator==(const NumberEditInputs&) const = default;
 };
 
 // What a marker asks beyond the closures every view shares.

@@ -22,19 +22,20 @@
 namespace lumadex {
 namespace {
 
-// Equality of annotations leaves the colour and the stroke's type out (the undo log's rule);
-// the layer must redraw for them too.
+// Equality of annotations leaves the colour, the stroke's type and a text's weight and
+// alignment out (the undo log's rule); the layer must redraw for them too.
 bool looksTheSame(const AnyAnnotation& a, const AnyAnnotation& b) {
     if (!(a == b) || a.type() != b.type()) {
         return false;
     }
+    if (const auto* text = a.as<TextAnnotation>()) {
+        const auto* other = b.as<TextAnnotation>();
+        if (text->fontWeight != other->fontWeight || text->alignment != other->alignment) {
+            return false;
+        }
+    }
     return std::visit([](const auto& x, const auto& y) { return x.color == y.color; }, a.value(),
                       b.value());
-}
-
-// Text boxes and markers read editing state besides their value: they follow every update.
-bool followsEditingState(const AnyAnnotation& annotation) {
-    return annotation.as<TextAnnotation>() || annotation.as<NumberAnnotation>();
 }
 
 } // namespace
@@ -142,7 +143,9 @@ void AnnotationLayer::syncOnce() {
         planned.insert(entry.id);
         Shown& shown = shown_[entry.id];
         show(annotations[i], entry, shown);
-        shown.item->setZValue(static_cast<double>(i));
+        if (shown.item->zValue() != static_cast<double>(i)) {
+            shown.item->setZValue(static_cast<double>(i));
+        }
     }
     for (auto it = shown_.begin(); it != shown_.end();) {
         if (planned.contains(it.key())) {
@@ -158,6 +161,7 @@ void AnnotationLayer::syncOnce() {
 
 void AnnotationLayer::show(const AnyAnnotation& annotation, const AnnotationLayerEntry& entry,
                            Shown& shown) {
+    ViewInputs inputs = viewInputsOf(annotation, entry);
     const bool sameKind = shown.item && shown.presentation == entry.presentation &&
                           shown.value.value().index() == annotation.value().index();
     if (!sameKind) {
@@ -166,14 +170,33 @@ void AnnotationLayer::show(const AnyAnnotation& annotation, const AnnotationLaye
             discard(old);
         }
         shown.item = build(annotation, entry);
-    } else if (entry.presentation == AnnotationPresentation::blurFrame ||
-               followsEditingState(annotation) || shown.isSelected != entry.isSelected ||
+    } else if (shown.isSelected != entry.isSelected || shown.inputs != inputs ||
                !looksTheSame(shown.value, annotation)) {
+        // Only a view whose look changed is rebuilt: a rebuild repaints all it covers, and the
+        // layer syncs at every step of a drag.
         rebuild(annotation, entry, shown);
+    } else {
+        return; // unchanged: not even copied (a stroke holds thousands of points)
     }
     shown.presentation = entry.presentation;
     shown.value = annotation;
     shown.isSelected = entry.isSelected;
+    shown.inputs = std::move(inputs);
+}
+
+AnnotationLayer::ViewInputs AnnotationLayer::viewInputsOf(const AnyAnnotation& annotation,
+                                                          const AnnotationLayerEntry& entry) const {
+    ViewInputs inputs;
+    if (entry.presentation == AnnotationPresentation::blurFrame) {
+        inputs.screenshotOnCanvas = screenshotOnCanvas();
+    } else if (entry.presentation == AnnotationPresentation::interactive) {
+        if (const auto* text = annotation.as<TextAnnotation>()) {
+            inputs.isNewlyCreated = binding_.textInputs(*text).isNewlyCreated;
+        } else if (const auto* marker = annotation.as<NumberAnnotation>()) {
+            inputs.numberEditing = binding_.numberEditInputs(*marker);
+        }
+    }
+    return inputs;
 }
 
 CanvasToImageMapping AnnotationLayer::screenshotOnCanvas() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/annotation-views/AnnotationViewBinding.h"
+#include "editor/annotation-views/NumberAnnotationView.h"
 #include "editor/canvas/AnnotationLayerPlan.h"
 
 #include <QHash>
@@ -52,11 +53,20 @@ public:
     QGraphicsItem* canvasUnitGroup() const { return mainPass_; }
 
 private:
+    // What a view shows besides its value and selection: a text box's newly created mark, a
+    // marker's number editing, and where a blur frame's screenshot lies.
+    struct ViewInputs {
+        bool isNewlyCreated = false;
+        NumberEditInputs numberEditing;
+        std::optional<CanvasToImageMapping> screenshotOnCanvas;
+        bool operator==(const ViewInputs&) const = default;
+    };
     struct Shown {
         QGraphicsItem* item = nullptr;
         AnnotationPresentation presentation = AnnotationPresentation::none;
         AnyAnnotation value;
         bool isSelected = false;
+        ViewInputs inputs;
     };
 
     void syncOnce();
@@ -65,6 +75,8 @@ private:
     QGraphicsItem* build(const AnyAnnotation& annotation, const AnnotationLayerEntry& entry);
     void rebuild(const AnyAnnotation& annotation, const AnnotationLayerEntry& entry, Shown& shown);
     CanvasToImageMapping screenshotOnCanvas() const;
+    ViewInputs viewInputsOf(const AnyAnnotation& annotation,
+                            const AnnotationLayerEntry& entry) const;
     // Takes the item out of the scene now and deletes it on the next turn: a view may be
     // removed from inside its own event or closure.
     void discard(QGraphicsItem* item);

@@ -86,6 +86,10 @@ void CanvasGestureOverlays::setPlacement(double canvasUnitsPerPoint,
     updateDrawingPreview();
 }
 
+QGraphicsItem* CanvasGestureOverlays::alignmentGuidesItem() const {
+    return guidesItem_;
+}
+
 bool CanvasGestureOverlays::showsAnnotationOverlays() const {
     return viewModel_->isAnnotationMode() && !viewModel_->isCropMode();
 }
@@ -152,15 +156,24 @@ void CanvasGestureOverlays::updateSelectionOverlays() {
 }
 
 void CanvasGestureOverlays::updateAlignmentGuides() {
-    delete std::exchange(guidesItem_, nullptr);
     const std::vector<AlignmentGuide>& guides = viewModel_->annotationVM().activeAlignmentGuides();
-    if (!showsAnnotationOverlays() || guides.empty()) {
+    const bool shows = showsAnnotationOverlays() && !guides.empty();
+    const QSizeF canvasSize = viewModel_->canvasState().canvasSize;
+    // The guides are published at every step of a drag, mostly the same lines: the lines shown
+    // stay, and only lines that come or go repaint what lies under them.
+    if (shows && guidesItem_ && guidesCanvasSize_ == canvasSize) {
+        guidesItem_->setGuides(guides);
+        return;
+    }
+    delete std::exchange(guidesItem_, nullptr);
+    if (!shows) {
         return;
     }
     QColor accent = QGuiApplication::palette().color(QPalette::Highlight);
     accent.setAlphaF(static_cast<float>(kGuideOpacity));
-    guidesItem_ = new AlignmentGuidesView(guides, viewModel_->canvasState().canvasSize, accent,
-                                          kGuideLineWidth, {4, 4}, places_.alignmentGuides);
+    guidesCanvasSize_ = canvasSize;
+    guidesItem_ = new AlignmentGuidesView(guides, canvasSize, accent, kGuideLineWidth, {4, 4},
+                                          places_.alignmentGuides);
 }
 
 void CanvasGestureOverlays::updateToolCursor() {

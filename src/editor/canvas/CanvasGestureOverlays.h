@@ -11,6 +11,7 @@ class QGraphicsItem;
 
 namespace lumadex {
 
+class AlignmentGuidesView;
 class EditorViewModel;
 class MultiSelectionBoundingBox;
 class SelectionRectPreview;
@@ -40,7 +41,7 @@ public:
     // The preview shown now (tests).
     const DrawingPreviewPlan& drawingPreview() const { return preview_; }
     QGraphicsItem* drawingPreviewItem() const { return previewItem_; }
-    QGraphicsItem* alignmentGuidesItem() const { return guidesItem_; }
+    QGraphicsItem* alignmentGuidesItem() const;
     QGraphicsItem* toolCursorItem() const { return cursorItem_; }
 
     void updateDrawingPreview();
@@ -61,7 +62,8 @@ private:
     QGraphicsItem* previewItem_ = nullptr;
     SelectionRectPreview* selectionRect_;
     MultiSelectionBoundingBox* multiSelection_;
-    QGraphicsItem* guidesItem_ = nullptr;
+    AlignmentGuidesView* guidesItem_ = nullptr;
+    QSizeF guidesCanvasSize_;
     QGraphicsItem* cursorItem_ = nullptr;
 };
 

@@ -55,6 +55,58 @@ TEST(AlignmentGuidesView, DrawsNothingWithoutGuidesOrOutsideTheCanvas) {
                     .isNull());
 }
 
+// A repaint of part of the canvas draws only the dashes there, each where the whole line puts
+// it: the pattern still counts from the canvas's edge.
+TEST(AlignmentGuidesView, APartialRepaintDrawsTheDashesOfTheWholeLine) {
+    const std::vector<AlignmentGuide> guides = {guide(50.5, GuideOrientation::horizontal),
+                                                guide(120.5, GuideOrientation::vertical)};
+    const QImage whole = renderItem(guidesView(guides));
+    for (const QRect part : {QRect(13, 40, 30, 20), QRect(101, 45, 57, 90), QRect(250, 0, 50, 200),
+                             QRect(115, 97, 11, 61)}) {
+        SCOPED_TRACE(part.x());
+        QGraphicsScene scene(0, 0, 400, 300);
+        scene.addItem(guidesView(guides));
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        scene.render(&painter, part, part);
+        painter.end();
+        EXPECT_EQ(image.copy(part), whole.copy(part));
+        EXPECT_GT(alphaBounds(image.copy(part)).width(), 0) << "a dash lies in every part";
+    }
+}
+
+// Guides of several annotations at one place are one line: translucent, it would darken with
+// every annotation lined up there.
+TEST(AlignmentGuidesView, GuidesAtOnePlaceAreDrawnAsOneLine) {
+    const QColor translucent(0, 0, 255, 160);
+    AlignmentGuide fromAnother = guide(50.5, GuideOrientation::horizontal);
+    fromAnother.sourceAnnotationId =
+        QUuid::fromString(QStringLiteral("{6f1d2c3b-0000-4000-8000-000000000002}"));
+    fromAnother.guideType = AlignmentGuide::GuideType::trailing;
+    auto* twice = new AlignmentGuidesView({guide(50.5, GuideOrientation::horizontal), fromAnother},
+                                          {300, 200}, translucent, 1, {4, 4});
+    EXPECT_EQ(twice->childItems().size(), 1);
+    const QImage once = renderItem(new AlignmentGuidesView(
+        {guide(50.5, GuideOrientation::horizontal)}, {300, 200}, translucent, 1, {4, 4}));
+    EXPECT_EQ(renderItem(twice), once);
+}
+
+// Each line claims its own strip of the canvas, never the rectangle holding them all: the
+// guides change at every step of a drag, and what they claim is repainted.
+TEST(AlignmentGuidesView, EachLineClaimsOnlyItsStrip) {
+    std::unique_ptr<QGraphicsItem> view(guidesView(
+        {guide(50.5, GuideOrientation::horizontal), guide(120.5, GuideOrientation::vertical)}));
+    double claimed = view->boundingRect().width() * view->boundingRect().height();
+    for (const QGraphicsItem* line : view->childItems()) {
+        const QRectF strip = line->mapRectToParent(line->boundingRect());
+        EXPECT_LE(std::min(strip.width(), strip.height()), 3) << "a strip, not an area";
+        claimed += strip.width() * strip.height();
+    }
+    EXPECT_EQ(view->childItems().size(), 2);
+    EXPECT_LT(claimed, 3 * (300 + 200));
+}
+
 // The picture's painted extent: its frame plus what its outline reaches beyond it, centred on
 // the position (200, 150).
 QRect measured(AnnotationTool tool, double strokeWidth, long long number = 1,

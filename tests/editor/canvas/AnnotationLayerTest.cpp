@@ -1,7 +1,9 @@
 #include "QtPrinters.h"
 
 #include "CanvasGestureFixture.h"
+#include "editor/annotation-views/NumberAnnotationView.h"
 #include "editor/annotation-views/RectangleAnnotationView.h"
+#include "editor/annotation-views/TextAnnotationView.h"
 #include "editor/canvas/AnnotationLayer.h"
 #include "editor/canvas/AnnotationLayerPlan.h"
 #include "editor/canvas/PlainAnnotationItem.h"
@@ -12,6 +14,7 @@ namespace {
 using test::blurAt;
 using test::numberedId;
 using test::rectangleAt;
+using test::textAt;
 using Presentation = AnnotationPresentation;
 
 // `count` small rectangles inside the visible rectangle (0, 0, 400, 300), the last one at `last`.
@@ -150,6 +153,41 @@ TEST_F(AnnotationLayerTest, ItemsAreKeptPerIdUpdatedInPlaceAndDroppedWithTheirAn
     model().selectAnnotation(model().annotations().front());
     EXPECT_NE(dynamic_cast<RectangleAnnotationView*>(layer.itemFor(numberedId(1))), nullptr)
         << "the focused annotation turns interactive at low zoom";
+}
+
+// Views are rebuilt only when their look changes, so the layer must see every part of the look:
+// a text's weight and alignment (which equality leaves out) and a marker's number editing.
+TEST_F(AnnotationLayerTest, TextStyleAndNumberEditingReachTheirViews) {
+    showCanvas();
+    NumberAnnotation marker;
+    marker.id = numberedId(2);
+    marker.center = {200, 150};
+    marker.number = 3;
+    marker.size = 32;
+    marker.color = CodableColor{1, 0, 0, 1};
+    place({textAt(1, {10, 10, 150, 40}), marker});
+    viewModel->enterAnnotationMode(false);
+    AnnotationLayer& layer = view->annotationLayer();
+    auto* text = dynamic_cast<TextAnnotationView*>(layer.itemFor(numberedId(1)));
+    auto* badge = dynamic_cast<NumberAnnotationView*>(layer.itemFor(numberedId(2)));
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(badge, nullptr);
+
+    TextAnnotation styled = *model().annotations().front().as<TextAnnotation>();
+    styled.fontWeight = FontWeight::bold;
+    styled.alignment = TextAlignment::center;
+    model().updateAnnotation(styled);
+    EXPECT_EQ(text->annotation().fontWeight, FontWeight::bold);
+    EXPECT_EQ(text->annotation().alignment, TextAlignment::center);
+
+    model().selectAnnotation(model().annotations().back());
+    model().beginNumberEdit(marker);
+    ASSERT_TRUE(model().numberEditingState().isEditing);
+    EXPECT_TRUE(badge->editing().isEditing);
+    NumberEditingState typed = model().numberEditingState();
+    typed.inputValue = QStringLiteral("12");
+    model().setNumberEditingState(typed);
+    EXPECT_EQ(badge->editing().editingValue, QStringLiteral("12"));
 }
 
 TEST_F(AnnotationLayerTest, ViewsShowHandlesOnlyInAnnotationMode) {
