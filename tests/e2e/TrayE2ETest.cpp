@@ -196,7 +196,7 @@ TEST(TrayE2E, IdleItHoldsOneXConnectionForItsWindowsOneForCapturesAndOneForHotKe
     EXPECT_EQ(xConnections(pid, program.x.display()), 3);
 }
 
-TEST(TrayE2E, IdleWithoutAReleaseSiteItHasOpenedNeitherTheNetworkNorTheSvgCode) {
+TEST(TrayE2E, IdleWithoutAReleaseSiteItHasOpenedNeitherTheNetworkNorTheSvgNorTheRenderCode) {
     RunningProgram program;
     const qint64 pid = waitUntilIdle(program);
     ASSERT_NE(pid, 0);
@@ -204,7 +204,9 @@ TEST(TrayE2E, IdleWithoutAReleaseSiteItHasOpenedNeitherTheNetworkNorTheSvgCode) 
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QString mapped = QString::fromLatin1(maps.readAll());
     ASSERT_TRUE(mapped.contains(QStringLiteral("libQt6Widgets.so")));
-    for (const char* later : {"libQt6Network.so", "libQt6Svg.so", "lumadex-release-check.so"}) {
+    for (const char* later :
+         {"libQt6Network.so", "libQt6Svg.so", "lumadex-release-check.so", "libopencv_core.so",
+          "libwebp.so", "libheif.so", "liblumadex-render.so"}) {
         EXPECT_FALSE(mapped.contains(QLatin1String(later))) << later;
     }
 }
