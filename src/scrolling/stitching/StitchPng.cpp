@@ -28,7 +28,10 @@ bool writePng(const QImage& image, QByteArray* out) {
     }
     png_set_write_fn(png, out, appendToByteArray, flushNothing);
     png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    // Raw rows: on screen content (flat runs, text) they code as small as with the Up filter,
+    // at half the time, since the filter's byte loop and its noisier bytes cost more than
+    // they save.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()),
                  static_cast<png_uint_32>(image.height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

@@ -6,8 +6,8 @@
 
 namespace lumadex {
 
-// PNG coding of stitched strips, tuned for speed: zlib level 1 and one fixed row filter (the
-// library's filter search costs more than the rest together), since a strip is written once
+// PNG coding of stitched strips, tuned for speed: zlib level 1 and no row filter (the library's
+// filter search costs more than the rest together), since a strip is written once
 // per frame and read once at the end. The 32-bit pixels are stored as they are in memory
 // (premultiplied, read back into the same format), so a strip comes back bit for bit.
 std::optional<QByteArray> encodeStitchPng(const QImage& image);
