@@ -13,4 +13,9 @@ namespace lumadex {
 std::optional<QByteArray> encodeStitchPng(const QImage& image);
 std::optional<QImage> decodeStitchPng(const QByteArray& data);
 
+// Decodes a strip of exactly `width` x `height` pixels straight into rows of 32-bit pixels
+// `bytesPerLine` apart; false, with the rows in an unknown state, when it is not such a strip.
+bool decodeStitchPngInto(const QByteArray& data, int width, int height, uchar* pixels,
+                         qsizetype bytesPerLine);
+
 } // namespace lumadex
