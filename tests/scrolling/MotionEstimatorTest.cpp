@@ -242,7 +242,6 @@ TEST(MotionEstimator, AFlatGradientWithTwoTextLinesIsNeverMisjudgedWithConfidenc
     }
 }
 
-
 // Each thread keeps the grey frames and features of the last pair for the next call. Whatever
 // the order of the calls, the estimator, or a change to a frame's pixels, every estimate must
 // be the one a fresh thread makes.

@@ -211,7 +211,6 @@ TEST(StitchEngine, ResetStartsANewCaptureWithTheNextFrameAsItsSeed) {
     EXPECT_EQ(seed.totalHeightPixels, 300);
 }
 
-
 // A strip is coded as PNG once the next frame has fixed where it ends; until then it (and the
 // footer, replaced by every frame) stays a bitmap. Without compression nothing is coded.
 TEST(StitchEngine, StripsAreCodedOnceTheNextFrameHasFixedTheirEnd) {

@@ -20,8 +20,8 @@ void weightedGreys(const uchar* line, int count, std::uint16_t* grey) {
     static_assert(255 * (redWeight + greenWeight + blueWeight) <= 0xffff);
     for (int x = 0; x < count; ++x) {
         const uchar* pixel = line + 4 * x;
-        grey[x] = std::uint16_t(pixel[0] * blueWeight + pixel[1] * greenWeight +
-                                pixel[2] * redWeight);
+        grey[x] =
+            std::uint16_t(pixel[0] * blueWeight + pixel[1] * greenWeight + pixel[2] * redWeight);
     }
 }
 

@@ -155,7 +155,8 @@ ScrollingMotionEstimate ScrollingMotionEstimator::estimate(const QImage& previou
         return {Kind::inconclusive, Method::none};
     }
     thread_local Workspace w;
-    if (!prepareGrey(w, previous, current, config_) || w.previous.width != w.current.width || w.previous.height != w.current.height) {
+    if (!prepareGrey(w, previous, current, config_) || w.previous.width != w.current.width ||
+        w.previous.height != w.current.height) {
         return {Kind::failed, Method::none};
     }
     const int frameHeight = current.height();

@@ -32,8 +32,7 @@ QImage as32Bit(const QImage& frame) {
 
 // The grey of every `step`th pixel of a row of 32-bit pixels, read as bytes (B, G, R, A in
 // memory): with a fixed step the compiler vectorises this, unlike masks and shifts of pixels.
-template <int step>
-void sampledGreys(const uchar* line, int count, std::uint8_t* greys) {
+template <int step> void sampledGreys(const uchar* line, int count, std::uint8_t* greys) {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "a 32-bit pixel lies in memory as B, G, R, A");
     for (int i = 0; i < count; ++i) {
         const uchar* pixel = line + 4 * step * i;
@@ -104,7 +103,8 @@ std::optional<FrameThumbnail> makeFrameThumbnail(const QImage& frame) {
             for (int i = cellStarts[cell]; i < cellStarts[cell + 1]; ++i) {
                 sums[index] += columnSums[i];
             }
-            counts[index] += rows * static_cast<std::uint32_t>(cellStarts[cell + 1] - cellStarts[cell]);
+            counts[index] +=
+                rows * static_cast<std::uint32_t>(cellStarts[cell + 1] - cellStarts[cell]);
         }
         std::fill(columnSums.begin(), columnSums.end(), 0u);
         rows = 0;
