@@ -111,7 +111,7 @@ ScrollingStitchOutcome ScrollingStitchEngine::process(const QImage& input) {
         estimator_.estimate(lastFrame_, frame, previousDeltaY_, config_.minOverlapRatio);
     switch (estimate.kind) {
     case Kind::moved:
-        return append(frame, estimate);
+        return append(frame, *thumbnail, estimate);
     case Kind::stationary:
         return noProgress(estimate.method == ScrollingMotionEstimate::Method::identical,
                           estimate.confidence);
@@ -125,13 +125,24 @@ ScrollingStitchOutcome ScrollingStitchEngine::process(const QImage& input) {
     return failed(Disposition::matchFailed, 0, 0);
 }
 
+bool ScrollingStitchEngine::sealNewestSegment(StitchContent& content) const {
+    if (!config_.compressSegments || content.segments.empty() || content.segments.back().isPng()) {
+        return true;
+    }
+    std::optional<StitchSegment> sealed = compressStitchSegment(content.segments.back());
+    if (!sealed) {
+        return false;
+    }
+    content.segments.back() = std::move(*sealed);
+    return true;
+}
+
 ScrollingStitchOutcome ScrollingStitchEngine::seed(const QImage& frame) {
     const int height = frame.height();
     if (config_.maximumOutputBytes / (4 * static_cast<std::int64_t>(frame.width())) < height) {
         return rejected(Disposition::outputLimitReached, 1, 0);
     }
-    std::optional<StitchSegment> segment =
-        makeStitchSegment(frame, 0, height, config_.compressSegments);
+    std::optional<StitchSegment> segment = makeStitchSegment(frame, 0, height, false);
     if (!segment) {
         return rejected(Disposition::matchFailed, 0, 0);
     }
@@ -148,6 +159,7 @@ ScrollingStitchOutcome ScrollingStitchEngine::seed(const QImage& frame) {
 }
 
 ScrollingStitchOutcome ScrollingStitchEngine::append(const QImage& frame,
+                                                     const FrameThumbnail& thumbnail,
                                                      const ScrollingMotionEstimate& estimate) {
     const int height = frame.height();
     const std::int64_t previousTotal = totalHeight();
@@ -180,19 +192,18 @@ ScrollingStitchOutcome ScrollingStitchEngine::append(const QImage& frame,
     if (!fitsOutput(newTotal)) {
         return rejected(Disposition::outputLimitReached, estimate.confidence, estimate.deltaX);
     }
-    std::optional<StitchSegment> segment =
-        makeStitchSegment(frame, cut, add, config_.compressSegments);
+    std::optional<StitchSegment> segment = makeStitchSegment(frame, cut, add, false);
     if (!segment) {
         return failed(Disposition::matchFailed, estimate.confidence, estimate.deltaX);
     }
     std::optional<StitchContent> trimmed =
         trimStitchContent(content_, trim, config_.compressSegments);
-    if (!trimmed) {
+    if (!trimmed || !sealNewestSegment(*trimmed)) {
         return failed(Disposition::matchFailed, estimate.confidence, estimate.deltaX);
     }
     std::optional<StitchSegment> footer;
     if (bottom > 0) {
-        footer = makeStitchSegment(frame, height - bottom, bottom, config_.compressSegments);
+        footer = makeStitchSegment(frame, height - bottom, bottom, false);
         if (!footer && bottom > fixedBottomInset_) {
             return failed(Disposition::matchFailed, estimate.confidence, estimate.deltaX);
         }
@@ -207,7 +218,7 @@ ScrollingStitchOutcome ScrollingStitchEngine::append(const QImage& frame,
     ++contributedFrameCount_;
     previousDeltaY_ = deltaY;
     lastFrame_ = frame;
-    lastThumbnail_ = makeFrameThumbnail(frame);
+    lastThumbnail_ = thumbnail;
     noProgressCount_ = 0;
     matchFailureCount_ = 0;
     hasReachedBottom_ = false;

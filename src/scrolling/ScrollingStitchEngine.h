@@ -21,6 +21,10 @@ namespace lumadex {
 // was, so content crawling a row or two per frame adds up until it can be appended instead of
 // being lost between frames. The footer is taken from every appended frame, so that it always
 // meets the content's last row. Not thread-safe: the stitch worker confines it to its thread.
+//
+// With `compressSegments` a strip is coded as PNG once its rows are final: the newest strip
+// (and the footer, replaced by every appended frame) stays a bitmap until the next frame's cut
+// has taken back the rows it does not keep, so no strip is decoded and coded again.
 class ScrollingStitchEngine final : public ScrollingStitchEngineProtocol {
 public:
     using Config = ScrollingStitchEngineConfig;
@@ -49,7 +53,10 @@ public:
 
 private:
     ScrollingStitchOutcome seed(const QImage& frame);
-    ScrollingStitchOutcome append(const QImage& frame, const ScrollingMotionEstimate& estimate);
+    ScrollingStitchOutcome append(const QImage& frame, const FrameThumbnail& thumbnail,
+                                  const ScrollingMotionEstimate& estimate);
+    // Codes the content's last strip when it is still a bitmap and segments are compressed.
+    bool sealNewestSegment(StitchContent& content) const;
     bool fitsOutput(std::int64_t totalHeight) const;
 
     std::int64_t totalHeight() const { return content_.height + footerHeight(); }

@@ -11,6 +11,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <string_view>
+#include <thread>
 
 namespace lumadex {
 namespace {
@@ -237,6 +239,48 @@ TEST(MotionEstimator, AFlatGradientWithTwoTextLinesIsNeverMisjudgedWithConfidenc
         const bool right = result.kind == Kind::moved && std::abs(result.deltaY - shift) <= 2;
         EXPECT_TRUE(right || result.kind != Kind::moved || result.confidence < 0.5)
             << shift << ": " << describe(result);
+    }
+}
+
+// Each thread keeps the grey frames and features of the last pair for the next call. Whatever
+// the order of the calls, the estimator, or a change to a frame's pixels, every estimate must
+// be the one a fresh thread makes.
+TEST(MotionEstimator, EstimatesDoNotDependOnWhatTheThreadEstimatedBefore) {
+    const QImage a = pageFrame(page(), 100, 500, 0).copy(0, 0, 800, 500);
+    const QImage b = pageFrame(page(), 160, 500, 0).copy(0, 0, 800, 500);
+    QImage c = pageFrame(page(), 250, 500, 0).copy(0, 0, 800, 500);
+    ScrollingMotionEstimatorConfig fewerCorners;
+    fewerCorners.fastThreshold = 40;
+    const ScrollingMotionEstimator usual;
+    const ScrollingMotionEstimator other(fewerCorners);
+    const auto fresh = [](const ScrollingMotionEstimator& estimator, const QImage& previous,
+                          const QImage& current) {
+        ScrollingMotionEstimate result;
+        std::thread([&] {
+            result = estimator.estimate(previous, current, std::nullopt, overlapRatio);
+        }).join();
+        return result;
+    };
+    struct Call {
+        const char* name;
+        const ScrollingMotionEstimator& estimator;
+        const QImage& previous;
+        const QImage& current;
+    };
+    for (const Call& call :
+         {Call{"first pair", usual, a, b}, Call{"next in a stream", usual, b, c},
+          Call{"other configuration", other, b, c}, Call{"back to the first", usual, a, c},
+          Call{"reference kept", usual, a, b}, Call{"same image", usual, b, b},
+          Call{"reversed", usual, b, a}, Call{"before the change", usual, a, c},
+          Call{"changed pixels", usual, a, c}, Call{"changed pixels as previous", usual, c, b}}) {
+        if (std::string_view(call.name) == "changed pixels") {
+            QPainter painter(&c); // the same image, its pixels changed in place
+            painter.fillRect(0, 200, 800, 120, Qt::white);
+        }
+        EXPECT_EQ(describe(call.estimator.estimate(call.previous, call.current, std::nullopt,
+                                                   overlapRatio)),
+                  describe(fresh(call.estimator, call.previous, call.current)))
+            << call.name;
     }
 }
 

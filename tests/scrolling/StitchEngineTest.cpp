@@ -211,5 +211,28 @@ TEST(StitchEngine, ResetStartsANewCaptureWithTheNextFrameAsItsSeed) {
     EXPECT_EQ(seed.totalHeightPixels, 300);
 }
 
+// A strip is coded as PNG once the next frame has fixed where it ends; until then it (and the
+// footer, replaced by every frame) stays a bitmap. Without compression nothing is coded.
+TEST(StitchEngine, StripsAreCodedOnceTheNextFrameHasFixedTheirEnd) {
+    const QImage page = testing::syntheticPage(600, 2000, 19);
+    for (const bool compress : {true, false}) {
+        ScrollingStitchEngineConfig config = serviceConfig();
+        config.compressSegments = compress;
+        ScrollingStitchEngine engine(config);
+        for (const int top : {0, 90, 200, 260, 400}) {
+            ASSERT_TRUE(engine.process(bandedFrame(page, top)).appended) << top;
+            const std::vector<StitchSegment>& segments = engine.content().segments;
+            for (std::size_t i = 0; i < segments.size(); ++i) {
+                EXPECT_EQ(segments[i].isPng(), compress && i + 1 < segments.size())
+                    << compress << " " << top << " " << i;
+            }
+            EXPECT_TRUE(!engine.reservedFooter() || !engine.reservedFooter()->isPng());
+        }
+        const std::expected<QImage, StitchRenderError> result = engine.makeImage();
+        ASSERT_TRUE(result);
+        EXPECT_EQ(firstDifferentRow(*result, expectedResult(page, 400)), -1) << compress;
+    }
+}
+
 } // namespace
 } // namespace lumadex::test

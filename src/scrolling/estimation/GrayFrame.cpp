@@ -13,9 +13,16 @@ constexpr std::uint32_t redWeight = 77;
 constexpr std::uint32_t greenWeight = 150;
 constexpr std::uint32_t blueWeight = 29;
 
-inline std::uint32_t weightedGrey(QRgb pixel) {
-    return ((pixel >> 16) & 0xff) * redWeight + ((pixel >> 8) & 0xff) * greenWeight +
-           (pixel & 0xff) * blueWeight;
+// The weighted grey of each pixel of a row. Read as bytes (B, G, R, A in memory) into 16-bit
+// results, which the compiler vectorises far better than masks and shifts of 32-bit words.
+void weightedGreys(const uchar* line, int count, std::uint16_t* grey) {
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "a 32-bit pixel lies in memory as B, G, R, A");
+    static_assert(255 * (redWeight + greenWeight + blueWeight) <= 0xffff);
+    for (int x = 0; x < count; ++x) {
+        const uchar* pixel = line + 4 * x;
+        grey[x] =
+            std::uint16_t(pixel[0] * blueWeight + pixel[1] * greenWeight + pixel[2] * redWeight);
+    }
 }
 
 // Premultiplied colour is colour over black, which is what a grey buffer without alpha shows.
@@ -65,11 +72,8 @@ bool GrayFrameMaker::make(const QImage& image, int maximumAnalysisWidth, GrayFra
         const int endRow = int(std::int64_t(y + 1) * sourceHeight / height);
         std::fill(rowSums_.begin(), rowSums_.end(), 0u);
         for (int sy = firstRow; sy < endRow; ++sy) {
-            const auto* line = reinterpret_cast<const QRgb*>(source->constScanLine(sy));
             // Grey first, in a loop the compiler vectorises, then the sums of the spans.
-            for (int sx = 0; sx < sourceWidth; ++sx) {
-                greyRow_[sx] = weightedGrey(line[sx]);
-            }
+            weightedGreys(source->constScanLine(sy), sourceWidth, greyRow_.data());
             addSpans(width);
         }
         // The rounded mean: multiplying by the reciprocal spares a division per pixel. A mean
@@ -91,7 +95,7 @@ bool GrayFrameMaker::make(const QImage& image, int maximumAnalysisWidth, GrayFra
 }
 
 void GrayFrameMaker::addSpans(int width) {
-    const std::uint32_t* grey = greyRow_.data();
+    const std::uint16_t* grey = greyRow_.data();
     std::uint32_t* sums = rowSums_.data();
     const int span = columnStarts_[1];
     if (columnStarts_[width] == width * span && span <= 2) {

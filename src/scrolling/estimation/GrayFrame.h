@@ -32,7 +32,7 @@ private:
     void addSpans(int width); // adds greyRow_'s spans to rowSums_
 
     std::vector<int> columnStarts_;      // first image column of each analysis column, and W
-    std::vector<std::uint32_t> greyRow_; // weighted grey of one image row
+    std::vector<std::uint16_t> greyRow_; // weighted grey of one image row
     std::vector<std::uint32_t> rowSums_; // weighted grey sums of the analysis row being built
     std::vector<double> reciprocals_;    // 1 / (256 x pixels covered), per analysis column
     int reciprocalRows_ = 0;             // rows covered when the reciprocals were computed

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace lumadex {
 
@@ -18,9 +20,21 @@ using namespace motionEstimation;
 
 namespace {
 
+// Which frame a grey frame and its feature list were made from: the frame's QImage::cacheKey
+// (0 for none; any change to an image's pixels gives it a new key).
+struct Origin {
+    qint64 key = 0;
+    bool hasFeatures = false;
+};
+
 // Everything one estimate needs beyond its inputs, kept per thread so that a stream of frames
-// reuses the same memory.
+// reuses the same memory. The grey frames and features of the last pair stay for the next
+// call: in a stream the current frame comes back as the next previous one (or the previous
+// one stays the reference), so each frame is analysed once instead of twice.
 struct Workspace {
+    std::optional<ScrollingMotionEstimatorConfig> config; // what the frames below were made with
+    Origin previousOrigin;
+    Origin currentOrigin;
     GrayFrameMaker grayFrameMaker;
     GrayFrame previous;
     GrayFrame current;
@@ -37,6 +51,46 @@ struct Workspace {
     ShiftVerifier verifier;
     PhotometricMotionSearch photometricSearch;
 };
+
+// `frame` made from `image` unless it already was.
+bool makeGrey(Workspace& w, const QImage& image, GrayFrame& frame, Origin& origin) {
+    const qint64 key = image.cacheKey();
+    if (origin.key == key) {
+        return true;
+    }
+    origin = {};
+    if (!w.grayFrameMaker.make(image, w.config->maximumAnalysisWidth, frame)) {
+        return false;
+    }
+    origin.key = key;
+    return true;
+}
+
+// The grey frames of both images in w.previous and w.current, reusing those of the last call.
+bool prepareGrey(Workspace& w, const QImage& previous, const QImage& current,
+                 const ScrollingMotionEstimatorConfig& config) {
+    if (w.config != config) {
+        w.config = config;
+        w.previousOrigin = {};
+        w.currentOrigin = {};
+    }
+    const qint64 previousKey = previous.cacheKey();
+    if (w.previousOrigin.key != previousKey && w.currentOrigin.key == previousKey) {
+        std::swap(w.previous, w.current);
+        std::swap(w.previousFeatures, w.currentFeatures);
+        std::swap(w.previousOrigin, w.currentOrigin);
+    }
+    return makeGrey(w, previous, w.previous, w.previousOrigin) &&
+           makeGrey(w, current, w.current, w.currentOrigin);
+}
+
+void extractFeatures(Workspace& w, const GrayFrame& frame, Origin& origin,
+                     std::vector<Feature>& features) {
+    if (!origin.hasFeatures) {
+        w.featureExtractor.extract(frame, *w.config, features);
+        origin.hasFeatures = true;
+    }
+}
 
 int rounded(double value) {
     return int(std::lround(value));
@@ -101,9 +155,8 @@ ScrollingMotionEstimate ScrollingMotionEstimator::estimate(const QImage& previou
         return {Kind::inconclusive, Method::none};
     }
     thread_local Workspace w;
-    if (!w.grayFrameMaker.make(previous, config_.maximumAnalysisWidth, w.previous) ||
-        !w.grayFrameMaker.make(current, config_.maximumAnalysisWidth, w.current) ||
-        w.previous.width != w.current.width || w.previous.height != w.current.height) {
+    if (!prepareGrey(w, previous, current, config_) || w.previous.width != w.current.width ||
+        w.previous.height != w.current.height) {
         return {Kind::failed, Method::none};
     }
     const int frameHeight = current.height();
@@ -118,8 +171,8 @@ ScrollingMotionEstimate ScrollingMotionEstimator::estimate(const QImage& previou
     }
     const double ratio = std::clamp(overlapRatio, 0.05, 0.95);
 
-    w.featureExtractor.extract(w.previous, config_, w.previousFeatures);
-    w.featureExtractor.extract(w.current, config_, w.currentFeatures);
+    extractFeatures(w, w.previous, w.previousOrigin, w.previousFeatures);
+    extractFeatures(w, w.current, w.currentOrigin, w.currentFeatures);
     w.matcher.match(w.previousFeatures, w.currentFeatures, config_, w.matches);
     const int matchCount = int(w.matches.size());
     const ShiftBounds bounds = shiftBounds(w.previous, ratio, config_);

@@ -30,6 +30,16 @@ QImage as32Bit(const QImage& frame) {
     }
 }
 
+// The grey of every `step`th pixel of a row of 32-bit pixels, read as bytes (B, G, R, A in
+// memory): with a fixed step the compiler vectorises this, unlike masks and shifts of pixels.
+template <int step> void sampledGreys(const uchar* line, int count, std::uint8_t* greys) {
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "a 32-bit pixel lies in memory as B, G, R, A");
+    for (int i = 0; i < count; ++i) {
+        const uchar* pixel = line + 4 * step * i;
+        greys[i] = static_cast<std::uint8_t>((29 * pixel[0] + 150 * pixel[1] + 77 * pixel[2]) >> 8);
+    }
+}
+
 const QRgb* row(const QImage& image, int y) {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y));
 }
@@ -59,19 +69,45 @@ std::optional<FrameThumbnail> makeFrameThumbnail(const QImage& frame) {
     // Every second row and column: a cell still averages dozens of pixels, at a quarter of
     // the reading (the test runs on every frame).
     const int step = width >= 2 * thumbnailSide && height >= 2 * thumbnailSide ? 2 : 1;
-    std::vector<int> cellOfColumn(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x) {
-        cellOfColumn[x] = x * thumbnailSide / width;
+    // The sampled columns of each cell: a run of them, since cells follow columns in order.
+    const int sampled = (width + step - 1) / step;
+    std::array<int, thumbnailSide + 1> cellStarts{};
+    for (int i = 0, cell = 0; cell <= thumbnailSide; ++cell) {
+        while (i < sampled && (i * step) * thumbnailSide / width < cell) {
+            ++i;
+        }
+        cellStarts[cell] = i;
     }
+    std::vector<std::uint8_t> greys(static_cast<std::size_t>(sampled));
+    // The rows of one row of cells are summed by column first; the cells' sums follow once.
+    std::vector<std::uint32_t> columnSums(static_cast<std::size_t>(sampled));
+    std::uint32_t rows = 0;
     std::array<std::uint64_t, thumbnailSide * thumbnailSide> sums{};
     std::array<std::uint32_t, thumbnailSide * thumbnailSide> counts{};
     for (int y = 0; y < height; y += step) {
-        const int base = y * thumbnailSide / height * thumbnailSide;
-        const QRgb* line = row(pixels, y);
-        for (int x = 0; x < width; x += step) {
-            sums[base + cellOfColumn[x]] += grey(line[x]);
-            ++counts[base + cellOfColumn[x]];
+        if (step == 2) {
+            sampledGreys<2>(pixels.constScanLine(y), sampled, greys.data());
+        } else {
+            sampledGreys<1>(pixels.constScanLine(y), sampled, greys.data());
         }
+        for (int i = 0; i < sampled; ++i) {
+            columnSums[i] += greys[i];
+        }
+        ++rows;
+        const int cellRow = y * thumbnailSide / height;
+        if (y + step < height && (y + step) * thumbnailSide / height == cellRow) {
+            continue;
+        }
+        for (int cell = 0; cell < thumbnailSide; ++cell) {
+            const int index = cellRow * thumbnailSide + cell;
+            for (int i = cellStarts[cell]; i < cellStarts[cell + 1]; ++i) {
+                sums[index] += columnSums[i];
+            }
+            counts[index] +=
+                rows * static_cast<std::uint32_t>(cellStarts[cell + 1] - cellStarts[cell]);
+        }
+        std::fill(columnSums.begin(), columnSums.end(), 0u);
+        rows = 0;
     }
     FrameThumbnail thumbnail{};
     for (int cell = 0; cell < thumbnailSide * thumbnailSide; ++cell) {

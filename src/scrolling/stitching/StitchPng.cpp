@@ -28,7 +28,10 @@ bool writePng(const QImage& image, QByteArray* out) {
     }
     png_set_write_fn(png, out, appendToByteArray, flushNothing);
     png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    // Raw rows: on screen content (flat runs, text) they code as small as with the Up filter,
+    // at half the time, since the filter's byte loop and its noisier bytes cost more than
+    // they save.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()),
                  static_cast<png_uint_32>(image.height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -60,6 +63,28 @@ std::optional<QByteArray> encodeStitchPng(const QImage& image) {
     return out;
 }
 
+bool decodeStitchPngInto(const QByteArray& data, int width, int height, uchar* pixels,
+                         qsizetype bytesPerLine) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&png, data.constData(),
+                                         static_cast<std::size_t>(data.size())) == 0) {
+        return false;
+    }
+    png.format = PNG_FORMAT_BGRA;
+    if (png.width != static_cast<png_uint_32>(width) ||
+        png.height != static_cast<png_uint_32>(height) || bytesPerLine < 4LL * width) {
+        png_image_free(&png);
+        return false;
+    }
+    if (png_image_finish_read(&png, nullptr, pixels, static_cast<png_int_32>(bytesPerLine),
+                              nullptr) == 0) {
+        png_image_free(&png);
+        return false;
+    }
+    return true;
+}
+
 std::optional<QImage> decodeStitchPng(const QByteArray& data) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
@@ -67,16 +92,12 @@ std::optional<QImage> decodeStitchPng(const QByteArray& data) {
                                          static_cast<std::size_t>(data.size())) == 0) {
         return std::nullopt;
     }
-    png.format = PNG_FORMAT_BGRA;
-    QImage image(static_cast<int>(png.width), static_cast<int>(png.height),
-                 QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) {
-        png_image_free(&png);
-        return std::nullopt;
-    }
-    if (png_image_finish_read(&png, nullptr, image.bits(),
-                              static_cast<png_int_32>(image.bytesPerLine()), nullptr) == 0) {
-        png_image_free(&png);
+    const auto width = static_cast<int>(png.width);
+    const auto height = static_cast<int>(png.height);
+    png_image_free(&png);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() ||
+        !decodeStitchPngInto(data, width, height, image.bits(), image.bytesPerLine())) {
         return std::nullopt;
     }
     return image;

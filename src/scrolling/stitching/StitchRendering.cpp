@@ -1,5 +1,7 @@
 #include "scrolling/stitching/StitchRendering.h"
 
+#include "scrolling/stitching/StitchPng.h"
+
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -45,6 +47,13 @@ void unmapImageBuffer(void* info) {
 
 // Copies a strip's rows into the image from row `top`; false when it cannot be decoded.
 bool drawSegment(const StitchSegment& segment, QImage& target, std::int64_t top) {
+    const auto* png = std::get_if<QByteArray>(&segment.storage);
+    if (png != nullptr && segment.width == target.width() && top >= 0 &&
+        top + segment.height <= target.height()) {
+        // Straight into the result, without a decoded copy of the strip.
+        return decodeStitchPngInto(*png, segment.width, segment.height,
+                                   target.scanLine(static_cast<int>(top)), target.bytesPerLine());
+    }
     const std::optional<QImage> pixels = decodeStitchSegment(segment);
     if (!pixels) {
         return false;

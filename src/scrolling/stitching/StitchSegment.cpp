@@ -49,6 +49,13 @@ std::optional<StitchSegment> makeStitchSegment(const QImage& frame, int row, int
     return storeStrip(strip, compress);
 }
 
+std::optional<StitchSegment> compressStitchSegment(const StitchSegment& segment) {
+    if (segment.isPng()) {
+        return segment;
+    }
+    return storeStrip(std::get<QImage>(segment.storage), true);
+}
+
 std::optional<QImage> decodeStitchSegment(const StitchSegment& segment) {
     if (const auto* png = std::get_if<QByteArray>(&segment.storage)) {
         return decodeStitchPng(*png);

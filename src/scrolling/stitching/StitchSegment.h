@@ -34,6 +34,10 @@ struct StitchContent {
 std::optional<StitchSegment> makeStitchSegment(const QImage& frame, int row, int height,
                                                bool compress);
 
+// The segment as PNG: a PNG one as it is, a bitmap coded (it stays a bitmap when coding fails,
+// as in makeStitchSegment). None when no copy can be made.
+std::optional<StitchSegment> compressStitchSegment(const StitchSegment& segment);
+
 // The segment's pixels in Format_ARGB32_Premultiplied; none when its PNG cannot be decoded.
 std::optional<QImage> decodeStitchSegment(const StitchSegment& segment);
 
