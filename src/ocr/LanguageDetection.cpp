@@ -3,15 +3,12 @@
 #include "ocr/languagedetection/LanguageGuess.h"
 #include "platform/Diagnostics.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 namespace lumadex {
 
 QString defaultLanguageDetectionModulePath() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../lib/lumadex/liblumadex-language-detection.so"));
+    return ProgramModule::installedFolder() + QStringLiteral("/liblumadex-language-detection.so");
 }
 
 TextLanguageDetector::TextLanguageDetector(const QString& modulePath)

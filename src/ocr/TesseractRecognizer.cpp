@@ -4,9 +4,9 @@
 #include "ocr/OCRLineConversion.h"
 #include "ocr/engine/OCREngine.h"
 #include "platform/Diagnostics.h"
+#include "platform/ProgramModule.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -47,8 +47,7 @@ std::shared_ptr<TesseractRecognizer> TesseractRecognizer::shared() {
 }
 
 QString TesseractRecognizer::defaultModulePath() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../lib/lumadex/liblumadex-ocr-engine.so"));
+    return ProgramModule::installedFolder() + QStringLiteral("/liblumadex-ocr-engine.so");
 }
 
 QFuture<TesseractRecognizer::Outcome>

@@ -5,6 +5,11 @@
 
 namespace lumadex {
 
+QString ProgramModule::installedFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../lib/lumadex"));
+}
+
 ProgramModule::ProgramModule(const QString& fileName, QByteArray factorySymbol,
                              const QString& folder)
     : factorySymbol_(std::move(factorySymbol)) {

@@ -17,6 +17,9 @@ public:
     // `fileName` in `folder` (by default the folder of the running executable).
     ProgramModule(const QString& fileName, QByteArray factorySymbol, const QString& folder = {});
 
+    // Where the installed program keeps its modules: lib/lumadex beside its bin folder.
+    static QString installedFolder();
+
     // The full path the module is opened from.
     QString path() const { return library_.fileName(); }
 

@@ -2,17 +2,10 @@
 
 #include "platform/ProgramModule.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 
 namespace lumadex {
-
-QString programLibraryFolder() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../lib/lumadex"));
-}
 
 std::expected<const RenderEngineFunctions*, QString> openRenderEngine(const QString& folder) {
     // The library stays loaded when the module object goes: the table lives in it.
@@ -32,7 +25,7 @@ std::expected<const RenderEngineFunctions*, QString> openRenderEngine(const QStr
 
 const RenderEngineFunctions& renderEngine() {
     static const RenderEngineFunctions* const functions = [] {
-        const auto opened = openRenderEngine(programLibraryFolder());
+        const auto opened = openRenderEngine(ProgramModule::installedFolder());
         if (!opened) {
             std::fprintf(stderr, "[RenderEngineLoader] The render module could not be opened: %s\n",
                          qPrintable(opened.error()));

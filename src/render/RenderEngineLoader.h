@@ -7,9 +7,6 @@
 
 namespace lumadex {
 
-// The program's library folder: lib/lumadex beside the folder of the running executable.
-QString programLibraryFolder();
-
 // Opens the render module in `folder` and returns its table, or a text naming the module and
 // why it could not be used (missing, not a library of ours, or built for another version).
 std::expected<const RenderEngineFunctions*, QString> openRenderEngine(const QString& folder);

@@ -3,6 +3,8 @@
 // module from lib/lumadex beside its bin folder on the first call.
 #include "render/RenderEngineLoader.h"
 
+#include "platform/ProgramModule.h"
+
 #include "TempDir.h"
 
 #include <QFile>
@@ -126,7 +128,7 @@ TEST(RenderEngineModule, AFolderWithoutAUsableModuleIsAnErrorThatNamesIt) {
 }
 
 TEST(RenderEngineModule, TheProgramLibraryFolderHoldsTheModule) {
-    const auto opened = openRenderEngine(programLibraryFolder());
+    const auto opened = openRenderEngine(ProgramModule::installedFolder());
     ASSERT_TRUE(opened.has_value()) << opened.error().toStdString();
     EXPECT_EQ(&renderEngine(), *opened); // the same table: the module is opened once
 }
