@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace lumadex {
 
@@ -71,21 +72,27 @@ QImage solidCover(const QImage& image, const QRect& area, double alpha) {
 }
 
 // Where the mask is white the effect replaces the working image, where it is black the working
-// image stays as it is (bit for bit), and grey edges mix the two.
+// image stays as it is (bit for bit), and grey edges mix the two. Runs of one mask value are
+// handled at once: a region's inside is a straight copy.
 void blend(QImage& working, const QImage& effect, const QImage& mask, const QRect& area) {
     for (int y = 0; y < area.height(); ++y) {
         uchar* c = working.scanLine(area.y() + y) + 4 * area.x();
         const uchar* f = effect.constScanLine(y);
         const uchar* m = mask.constScanLine(y);
-        for (int x = 0; x < area.width(); ++x) {
+        for (int x = 0; x < area.width();) {
             const int w = m[x];
-            if (w == 0) {
-                continue;
+            int end = x + 1;
+            while (end < area.width() && m[end] == w) {
+                ++end;
             }
-            for (int k = 4 * x; k < 4 * x + 4; ++k) {
-                c[k] =
-                    w == 255 ? f[k] : static_cast<uchar>((f[k] * w + c[k] * (255 - w) + 127) / 255);
+            if (w == 255) {
+                std::memcpy(c + 4 * x, f + 4 * x, 4 * static_cast<std::size_t>(end - x));
+            } else if (w != 0) {
+                for (int k = 4 * x; k < 4 * end; ++k) {
+                    c[k] = static_cast<uchar>((f[k] * w + c[k] * (255 - w) + 127) / 255);
+                }
             }
+            x = end;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "render/ImageFilters.h"
 
+#include "render/CellResampling.h"
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -51,6 +53,11 @@ int borderType(BlurEdge edge) {
     return edge == BlurEdge::clamp ? cv::BORDER_REPLICATE : cv::BORDER_CONSTANT;
 }
 
+// The kernel's width for a deviation: three deviations each side of the centre.
+int taps(double sigma) {
+    return 2 * gaussianBlurMargin(sigma) + 1;
+}
+
 } // namespace
 
 int gaussianBlurMargin(double radius) {
@@ -76,58 +83,51 @@ QImage gaussianBlurArea(const QImage& input, const QRect& requested, double radi
     if (!(radius > 0) || !std::isfinite(radius)) {
         return image.copy(area);
     }
+    QImage out(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) {
+        return out;
+    }
     const int d = gaussianBlurDownscale(radius);
     const double sigma = radius / d;
     const int margin = gaussianBlurMargin(radius);
+    // What the blur reads: the area and the kernel's reach around it, cut by the image. Beyond
+    // it the filter sees what `edge` says (past the margin the kernel's weight is negligible).
     const QRect ext = area.adjusted(-margin, -margin, margin, margin).intersected(image.rect());
     const cv::Mat source = wrap(image)(toCv(ext));
-
-    cv::Mat work;
-    const int offsetX = area.x() - ext.x(); // the area inside `ext`, at full resolution
-    const int offsetY = area.y() - ext.y();
-    if (d > 1) {
-        cv::resize(source, work,
-                   cv::Size(std::max(1, (ext.width() + d - 1) / d),
-                            std::max(1, (ext.height() + d - 1) / d)),
-                   0, 0, cv::INTER_AREA);
-    } else {
-        work = source;
-    }
-    // Stand in for what lies beyond the image (transparent or repeated edge), as far as the
-    // kernel reaches.
-    const int reach = gaussianBlurMargin(sigma);
-    const int padLeft = area.left() - margin < 0 ? reach : 0;
-    const int padTop = area.top() - margin < 0 ? reach : 0;
-    const int padRight = area.right() + margin > image.width() - 1 ? reach : 0;
-    const int padBottom = area.bottom() + margin > image.height() - 1 ? reach : 0;
-    cv::Mat padded;
-    cv::copyMakeBorder(work, padded, padTop, padBottom, padLeft, padRight, borderType(edge),
-                       cv::Scalar::all(0));
-    const int k = 2 * reach + 1;
-    cv::Mat blurred;
-    cv::GaussianBlur(padded, blurred, cv::Size(k, k), sigma, sigma, borderType(edge));
-    blurred = blurred(cv::Rect(padLeft, padTop, work.cols, work.rows));
-
-    if (d > 1) {
-        if (ext.width() % d == 0 && ext.height() % d == 0) {
-            // Widened by exactly d: only the cells under the area and one around it are widened,
-            // which gives the same pixels there as widening every cell.
-            const int firstX = std::max(0, offsetX / d - 1);
-            const int firstY = std::max(0, offsetY / d - 1);
-            const int lastX = std::min(blurred.cols, (offsetX + area.width() + d - 1) / d + 1);
-            const int lastY = std::min(blurred.rows, (offsetY + area.height() + d - 1) / d + 1);
-            cv::Mat full;
-            cv::resize(blurred(cv::Rect(firstX, firstY, lastX - firstX, lastY - firstY)), full,
-                       cv::Size((lastX - firstX) * d, (lastY - firstY) * d), 0, 0,
-                       cv::INTER_LINEAR);
-            return toImage(full(
-                cv::Rect(offsetX - firstX * d, offsetY - firstY * d, area.width(), area.height())));
+    const cv::Mat kernel = cv::getGaussianKernel(taps(sigma), sigma, CV_32F);
+    const QPoint offset = area.topLeft() - ext.topLeft(); // the area inside `ext`
+    if (d == 1) {
+        // A copy of `ext` alone, so the filter treats its edges as the image's; only the area is
+        // filtered, straight into the result.
+        const cv::Mat work = source.clone();
+        cv::Mat result = wrap(out);
+        cv::sepFilter2D(work(cv::Rect(offset.x(), offset.y(), area.width(), area.height())), result,
+                        -1, kernel, kernel, cv::Point(-1, -1), 0, borderType(edge));
+        if (result.data != out.constBits()) {
+            return toImage(result); // the filter chose memory of its own
         }
-        cv::Mat full;
-        cv::resize(blurred, full, cv::Size(ext.width(), ext.height()), 0, 0, cv::INTER_LINEAR);
-        blurred = full;
+        return out;
     }
-    return toImage(blurred(cv::Rect(offsetX, offsetY, area.width(), area.height())));
+    // Wide blurs run on the means of d x d cells laid from `ext`'s corner and are widened back
+    // linearly. A last cell that reaches past the image's edge averages in what the edge mode
+    // puts there; one cut by the margin repeats the last pixels (the kernel hardly reaches it).
+    const auto overhang = [&](bool imageEdge) {
+        return imageEdge && edge == BlurEdge::transparent ? CellOverhang::transparent
+                                                          : CellOverhang::repeated;
+    };
+    const cv::Mat cells =
+        averageCells(source, d, overhang(area.right() + margin > image.width() - 1),
+                     overhang(area.bottom() + margin > image.height() - 1));
+    // Only the cells the area's pixels read are filtered; the filter reads their neighbours
+    // among the other cells.
+    const LinearTaps columns = linearTaps(offset.x(), area.width(), d, cells.cols);
+    const LinearTaps rows = linearTaps(offset.y(), area.height(), d, cells.rows);
+    cv::Mat blurred;
+    cv::sepFilter2D(
+        cells(cv::Rect(columns.firstCell, rows.firstCell, columns.cellCount, rows.cellCount)),
+        blurred, -1, kernel, kernel, cv::Point(-1, -1), 0, borderType(edge));
+    widenCells(blurred, columns, rows, out);
+    return out;
 }
 
 QImage gaussianBlur(const QImage& image, double radius, BlurEdge edge) {
@@ -148,10 +148,6 @@ namespace {
 // much less.
 double reducedSigma(double radius, int d) {
     return d <= 1 ? radius : std::sqrt(std::max(0.01, (radius / d) * (radius / d) - 0.25));
-}
-
-int taps(double sigma) {
-    return 2 * gaussianBlurMargin(sigma) + 1;
 }
 
 // Blurs all of `pixels` in place, reduced by `d` (1: at full resolution).
