@@ -12,8 +12,13 @@
 //   BM_PaddingStepGuiWork           0.18 ms on the GUI thread            (goal 4 ms)
 //   BM_BackdropLayerRender/solid    29 to 30 ms of process CPU time      (goal 20 ms)
 //   BM_BackdropLayerRender/heavy    87 to 93 ms of process CPU time      (goal 150 ms)
+//   BM_BlurPreviewRegion            0.44 to 0.49 ms of process CPU time  (goal 2 ms; 2.0 to 2.25 ms
+//                                   before the cell averaging, 32 M instructions now 6.1 M)
 // The solid backdrop's time is a new 2624 x 1640 bitmap per render: a third page faults of the
 // fresh allocation, the rest clearing and then filling it.
+// The blur preview's radius of 35 pixels runs on 6 x 6 cells: averaging the 610 x 510 pixels it
+// reads, widening the blurred cells back over the 400 x 300 region and the thread hand-over to
+// the renderer's queue take most of it; the separable filter on the cells about a sixth.
 #include "BenchCanvas.h"
 #include "BenchStyles.h"
 #include "editor/annotation-views/BlurredScreenshotPreviewLayer.h"

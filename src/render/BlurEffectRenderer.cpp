@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -82,6 +83,13 @@ void blend(QImage& working, const QImage& effect, const QImage& mask, const QRec
         for (int x = 0; x < area.width();) {
             const int w = m[x];
             int end = x + 1;
+            const std::uint64_t eight = 0x0101010101010101ULL * static_cast<std::uint64_t>(w);
+            for (std::uint64_t next = 0; end + 8 <= area.width(); end += 8) {
+                std::memcpy(&next, m + end, 8);
+                if (next != eight) {
+                    break;
+                }
+            }
             while (end < area.width() && m[end] == w) {
                 ++end;
             }
@@ -258,33 +266,39 @@ BlurEffectRenderer::Plan BlurEffectRenderer::planFor(QSize pixels, QSizeF pointS
     return plan;
 }
 
+void BlurEffectRenderer::applyPass(const QImage& source, QPoint sourceOrigin, QImage& target,
+                                   QPoint targetOrigin, const Pass& pass, QPointF gridOrigin) {
+    const QRect area = pass.area.translated(-sourceOrigin);
+    QImage effect;
+    switch (pass.type) {
+    case BlurType::gaussian:
+        effect = gaussianBlurArea(source, area, pass.strength, BlurEdge::transparent);
+        break;
+    case BlurType::pixelate:
+        effect = pixellateArea(source, area, pass.strength, gridOrigin - sourceOrigin);
+        break;
+    case BlurType::solid:
+        effect = solidCover(source, area, pass.strength);
+        break;
+    }
+    const QRect targetArea = pass.area.translated(-targetOrigin);
+    std::vector<QRectF> rects;
+    rects.reserve(pass.rects.size());
+    for (const QRectF& r : pass.rects) {
+        rects.push_back(r.translated(-targetOrigin));
+    }
+    const QImage mask = maskOver(rects, targetArea);
+    if (effect.size() != targetArea.size() || mask.isNull()) {
+        std::fprintf(stderr, "[BlurEffectRenderer] could not apply a group; skipped\n");
+        return;
+    }
+    blend(target, effect, mask, targetArea);
+}
+
 void BlurEffectRenderer::run(QImage& working, QPoint origin, const Plan& plan) {
     runSynchronously(renderQueue_, [&] {
         for (const Pass& pass : plan.passes) {
-            const QRect area = pass.area.translated(-origin);
-            QImage effect;
-            switch (pass.type) {
-            case BlurType::gaussian:
-                effect = gaussianBlurArea(working, area, pass.strength, BlurEdge::transparent);
-                break;
-            case BlurType::pixelate:
-                effect = pixellateArea(working, area, pass.strength, plan.gridOrigin - origin);
-                break;
-            case BlurType::solid:
-                effect = solidCover(working, area, pass.strength);
-                break;
-            }
-            std::vector<QRectF> rects;
-            rects.reserve(pass.rects.size());
-            for (const QRectF& r : pass.rects) {
-                rects.push_back(r.translated(-origin));
-            }
-            const QImage mask = maskOver(rects, area);
-            if (effect.size() != area.size() || mask.isNull()) {
-                std::fprintf(stderr, "[BlurEffectRenderer] could not apply a group; skipped\n");
-                continue;
-            }
-            blend(working, effect, mask, area);
+            applyPass(working, origin, working, origin, pass, plan.gridOrigin);
         }
     });
 }
@@ -311,13 +325,28 @@ BlurEffectRenderer::applyBlursToPatch(const Picture& image,
     if (plan.passes.empty()) {
         return std::nullopt;
     }
+    QRect changed;
+    for (const Pass& pass : plan.passes) {
+        changed = changed.united(pass.area);
+    }
+    if (plan.passes.size() == 1 && image.pixels.format() == QImage::Format_ARGB32_Premultiplied) {
+        // One pass reads only the picture itself: it reads it in place, and only the changed
+        // rectangle is copied, to be blended into.
+        QImage patch = image.pixels.copy(changed);
+        if (patch.isNull()) {
+            return std::nullopt;
+        }
+        runSynchronously(renderQueue_, [&] {
+            applyPass(image.pixels, QPoint(0, 0), patch, changed.topLeft(), plan.passes.front(),
+                      plan.gridOrigin);
+        });
+        return Patch{std::move(patch), changed};
+    }
     // Every pass reads the pixels within its reach around its area, earlier passes' results
     // included; a copy of all of those, cut by the image's own edges only, gives each pass
     // exactly what it would read in the whole image.
-    QRect changed;
     QRect read;
     for (const Pass& pass : plan.passes) {
-        changed = changed.united(pass.area);
         read = read.united(pass.area.adjusted(-pass.reach, -pass.reach, pass.reach, pass.reach));
     }
     read = read.intersected(image.pixels.rect());

@@ -102,6 +102,10 @@ private:
                         const CanvasToImageMapping& mapping);
     // Applies the plan to `working`, whose pixel (0, 0) is the image's pixel `origin`.
     void run(QImage& working, QPoint origin, const Plan& plan);
+    // One pass: its effect made from `source` and blended into `target`, whose pixels (0, 0) are
+    // the image's pixels `sourceOrigin` and `targetOrigin`.
+    static void applyPass(const QImage& source, QPoint sourceOrigin, QImage& target,
+                          QPoint targetOrigin, const Pass& pass, QPointF gridOrigin);
 
     QThreadPool renderQueue_;
 };

@@ -26,19 +26,27 @@ template <typename Sum> void addRow(std::vector<Sum>& sums, const std::uint8_t* 
     }
 }
 
-// sum / count rounded to the nearest integer (halves up), by a multiplication: the reciprocal's
-// rounding can leave the quotient one off, which the two checks put right.
-class RoundedMean {
+// sum / count rounded to the nearest integer (halves up), by a multiplication with the
+// reciprocal: its rounding can leave the quotient one too small, which the check puts right.
+// Sums below 2^32 use an integer reciprocal, wider ones a double.
+template <typename CellSum> class RoundedMean {
 public:
     explicit RoundedMean(std::uint64_t count)
-        : count_(count), half_(count / 2), inverse_(1.0 / static_cast<double>(count)) {}
+        : count_(count), half_(count / 2), inverse_(1.0 / static_cast<double>(count)),
+          scaled_((std::uint64_t{1} << 32) / count) {}
 
-    std::uint8_t operator()(std::uint64_t sum) const {
-        const std::uint64_t n = sum + half_;
-        auto q = static_cast<std::uint64_t>(static_cast<double>(n) * inverse_);
-        if (q * count_ > n) {
-            --q;
-        } else if ((q + 1) * count_ <= n) {
+    std::uint8_t operator()(CellSum sum) const {
+        const std::uint64_t n = std::uint64_t{sum} + half_;
+        std::uint64_t q = 0;
+        if constexpr (sizeof(CellSum) <= 4) {
+            q = (n * scaled_) >> 32; // n < 2^25 here, so the product fits
+        } else {
+            q = static_cast<std::uint64_t>(static_cast<double>(n) * inverse_);
+            if (q * count_ > n) {
+                --q;
+            }
+        }
+        if ((q + 1) * count_ <= n) {
             ++q;
         }
         return static_cast<std::uint8_t>(q);
@@ -48,6 +56,7 @@ private:
     std::uint64_t count_;
     std::uint64_t half_;
     double inverse_;
+    std::uint64_t scaled_;
 };
 
 // a divided by b, rounded down (b > 0).
@@ -56,17 +65,13 @@ long long floorDiv(long long a, long long b) {
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-} // namespace
-
-namespace {
-
 // `ColumnSum` holds the sum of d bytes, `CellSum` that of d x d.
 template <typename ColumnSum, typename CellSum>
 void averageInto(cv::Mat& cells, const cv::Mat& source, int d, CellOverhang right,
                  CellOverhang bottom) {
     const int width = source.cols;
     const int height = source.rows;
-    const RoundedMean mean(static_cast<std::uint64_t>(d) * static_cast<std::uint64_t>(d));
+    const RoundedMean<CellSum> mean(static_cast<std::uint64_t>(d) * static_cast<std::uint64_t>(d));
     // Per source column and channel, the sum over the current row of cells.
     std::vector<ColumnSum> sums(static_cast<std::size_t>(width) * 4);
     for (int cy = 0; cy < cells.rows; ++cy) {

@@ -79,6 +79,14 @@ QImage opaqueBlurredColours(QImage image) {
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        // Most rows are opaque throughout: one pass that needs no branch finds them.
+        QRgb all = 0xff000000U;
+        for (int x = 0; x < width; ++x) {
+            all &= row[x];
+        }
+        if (qAlpha(all) == 255) {
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
             const int alpha = qAlpha(row[x]);
             if (alpha != 0 && alpha != 255) {
