@@ -261,3 +261,24 @@ TEST(BlurEffectRenderer, PatchEqualsTheWholeImageResultOverItsArea) {
     EXPECT_FALSE(renderer.applyBlursToPatch(
         input, {blur(QRectF(400, 400, 10, 10), BlurType::gaussian, 1)}, mapping));
 }
+
+// A region's fractional edges blend the effect in by the share of each edge pixel it covers;
+// pixels it does not touch keep their values bit for bit, also in long runs on either side.
+TEST(BlurEffectRenderer, FractionalEdgesMixTheEffectByCoverage) {
+    QImage white(64, 6, QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::white);
+    // Black over columns 10.5 to 41.25: column 10 half covered, column 41 a quarter.
+    const Picture out = BlurEffectRenderer::shared().applyBlurs(
+        Picture::fromPixels(white), {blur({10.5, 0, 30.75, 6}, BlurType::solid, 1)}, false,
+        identity(white.size()));
+    for (int y = 0; y < white.height(); ++y) {
+        for (int x = 0; x < white.width(); ++x) {
+            const QRgb p = out.pixels.pixel(x, y);
+            ASSERT_EQ(qAlpha(p), 255) << x << "," << y;
+            const int expected = x < 10 || x > 41 ? 255 : x == 10 ? 128 : x == 41 ? 191 : 0;
+            const int tolerance = x == 10 || x == 41 ? 3 : 0;
+            ASSERT_NEAR(qRed(p), expected, tolerance) << x << "," << y;
+            ASSERT_EQ(qRed(p), qBlue(p)) << x << "," << y;
+        }
+    }
+}
