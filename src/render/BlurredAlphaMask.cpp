@@ -72,17 +72,23 @@ BlurredAlphaMask::BlurredAlphaMask(const QImage& input, const QRectF& target, do
         opaque[i] = sums[i] == full ? 1 : 0;
     }
     // A pixel is hidden under the shape when its cell and the eight around it are opaque, so
-    // whatever the shape's own resampling reads there is opaque too.
+    // whatever the shape's own resampling reads there is opaque too: three opaque cells side by
+    // side, in the row of cells and the rows above and below it.
+    const auto at = [&](int cx, int cy) {
+        return static_cast<std::size_t>(cy) * cellsX_ + static_cast<std::size_t>(cx);
+    };
+    std::vector<std::uint8_t> across(sums.size(), 0);
+    for (int cy = 0; cy < cellsY_; ++cy) {
+        for (int cx = 1; cx + 1 < cellsX_; ++cx) {
+            across[at(cx, cy)] =
+                opaque[at(cx - 1, cy)] & opaque[at(cx, cy)] & opaque[at(cx + 1, cy)];
+        }
+    }
     std::vector<std::uint8_t> solidCells(sums.size(), 0);
     for (int cy = 1; cy + 1 < cellsY_; ++cy) {
         for (int cx = 1; cx + 1 < cellsX_; ++cx) {
-            bool all = true;
-            for (int dy = -1; dy <= 1 && all; ++dy) {
-                for (int dx = -1; dx <= 1 && all; ++dx) {
-                    all = opaque[static_cast<std::size_t>(cy + dy) * cellsX_ + cx + dx] != 0;
-                }
-            }
-            solidCells[static_cast<std::size_t>(cy) * cellsX_ + cx] = all ? 1 : 0;
+            solidCells[at(cx, cy)] =
+                across[at(cx, cy - 1)] & across[at(cx, cy)] & across[at(cx, cy + 1)];
         }
     }
 
