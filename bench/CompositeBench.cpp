@@ -1,7 +1,8 @@
 // The composite render at export sizes: 2880 x 1800 (a 1440 x 900 point screenshot at 2x) and
 // 3840 x 2160, for a minimal style (solid backdrop, card, shadow) and a heavy one (picture
 // backdrop with blur, saturation and grain, a pattern, an overlay, a window frame, five blur
-// groups, about 200 annotations and a 7 degree turn), warm (the same service again) and cold
+// groups, about 200 annotations and a 7 degree turn), warm (the same service again), after a
+// style change (the same service, the heavy style with one setting changed each time) and cold
 // (a new service on fresh memory, with the peak memory above the output). OpenCV runs on the
 // calling thread and the times are the process's CPU time over all its threads, so pinned to
 // one core they are what one core does, even while other programs share the machine:   taskset -c 3
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <vector>
 
 using namespace lumadex;
 
@@ -224,6 +226,64 @@ void BM_CompositeWarm(benchmark::State& state) {
     }
 }
 
+// The edits a user makes to the heavy style one after another in the editor, each changing one
+// setting of the style before it; after the last the style is the heavy one again, so the
+// edits run round in a cycle. The screenshot and the annotations never change.
+std::vector<Style> styleEdits(const Style& heavy) {
+    const auto gradient = [](const BackdropSettings& from, const char* preset) {
+        BackdropSettings backdrop = from;
+        backdrop.type = BackdropType::gradient;
+        backdrop.gradientPreset = QString::fromLatin1(preset);
+        return backdrop;
+    };
+    std::vector<Style> styles{heavy};
+    const auto edit = [&](auto change) {
+        Style next = styles.back();
+        change(next);
+        styles.push_back(std::move(next));
+    };
+    edit([&](Style& s) { s.backdrop = gradient(s.backdrop, "ocean"); });
+    edit([](Style& s) { s.backdrop.padding = 64; });
+    edit([](Style& s) { s.mockup.cornerRadius = 24; });
+    edit([](Style& s) { s.mockup.shadowIntensity = ShadowIntensity::high; });
+    edit([](Style& s) { s.rotation = 3; });
+    edit([&](Style& s) { s.backdrop = gradient(s.backdrop, "sunset"); });
+    edit([](Style& s) { s.backdrop.padding = 48; });
+    edit([&](Style& s) { s.mockup.cornerRadius = heavy.mockup.cornerRadius; });
+    edit([&](Style& s) { s.mockup.shadowIntensity = heavy.mockup.shadowIntensity; });
+    edit([&](Style& s) { s.rotation = heavy.rotation; });
+    return styles; // the next edit, the picture backdrop again, closes the cycle
+}
+
+// Style change: a warm service renders the heavy style with one setting changed from the render
+// before (another backdrop, padding, corner radius, shadow or turn), as while the user styles the
+// picture in the editor.
+void BM_CompositeStyleChange(benchmark::State& state) {
+    app();
+    const QSize pixels(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const Picture shot = screenshot(pixels);
+    const QSizeF canvas = shot.pointSize + QSizeF(160, 160);
+    const std::vector<Style> styles = styleEdits(styleFor(true, canvas));
+    ImageRendererService service(BlurEffectRenderer::shared());
+    // One round of every edit first, so that whatever the service keeps between renders is in
+    // the state the user's editing leaves it.
+    std::size_t next = 0;
+    for (std::size_t render = 0; render <= styles.size(); ++render) {
+        if (!renderOnce(state, service, shot, styles[next], canvas)) {
+            return;
+        }
+        next = (next + 1) % styles.size();
+    }
+    for (auto _ : state) {
+        const double start = bench::processCpuSeconds();
+        if (!renderOnce(state, service, shot, styles[next], canvas)) {
+            return;
+        }
+        state.SetIterationTime(bench::processCpuSeconds() - start);
+        next = (next + 1) % styles.size();
+    }
+}
+
 // Cold: a new service on memory freshly taken from the system, as the first export after the
 // editor opens. Also reports the peak resident memory the render adds above its own output,
 // in output-sized buffers (4 bytes per output pixel).
@@ -268,6 +328,14 @@ void compositeSizes(benchmark::internal::Benchmark* b) {
         ->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_CompositeWarm)->Apply(compositeSizes);
+// Two rounds of the eleven edits per repetition, so that each counts alike.
+BENCHMARK(BM_CompositeStyleChange)
+    ->Iterations(22)
+    ->Args({2880, 1800})
+    ->Args({3840, 2160})
+    ->ArgNames({"w", "h"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompositeCold)->Apply(compositeSizes)->Iterations(3);
 
 // Each stage alone at 2880 x 1800 pixels with the heavy style.

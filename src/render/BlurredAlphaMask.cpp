@@ -41,19 +41,30 @@ BlurredAlphaMask::BlurredAlphaMask(const QImage& input, const QRectF& target, do
     cellsX_ = region.isEmpty() ? 1 : (region.width() + d - 1) / d;
     cellsY_ = region.isEmpty() ? 1 : (region.height() + d - 1) / d;
 
-    // Sum the alpha over each cell; pixels beyond the shape count as transparent.
+    // Sum the alpha over each cell; pixels beyond the shape count as transparent. The rows of a
+    // row of cells are summed down each column first (a plain loop the compiler vectorises),
+    // then the columns of each cell.
     std::vector<int> sums(static_cast<std::size_t>(cellsX_) * cellsY_, 0);
+    std::vector<int> columns(static_cast<std::size_t>(std::max(region.width(), 0)), 0);
     for (int y = 0; y < region.height(); ++y) {
         const auto* line =
             reinterpret_cast<const QRgb*>(shape.constScanLine(region.y() + y)) + region.x();
+        int* __restrict column = columns.data(); // apart from the line: the loop vectorises
+        for (int x = 0; x < region.width(); ++x) {
+            column[x] += static_cast<int>(line[x] >> 24);
+        }
+        if ((y + 1) % d != 0 && y + 1 != region.height()) {
+            continue;
+        }
         int* cells = sums.data() + static_cast<std::size_t>(y / d) * cellsX_;
         for (int cx = 0, x = 0; cx < cellsX_; ++cx) {
             int sum = 0;
             for (const int end = std::min(x + d, region.width()); x < end; ++x) {
-                sum += static_cast<int>(qAlpha(line[x]));
+                sum += column[x];
             }
             cells[cx] += sum;
         }
+        std::fill(columns.begin(), columns.end(), 0);
     }
     const int full = 255 * d * d;
     std::vector<std::uint8_t> opaque(sums.size());
@@ -61,17 +72,23 @@ BlurredAlphaMask::BlurredAlphaMask(const QImage& input, const QRectF& target, do
         opaque[i] = sums[i] == full ? 1 : 0;
     }
     // A pixel is hidden under the shape when its cell and the eight around it are opaque, so
-    // whatever the shape's own resampling reads there is opaque too.
-    solid_.assign(sums.size(), 0);
+    // whatever the shape's own resampling reads there is opaque too: three opaque cells side by
+    // side, in the row of cells and the rows above and below it.
+    const auto at = [&](int cx, int cy) {
+        return static_cast<std::size_t>(cy) * cellsX_ + static_cast<std::size_t>(cx);
+    };
+    std::vector<std::uint8_t> across(sums.size(), 0);
+    for (int cy = 0; cy < cellsY_; ++cy) {
+        for (int cx = 1; cx + 1 < cellsX_; ++cx) {
+            across[at(cx, cy)] =
+                opaque[at(cx - 1, cy)] & opaque[at(cx, cy)] & opaque[at(cx + 1, cy)];
+        }
+    }
+    std::vector<std::uint8_t> solidCells(sums.size(), 0);
     for (int cy = 1; cy + 1 < cellsY_; ++cy) {
         for (int cx = 1; cx + 1 < cellsX_; ++cx) {
-            bool all = true;
-            for (int dy = -1; dy <= 1 && all; ++dy) {
-                for (int dx = -1; dx <= 1 && all; ++dx) {
-                    all = opaque[static_cast<std::size_t>(cy + dy) * cellsX_ + cx + dx] != 0;
-                }
-            }
-            solid_[static_cast<std::size_t>(cy) * cellsX_ + cx] = all ? 1 : 0;
+            solidCells[at(cx, cy)] =
+                across[at(cx, cy - 1)] & across[at(cx, cy)] & across[at(cx, cy + 1)];
         }
     }
 
@@ -118,6 +135,40 @@ BlurredAlphaMask::BlurredAlphaMask(const QImage& input, const QRectF& target, do
           columnIndex_, columnFraction_, columnCell_, cellsX_);
     place(area.height(), area.top(), offset.y(), target.top(), ky, region.y(), blurred_.rows,
           rowIndex_, rowFraction_, rowCell_, cellsY_);
+    // Per row of cells, the runs of area columns hidden there: the columns drawn by a run of
+    // solid cells (the columns of one cell follow each other).
+    std::vector<std::pair<int, int>> cellColumns(static_cast<std::size_t>(cellsX_), {0, 0});
+    for (std::size_t i = 0; i < columnCell_.size(); ++i) {
+        if (const int cx = columnCell_[i]; cx >= 0) {
+            auto& [first, end] = cellColumns[static_cast<std::size_t>(cx)];
+            if (end == first) {
+                first = static_cast<int>(i);
+            }
+            end = static_cast<int>(i) + 1;
+        }
+    }
+    hiddenRuns_.resize(static_cast<std::size_t>(cellsY_));
+    for (int cy = 0; cy < cellsY_; ++cy) {
+        const std::uint8_t* solid = solidCells.data() + static_cast<std::size_t>(cy) * cellsX_;
+        for (int cx = 0; cx < cellsX_;) {
+            if (solid[cx] == 0) {
+                ++cx;
+                continue;
+            }
+            int from = area.width();
+            int to = 0;
+            for (; cx < cellsX_ && solid[cx] != 0; ++cx) {
+                const auto [columnsFrom, columnsTo] = cellColumns[static_cast<std::size_t>(cx)];
+                if (columnsFrom < columnsTo) {
+                    from = std::min(from, columnsFrom);
+                    to = std::max(to, columnsTo);
+                }
+            }
+            if (from < to) {
+                hiddenRuns_[static_cast<std::size_t>(cy)].emplace_back(from, to);
+            }
+        }
+    }
 }
 
 void BlurredAlphaMask::row(int y, int left, int width, float* out) const {
@@ -148,11 +199,13 @@ void BlurredAlphaMask::hidden(int y, int left, int width, std::uint8_t* out) con
     if (cy < 0) {
         return;
     }
-    const std::uint8_t* solid = solid_.data() + static_cast<std::size_t>(cy) * cellsX_;
-    const std::size_t first = static_cast<std::size_t>(left - area_.left());
-    for (int i = 0; i < width; ++i) {
-        const int cx = columnCell_[first + i];
-        out[i] = cx >= 0 ? solid[cx] : 0;
+    const int first = left - area_.left();
+    for (const auto& [from, to] : hiddenRuns_[static_cast<std::size_t>(cy)]) {
+        const int a = std::max(from - first, 0);
+        const int b = std::min(to - first, width);
+        if (a < b) {
+            std::fill(out + a, out + b, std::uint8_t{1});
+        }
     }
 }
 

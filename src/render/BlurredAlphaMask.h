@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <cstdint>
 #include <opencv2/core/mat.hpp>
+#include <utility>
 #include <vector>
 
 namespace lumadex {
@@ -30,8 +31,7 @@ public:
 private:
     QRect area_;
     int cell_ = 1;
-    cv::Mat blurred_;                 // the blurred cells, padded
-    std::vector<std::uint8_t> solid_; // per cell: 1 where it and its neighbours are all opaque
+    cv::Mat blurred_; // the blurred cells, padded
     int cellsX_ = 0;
     int cellsY_ = 0;
     // Per area column and row: where the pixel centre falls in the blurred cells (index of the
@@ -41,6 +41,9 @@ private:
     std::vector<int> rowIndex_;
     std::vector<float> rowFraction_;
     std::vector<int> columnCell_;
+    // Per row of cells, the runs of area columns [first, end) hidden under the shape: where a
+    // cell and the eight around it are all opaque.
+    std::vector<std::vector<std::pair<int, int>>> hiddenRuns_;
     std::vector<int> rowCell_;
 };
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,16 +38,17 @@ void shade(QImage& image, QPoint origin, const QRect& area, const ShadowCoverage
         }
         auto* line =
             reinterpret_cast<QRgb*>(image.scanLine(y - origin.y())) + (area.left() - origin.x());
-        // The coverage is computed only along the runs of pixels the shape leaves visible.
-        for (int start = 0; start < width;) {
-            if (hidden[static_cast<std::size_t>(start)] != 0) {
-                ++start;
-                continue;
-            }
-            int end = start + 1;
-            while (end < width && hidden[static_cast<std::size_t>(end)] == 0) {
-                ++end;
-            }
+        // The coverage is computed only along the runs of pixels the shape leaves visible (the
+        // runs found with memchr: most of a row may lie under the shape).
+        const std::uint8_t* marks = hidden.data();
+        const auto next = [&](int from, int mark) {
+            const void* at =
+                std::memchr(marks + from, mark, static_cast<std::size_t>(width - from));
+            return at == nullptr ? width
+                                 : static_cast<int>(static_cast<const std::uint8_t*>(at) - marks);
+        };
+        for (int start = next(0, 0); start < width; start = next(start, 0)) {
+            const int end = next(start, 1);
             coverage.row(y, area.left() + start, end - start, values.data());
             for (int i = start; i < end; ++i) {
                 const float v = values[static_cast<std::size_t>(i - start)];

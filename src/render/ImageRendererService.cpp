@@ -47,6 +47,15 @@ private:
     std::optional<QImage> chromeOnly_;
 };
 
+// Whether drawing the backdrop costs more than copying a kept one: anything beyond a plain fill.
+bool worthKeeping(const BackdropSettings& backdrop) {
+    const bool plain = backdrop.type == BackdropType::none || backdrop.type == BackdropType::solid;
+    const bool patterned = backdrop.pattern && backdrop.pattern->type != PatternType::none;
+    const bool underlay = backdrop.overlay && backdrop.overlay->type != OverlayType::none &&
+                          backdrop.overlay->position == OverlayPosition::underlay;
+    return !plain || patterned || underlay || backdrop::effectsAreActive(backdrop.effects);
+}
+
 RenderResult renderingFailed(const char* why) {
     std::fprintf(stderr, "[ImageRendererService] rendering failed: %s\n", why);
     return RenderResult(std::unexpected(ExportError::renderingFailed()));
@@ -72,6 +81,18 @@ struct ImageRendererService::BaseKey {
     bool operator==(const BaseKey&) const = default;
 };
 
+// Everything the backdrop and its effects read: not the padding, the card, the frame or the
+// overlay laid over the card. The screenshot's key names the document, so that another
+// document's render never finds it.
+struct ImageRendererService::BackdropKey {
+    qint64 screenshot = 0;
+    BackdropSettings backdrop;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    double scale = 0;
+    bool operator==(const BackdropKey&) const = default;
+};
+
 // One composite's inputs, checked and ready to draw on any thread.
 struct ImageRendererService::CompositeJob {
     Picture screenshot;
@@ -91,11 +112,16 @@ struct ImageRendererService::CompositeJob {
     // The kept picture before the blur regions when it was drawn from the same inputs; the
     // frame pictures are then not drawn at all.
     QImage keptBase;
+    // Whether the render before this one drew the same screenshot, as while the user edits it:
+    // only then are this render's stages kept for the next.
+    bool sameDocumentAgain = false;
 };
 
 ImageRendererService::ImageRendererService(BlurEffectRenderer& blurEffectRenderer)
     : blurEffectRenderer_(blurEffectRenderer),
       sprites_(std::make_unique<annotations::AnnotationSprites>()),
+      keptBase_(std::make_unique<KeptStage<BaseKey>>()),
+      keptBackdrop_(std::make_unique<KeptStage<BackdropKey>>()),
       frameViewRenderer_(std::make_shared<PaintedFrameViewRenderer>()) {
     makeSerialQueue(renderQueue_, QStringLiteral("com.lumadex.imagerenderer"));
     makeSerialQueue(compositeQueue_, QStringLiteral("com.lumadex.imagerenderer.composite"));
@@ -196,10 +222,17 @@ ImageRendererService::prepareComposite(const Picture& screenshot, const Backdrop
                               job.pixels.height(),
                               framing::currentColorScheme()};
     }
+    job.sameDocumentAgain = renderedAgain(screenshot.pixels.cacheKey());
+    if (!job.sameDocumentAgain || !job.baseKey) {
+        keptBase_->clear();
+    }
+    if (!job.sameDocumentAgain) {
+        keptBackdrop_->clear();
+    }
     if (job.baseKey) {
-        const std::lock_guard lock(baseMutex_);
-        if (keptBaseKey_ && *keptBaseKey_ == *job.baseKey && keptBase_.size() == job.pixels) {
-            job.keptBase = keptBase_; // shared: a later render writes a copy of its own
+        job.keptBase = keptBase_->find(*job.baseKey).picture;
+        if (job.keptBase.size() != job.pixels) {
+            job.keptBase = QImage();
         }
     }
 
@@ -240,18 +273,22 @@ RenderResult ImageRendererService::drawComposite(const CompositeJob& job) {
                               std::numeric_limits<double>::denorm_min());
     // One bitmap carries every stage: the backdrop is painted straight into it, its effects,
     // the framed screenshot, the overlay, the blur regions and the annotations follow in place,
-    // and a stage with nothing to do leaves it untouched. The part before the blur regions is
-    // taken from the last render when that read the same inputs, as while the user annotates.
-    std::optional<QImage> composite = reusableBitmap(job.pixels, false);
+    // and a stage with nothing to do leaves it untouched. The part before the blur regions, or
+    // else the backdrop with its effects, is taken from an earlier render of the same document
+    // that read the same inputs, as while the user annotates or restyles the card.
+    std::optional<QImage> composite = bitmaps_.take(job.pixels);
     if (!composite) {
         return renderingFailed("no bitmap for the composite");
     }
-    if (!takeKeptBase(job, *composite)) {
-        composite->fill(Qt::transparent);
+    if (!job.keptBase.isNull()) {
+        copyKeptPicture(job.keptBase, *composite);
+    } else {
         if (const char* failure = drawBase(job, *composite, e)) {
             return renderingFailed(failure);
         }
-        keepBase(job, *composite);
+        if (job.baseKey && job.sameDocumentAgain) {
+            keptBase_->keep(*job.baseKey, *composite);
+        }
     }
 
     CanvasToImageMapping mapping{job.screenshot.pointSize, r};
@@ -260,18 +297,12 @@ RenderResult ImageRendererService::drawComposite(const CompositeJob& job) {
         const std::lock_guard lock(spritesMutex_);
         sprites_->draw(*composite, others, geometry);
     }
-    std::optional<QImage> rotated =
-        annotations::rotateImage(*composite, job.rotationDegrees,
-                                 [this](QSize size) { return reusableBitmap(size, false); });
+    std::optional<QImage> rotated = annotations::rotateImage(
+        *composite, job.rotationDegrees, [this](QSize size) { return bitmaps_.take(size); });
     if (!rotated || rotated->isNull()) {
         return renderingFailed("no bitmap for the rotation");
     }
-    // Both kept for the next render (the result's shared with the caller until it lets go).
-    const bool turned = rotated->constBits() != composite->constBits();
-    keepForReuse(std::move(*composite));
-    if (turned) {
-        keepForReuse(*rotated);
-    }
+    // The memory of both goes back to bitmaps_ once the caller lets the result go.
     return Picture::fromPixels(std::move(*rotated));
 }
 
@@ -287,14 +318,8 @@ const char* ImageRendererService::drawBase(const CompositeJob& job, QImage& comp
     input.frameScale = job.frameScale;
     input.pixelScale = geometry.targetSize.width() / std::max(job.canvasSize.width(), 1.0);
     input.screenshotRect = geometry.screenshotRect();
-    backdrop::drawBackdrop(composite, backdrop, canvasRect, e, renderQueue_);
-    // The effects are left out where the card then covers the backdrop opaque.
-    const QRect covered = backdrop::effectsAreActive(backdrop.effects)
-                              ? framing::opaqueInterior(input, job.frames.get())
-                              : QRect();
-    if (!backdrop::applyBackdropEffectsInPlace(composite, backdrop.effects, e, renderQueue_,
-                                               covered)) {
-        return "no bitmap for the backdrop effects";
+    if (const char* failure = drawBackdropStage(job, composite, e, input)) {
+        return failure;
     }
     {
         QPainter painter(&composite);
@@ -311,70 +336,46 @@ const char* ImageRendererService::drawBase(const CompositeJob& job, QImage& comp
     return nullptr;
 }
 
-bool ImageRendererService::takeKeptBase(const CompositeJob& job, QImage& composite) {
-    const QImage& kept = job.keptBase;
-    if (kept.isNull()) {
-        return false;
-    }
-    if (kept.size() == composite.size() && kept.format() == composite.format() &&
-        kept.bytesPerLine() == composite.bytesPerLine()) {
-        std::memcpy(composite.bits(), kept.constBits(),
-                    static_cast<std::size_t>(kept.sizeInBytes()));
-        return true;
-    }
-    QPainter painter(&composite);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), kept);
-    return true;
+bool ImageRendererService::renderedAgain(qint64 document) {
+    const std::lock_guard lock(documentMutex_);
+    const bool again = lastDocument_ == document;
+    lastDocument_ = document;
+    return again;
 }
 
-void ImageRendererService::keepBase(const CompositeJob& job, const QImage& composite) {
-    const std::lock_guard lock(baseMutex_);
-    // Inputs seen for the first time are only remembered: the copy is taken when the next
-    // render draws the same again, as while the user annotates, so a one-off export costs no
-    // memory for it.
-    if (!job.baseKey || !keptBaseKey_ || !(*keptBaseKey_ == *job.baseKey)) {
-        keptBase_ = QImage();
-        keptBaseKey_ = job.baseKey ? std::make_unique<BaseKey>(*job.baseKey) : nullptr;
-        return;
+const char* ImageRendererService::drawBackdropStage(const CompositeJob& job, QImage& composite,
+                                                    double e, const FramedScreenshotInput& card) {
+    BackdropKey key{job.screenshot.pixels.cacheKey(), job.backdrop, composite.width(),
+                    composite.height(), e};
+    key.backdrop.padding = 0;
+    if (key.backdrop.overlay && key.backdrop.overlay->position == OverlayPosition::overlay) {
+        key.backdrop.overlay.reset(); // laid over the card later
     }
-    // The kept copy is written over when it fits, so that editing does not take fresh memory.
-    if (keptBase_.size() == composite.size() && keptBase_.format() == composite.format() &&
-        keptBase_.bytesPerLine() == composite.bytesPerLine() && keptBase_.isDetached()) {
-        std::memcpy(keptBase_.bits(), composite.constBits(),
-                    static_cast<std::size_t>(composite.sizeInBytes()));
-    } else {
-        keptBase_ = composite.copy();
-    }
-}
-
-std::optional<QImage> ImageRendererService::reusableBitmap(QSize pixels, bool cleared) {
-    // A kept bitmap of the size is taken again when nobody holds it any more: fresh memory
-    // costs far more than clearing memory already in use.
-    QImage reused;
+    const BackdropSettings& backdrop = job.backdrop;
+    // The effects are left out where the card then covers the backdrop opaque; a kept backdrop
+    // serves any card that covers at least what its effects left out.
+    const QRect covered = backdrop::effectsAreActive(backdrop.effects)
+                              ? framing::opaqueInterior(card, job.frames.get())
+                              : QRect();
     {
-        const std::lock_guard lock(spareMutex_);
-        for (QImage& spare : spares_) {
-            if (spare.size() == pixels && spare.isDetached()) {
-                reused = std::exchange(spare, QImage());
-                break;
-            }
+        // Let go before the stage is kept anew, so that it is written over in place.
+        const auto kept = keptBackdrop_->find(key);
+        if (kept.picture.size() == composite.size() &&
+            (kept.unpainted.isEmpty() || covered.contains(kept.unpainted))) {
+            copyKeptPicture(kept.picture, composite);
+            return nullptr;
         }
     }
-    if (!reused.isNull()) {
-        if (cleared) {
-            reused.fill(Qt::transparent);
-        }
-        return reused;
+    composite.fill(Qt::transparent);
+    backdrop::drawBackdrop(composite, backdrop, QRectF(composite.rect()), e, renderQueue_);
+    if (!backdrop::applyBackdropEffectsInPlace(composite, backdrop.effects, e, renderQueue_,
+                                               covered)) {
+        return "no bitmap for the backdrop effects";
     }
-    return makeRenderBitmap(pixels);
-}
-
-void ImageRendererService::keepForReuse(QImage bitmap) {
-    const std::lock_guard lock(spareMutex_);
-    // At most the composite and its turned copy: the oldest kept bitmap makes room.
-    std::ranges::rotate(spares_, spares_.begin() + 1);
-    spares_.back() = std::move(bitmap);
+    if (job.sameDocumentAgain && worthKeeping(backdrop)) {
+        keptBackdrop_->keep(key, composite, covered);
+    }
+    return nullptr;
 }
 
 std::expected<void, ExportError>

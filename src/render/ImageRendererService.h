@@ -3,10 +3,11 @@
 #include "render/BlurEffectRenderer.h"
 #include "render/FrameView.h"
 #include "render/ImageRendererServiceProtocol.h"
+#include "render/KeptStage.h"
+#include "render/ReusedBitmaps.h"
 
 #include <QByteArray>
 #include <QThreadPool>
-#include <array>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,12 +17,15 @@ namespace lumadex {
 namespace annotations {
 class AnnotationSprites;
 }
+struct FramedScreenshotInput;
 
 // The object through which a screenshot and its style become finished pictures and files. Lives
-// on the GUI thread; between calls it keeps only the last composite's bitmaps (the composite and
-// its turned copy), to paint the next composite of the same size into once the caller has let
-// the last one go. Whole composites are drawn one at a time on its composite queue; filter work
-// of their stages runs on its own serial queue, the blur regions on the shared blur renderer's.
+// on the GUI thread; between calls it keeps the last composite's bitmaps (the composite and its
+// turned copy), to paint the next composite of the same size into once the caller has let the
+// last one go, and, while one document is rendered again and again, the stages that its next
+// render may share (KeptStage). Whole composites are drawn one at a time on its composite queue;
+// filter work of their stages runs on its own serial queue, the blur regions on the shared blur
+// renderer's.
 class ImageRendererService final : public ImageRendererServiceProtocol {
 public:
     explicit ImageRendererService(BlurEffectRenderer& blurEffectRenderer);
@@ -74,30 +78,30 @@ private:
     RenderResult drawComposite(const CompositeJob& job);
 
     struct BaseKey;
+    struct BackdropKey;
     // Draws the stages before the blur regions: backdrop, effects, framed screenshot, overlay.
     // Returns why it failed, or nullptr.
     const char* drawBase(const CompositeJob& job, QImage& composite, double e);
-    // Copies the kept base the job took into `composite`; false when it took none.
-    bool takeKeptBase(const CompositeJob& job, QImage& composite);
-    void keepBase(const CompositeJob& job, const QImage& composite);
-
-    // A bitmap: a kept one of that size when nobody holds it, else a new one; transparent
-    // unless `cleared` is false (a kept one then holds an earlier render).
-    std::optional<QImage> reusableBitmap(QSize pixels, bool cleared = true);
-    void keepForReuse(QImage bitmap);
+    // Draws the backdrop with its effects into `composite` (transparent before), or copies the
+    // kept one drawn from the same inputs. Returns why it failed, or nullptr.
+    // Whether the last render request before this one was of the same document; records this.
+    bool renderedAgain(qint64 document);
+    const char* drawBackdropStage(const CompositeJob& job, QImage& composite, double e,
+                                  const FramedScreenshotInput& card);
 
     BlurEffectRenderer& blurEffectRenderer_;
-    std::mutex spareMutex_;
-    std::array<QImage, 2> spares_;
+    ReusedBitmaps bitmaps_; // the composite's and its turned copy's memory
     // What the last render's annotations put down, laid again by the next render of the same
     // document; one render uses it at a time.
     std::mutex spritesMutex_;
     std::unique_ptr<annotations::AnnotationSprites> sprites_;
-    // The inputs of the last composite before its blur regions, and its picture once two
-    // renders running were drawn from them.
-    std::mutex baseMutex_;
-    QImage keptBase_;
-    std::unique_ptr<BaseKey> keptBaseKey_;
+    // The last composite before its blur regions, kept for the renders of one document that
+    // change only the annotations or the turn; and its backdrop with the effects, for those that
+    // change only the card, frame, padding or shadow. At most these two output-sized bitmaps.
+    std::mutex documentMutex_;
+    std::optional<qint64> lastDocument_;
+    std::unique_ptr<KeptStage<BaseKey>> keptBase_;
+    std::unique_ptr<KeptStage<BackdropKey>> keptBackdrop_;
     QThreadPool renderQueue_;
     QThreadPool compositeQueue_; // whole composites, so they never wait on renderQueue_ itself
     std::shared_ptr<FrameViewRenderer> frameViewRenderer_;

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <utility>
 
 using namespace lumadex;
 
@@ -129,6 +130,56 @@ TEST(GradientFill, LinearWithoutExtensionLeavesTheOutsideAlone) {
     EXPECT_EQ(qAlpha(image.pixel(90, 5)), 0);
 }
 
+// An opaque gradient continued beyond its ends takes, between them, the colours the gradient
+// without continuation lays there, and before and after them its end colours; along axes rising,
+// falling, vertical and diagonal, starting or ending outside the picture, and short.
+TEST(GradientFill, AnOpaqueContinuedGradientHoldsItsEndColoursBeyondItsEnds) {
+    const std::vector<GradientStop> stops{
+        {0, 1, 0.2, 0, 1}, {0.5, 0.1, 0.9, 0.3, 1}, {1, 0, 0.1, 1, 1}};
+    struct Case {
+        const char* name;
+        QPointF start;
+        QPointF end;
+    };
+    const Case cases[] = {
+        {"rising", {20, 0}, {80, 0}},
+        {"falling", {80, 0}, {20, 0}},
+        {"vertical", {0, 5}, {0, 35}},
+        {"diagonal", {90, 35}, {10, 2}},
+        {"starting before the picture", {-60, 0}, {50, 0}},
+        {"ending beyond the picture", {40, 0}, {400, 10}},
+        {"wholly beyond the picture", {300, 0}, {500, 0}},
+        {"short", {49.7, 0}, {50.2, 0}},
+    };
+    const QRgb first = gradientColorAt(stops, 0);
+    const QRgb last = gradientColorAt(stops, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage continued(101, 40, QImage::Format_ARGB32_Premultiplied);
+        continued.fill(Qt::transparent);
+        QImage between = continued.copy();
+        fillLinearGradient(continued, c.start, c.end, stops, true);
+        fillLinearGradient(between, c.start, c.end, stops, false);
+        const QPointF axis = c.end - c.start;
+        int mismatches = 0;
+        for (int y = 0; y < continued.height(); ++y) {
+            for (int x = 0; x < continued.width(); ++x) {
+                const QPointF p(x + 0.5, y + 0.5);
+                const QPointF from = p - c.start;
+                const double t = (from.x() * axis.x() + from.y() * axis.y()) /
+                                 (axis.x() * axis.x() + axis.y() * axis.y());
+                const QRgb got = continued.pixel(x, y);
+                if (qAlpha(between.pixel(x, y)) != 0) {
+                    mismatches += got != between.pixel(x, y);
+                } else if (std::abs(t) > 1e-6 && std::abs(t - 1) > 1e-6) {
+                    mismatches += got != (t < 0 ? first : last); // clear of the rounding at 0, 1
+                }
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
 TEST(Overlays, RadialOverlaysLeaveTheCornersUntouchedAndOpacityIsClamped) {
     for (const OverlayType type : {OverlayType::vignette, OverlayType::softGlow}) {
         const auto overlay = backdrop::renderOverlay(type, QSizeF(100, 100), 150);
@@ -148,14 +199,17 @@ TEST(Overlays, RadialOverlaysLeaveTheCornersUntouchedAndOpacityIsClamped) {
 }
 
 // Every pixel of a radial gradient is its colour at the pixel centre's distance laid over what
-// was there, across widths that do not split into groups of four and an off-pixel centre.
+// was there, across widths that do not split into groups of four, an off-pixel centre and the
+// image's middle (where the rows above and below it share their colours).
 TEST(Overlays, RadialGradientGivesEachPixelItsColourAtItsDistance) {
     const std::vector<GradientStop> vignette{{0.3, 0, 0, 0, 0}, {1, 0, 0, 0, 0.8}};
     const std::vector<GradientStop> glow{
         {0, 1, 0.9, 0.2, 0.6}, {0.5, 0.2, 0.4, 1, 0.3}, {1, 1, 1, 1, 0}};
     std::mt19937 random(3);
     for (const auto& stops : {vignette, glow}) {
-        for (const int width : {1, 7, 103}) {
+        for (const auto& [width, middle] :
+             {std::pair{1, false}, std::pair{7, false}, std::pair{103, false}, std::pair{1, true},
+              std::pair{103, true}}) {
             QImage image(width, 61, QImage::Format_ARGB32_Premultiplied);
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < width; ++x) {
@@ -164,7 +218,8 @@ TEST(Overlays, RadialGradientGivesEachPixelItsColourAtItsDistance) {
                 }
             }
             const QImage before = image.copy();
-            const QPointF center(width * 0.41 + 0.3, 27.8);
+            const QPointF center = middle ? QPointF(width / 2.0, image.height() / 2.0)
+                                          : QPointF(width * 0.41 + 0.3, 27.8);
             const double radius = 45;
             fillRadialGradient(image, center, radius, stops);
             int worst = 0;
@@ -185,7 +240,7 @@ TEST(Overlays, RadialGradientGivesEachPixelItsColourAtItsDistance) {
                                       std::abs(qAlpha(got) - qAlpha(expected))});
                 }
             }
-            EXPECT_LE(worst, 1) << width;
+            EXPECT_LE(worst, 1) << width << (middle ? " about the middle" : "");
         }
     }
 }

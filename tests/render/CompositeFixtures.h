@@ -18,6 +18,30 @@ inline Picture solidScreenshot(QSizeF pointSize, double scale, QColor color) {
     return Picture{pixels, pointSize};
 }
 
+// A 400 x 240 pixel screenshot at 2x with detail everywhere and, when asked, one transparent
+// pixel in the middle.
+inline Picture detailedScreenshot(bool translucentPixel = false) {
+    QImage pixels(400, 240, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            pixels.setPixel(x, y, qRgb(x % 256, (x * y) % 256, y % 256));
+        }
+    }
+    if (translucentPixel) {
+        pixels.setPixel(200, 120, qRgba(0, 0, 0, 0));
+    }
+    return Picture{pixels, QSizeF(200, 120)};
+}
+
+// A blue rectangle outline 3 points wide.
+inline RectangleAnnotation outlinedBox(QRectF bounds) {
+    RectangleAnnotation box;
+    box.bounds = bounds;
+    box.color = CodableColor{0, 0, 1, 1};
+    box.strokeWidth = 3;
+    return box;
+}
+
 inline BackdropSettings solidBackdrop(CodableColor color, double padding = 32) {
     BackdropSettings backdrop;
     backdrop.type = BackdropType::solid;

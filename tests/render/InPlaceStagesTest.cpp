@@ -127,20 +127,6 @@ TEST(InPlaceStages, AKeptCompositeIsNeverPaintedOverByTheNextRender) {
     EXPECT_TRUE(again->pixels.constBits() == greenMemory || again->pixels.constBits() == redMemory);
 }
 
-// A screenshot with detail and, when asked, one translucent pixel.
-Picture detailedScreenshot(bool translucentPixel) {
-    QImage pixels(400, 240, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            pixels.setPixel(x, y, qRgb(x % 256, (x * y) % 256, y % 256));
-        }
-    }
-    if (translucentPixel) {
-        pixels.setPixel(200, 120, qRgba(0, 0, 0, 0));
-    }
-    return Picture{pixels, QSizeF(200, 120)};
-}
-
 // The backdrop's effects are left out where the card covers them opaque. The composite must
 // still equal its stages drawn one after the other with the effects over the whole backdrop,
 // for the plain card, a window frame, and a screenshot the backdrop shows through.
@@ -270,10 +256,7 @@ TEST(InPlaceStages, TheNextRenderReusesOnlyAPictureDrawnFromTheSameInputs) {
         EXPECT_TRUE(result);
         return result ? result->pixels.copy() : QImage();
     };
-    RectangleAnnotation box;
-    box.bounds = QRectF(40, 40, 80, 50);
-    box.color = CodableColor{0, 0, 1, 1};
-    box.strokeWidth = 3;
+    const RectangleAnnotation box = outlinedBox(QRectF(40, 40, 80, 50));
     BlurAnnotation blur;
     blur.bounds = QRectF(20, 20, 60, 40);
     struct Change {
