@@ -194,8 +194,10 @@ struct Canvas : bench::BenchCanvas {
     // The event; then the scene's queued handling of its changed items, which marks the
     // viewport's dirty region; then the window's update request, which paints that region into
     // the backing store and flushes it. Left alone, the request waits for the platform's next
-    // frame, after the step would have ended.
-    Step timedStep(QEvent::Type type, QPointF canvasPoint, Qt::MouseButtons buttons) {
+    // frame, after the step would have ended. Kept out of line so that an instruction profile
+    // can count the steps alone (valgrind --tool=callgrind --collect-atstart=no
+    // --toggle-collect='*Canvas::timedStep*').
+    [[gnu::noinline]] Step timedStep(QEvent::Type type, QPointF canvasPoint, Qt::MouseButtons buttons) {
         const int paintsBefore = painted.paints;
         const std::optional<std::uint64_t> instructionsBefore = instructions.read();
         const double cpuBefore = bench::threadCpuSeconds();
