@@ -57,6 +57,7 @@ void AnnotationViewModel::replaceAnnotationWithoutHistory(const AnyAnnotation& a
         return;
     }
     annotations_[*index] = annotation;
+    soleChangedId_ = annotation.id();
     emit annotationsChanged();
     refreshSelectedAnnotation(annotation);
 }
