@@ -34,13 +34,22 @@ struct Coverage {
         if (to < from) {
             std::swap(from, to);
         }
+        const auto firstPixel = static_cast<int>(std::floor(from));
         const int lastPixel = static_cast<int>(std::ceil(to)) - 1;
-        for (int pixel = static_cast<int>(std::floor(from)); pixel <= lastPixel; ++pixel) {
-            const int index = pixel - first;
-            if (index >= 0 && index < size()) {
-                amounts[static_cast<std::size_t>(index)] +=
-                    std::min(to, pixel + 1.0) - std::max(from, static_cast<double>(pixel));
-            }
+        if (lastPixel <= firstPixel) {
+            addTo(firstPixel, to - from);
+            return;
+        }
+        addTo(firstPixel, firstPixel + 1 - from);
+        for (int pixel = firstPixel + 1; pixel < lastPixel; ++pixel) {
+            addTo(pixel, 1);
+        }
+        addTo(lastPixel, to - lastPixel);
+    }
+    void addTo(int pixel, double amount) {
+        const int index = pixel - first;
+        if (index >= 0 && index < size()) {
+            amounts[static_cast<std::size_t>(index)] += amount;
         }
     }
     double at(int index) const { return std::min(1.0, amounts[static_cast<std::size_t>(index)]); }
@@ -200,26 +209,32 @@ bool paintAsPixels(QPainter& painter, const AxisDashedLine& line, const QColor& 
     for (int i = 0; i < across.size(); ++i) {
         inDash[static_cast<std::size_t>(i)] = covering(across.at(i));
     }
-    const auto pixelAt = [&](int a, int c) {
-        const double alongCoverage = along.at(a);
-        if (alongCoverage <= 0) {
+    // Row by row of the image, with everything the inner loop reads held locally.
+    const double* const alongCoverage = along.amounts.data();
+    const int alongCount = along.size();
+    const auto pixelAt = [&covering](double alongAmount, double acrossAmount, QRgb inDash) {
+        if (alongAmount <= 0) {
             return QRgb(0);
         }
-        return alongCoverage >= 1 ? inDash[static_cast<std::size_t>(c)]
-                                  : covering(alongCoverage * across.at(c));
+        return alongAmount >= 1 ? inDash : covering(std::min(1.0, alongAmount) * acrossAmount);
     };
+    uchar* const bits = pixels.bits();
+    const qsizetype stride = pixels.bytesPerLine();
     if (alongDeviceX) {
         for (int c = 0; c < across.size(); ++c) {
-            auto* out = reinterpret_cast<QRgb*>(pixels.scanLine(c));
-            for (int a = 0; a < along.size(); ++a) {
-                out[a] = pixelAt(a, c);
+            auto* const out = reinterpret_cast<QRgb*>(bits + c * stride);
+            const double acrossAmount = across.at(c);
+            const QRgb full = inDash[static_cast<std::size_t>(c)];
+            for (int a = 0; a < alongCount; ++a) {
+                out[a] = pixelAt(alongCoverage[a], acrossAmount, full);
             }
         }
     } else {
-        for (int a = 0; a < along.size(); ++a) {
-            auto* out = reinterpret_cast<QRgb*>(pixels.scanLine(a));
+        for (int a = 0; a < alongCount; ++a) {
+            auto* const out = reinterpret_cast<QRgb*>(bits + a * stride);
             for (int c = 0; c < across.size(); ++c) {
-                out[c] = pixelAt(a, c);
+                out[c] =
+                    pixelAt(alongCoverage[a], across.at(c), inDash[static_cast<std::size_t>(c)]);
             }
         }
     }
