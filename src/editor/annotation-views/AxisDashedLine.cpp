@@ -7,6 +7,7 @@
 #include <QPainterPathStroker>
 #include <QTransform>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace {
 // Beyond these the line is left to the toolkit rather than built as one image.
 constexpr int kMostPixelsAlong = 1 << 16;
 constexpr int kMostPixelsAcross = 1 << 10;
+constexpr double kFarthest = 1 << 30; // device pixels, within an int's reach
 
 // The device pixels [first, first + size) and how much of each the intervals added cover.
 struct Coverage {
@@ -167,14 +169,21 @@ bool paintAsPixels(QPainter& painter, const AxisDashedLine& line, const QColor& 
 
     const double acrossA = deviceAcross(acrossFrom);
     const double acrossB = deviceAcross(acrossTo);
-    Coverage across = Coverage::spanning(std::min(acrossA, acrossB), std::max(acrossA, acrossB));
-    across.add(acrossA, acrossB);
     const double alongA = deviceAlong(alongFrom);
     const double alongB = deviceAlong(alongTo);
-    Coverage along = Coverage::spanning(std::min(alongA, alongB), std::max(alongA, alongB));
-    if (along.size() > kMostPixelsAlong || across.size() > kMostPixelsAcross) {
-        return false;
+    const auto pixelsBetween = [](double a, double b) {
+        return std::ceil(std::max(a, b)) - std::floor(std::min(a, b));
+    };
+    const double alongPixels = pixelsBetween(alongA, alongB);
+    const double acrossPixels = pixelsBetween(acrossA, acrossB);
+    const bool onDevice = std::ranges::all_of(std::array{alongA, alongB, acrossA, acrossB},
+                                              [](double v) { return std::fabs(v) < kFarthest; });
+    if (!onDevice || alongPixels > kMostPixelsAlong || acrossPixels > kMostPixelsAcross) {
+        return false; // also where a coordinate is not a number
     }
+    Coverage across = Coverage::spanning(std::min(acrossA, acrossB), std::max(acrossA, acrossB));
+    across.add(acrossA, acrossB);
+    Coverage along = Coverage::spanning(std::min(alongA, alongB), std::max(alongA, alongB));
     if (line.pattern.empty()) {
         along.add(alongA, alongB);
     }
