@@ -96,13 +96,15 @@ QImage strokedByTheToolkit(const Case& c) {
 int largestChannelDifference(const QImage& a, const QImage& b) {
     int largest = 0;
     for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            fprintf(stderr, "  %d,%d drawn %d stroked %d\n", x, y, qAlpha(p), qAlpha(q));
-            largest =
-                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            if (p[x] != q[x]) {
+                largest = std::max({largest, std::abs(qRed(p[x]) - qRed(q[x])),
+                                    std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                    std::abs(qBlue(p[x]) - qBlue(q[x])),
+                                    std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
+            }
         }
     }
     return largest;
@@ -111,9 +113,9 @@ int largestChannelDifference(const QImage& a, const QImage& b) {
 int paintedPixels(const QImage& image) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            count += qAlpha(image.pixel(x, y)) > 0;
-        }
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        count += static_cast<int>(
+            std::count_if(line, line + image.width(), [](QRgb p) { return qAlpha(p) > 0; }));
     }
     return count;
 }
