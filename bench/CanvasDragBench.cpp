@@ -212,7 +212,8 @@ struct Canvas : bench::BenchCanvas {
     // frame, after the step would have ended. Kept out of line so that an instruction profile
     // can count the steps alone (valgrind --tool=callgrind --collect-atstart=no
     // --toggle-collect='*Canvas::timedStep*').
-    [[gnu::noinline]] Step timedStep(QEvent::Type type, QPointF canvasPoint, Qt::MouseButtons buttons) {
+    [[gnu::noinline]] Step timedStep(QEvent::Type type, QPointF canvasPoint,
+                                     Qt::MouseButtons buttons) {
         const int paintsBefore = painted.paints;
         const std::optional<std::uint64_t> instructionsBefore = instructions.read();
         const double cpuBefore = bench::threadCpuSeconds();
