@@ -59,6 +59,7 @@ void AnnotationViewModel::replaceAnnotationWithoutHistory(const AnyAnnotation& a
     annotations_[*index] = annotation;
     soleChangedId_ = annotation.id();
     emit annotationsChanged();
+    soleChangedId_.reset(); // unheard (signals blocked), it must not pass for a later change
     refreshSelectedAnnotation(annotation);
 }
 
