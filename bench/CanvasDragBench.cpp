@@ -29,6 +29,21 @@
 // included, set-up excluded) counted 28.4 million instructions a step at /200, 50.6 million at
 // /500 and 4.1 million a brush sample. Dashing the guide lines is still half of a step's
 // instructions: about 48 guide lines are painted per step, mostly in full (lines that come).
+//
+// Later the same day, the machine busier still (every core in use, load average 22), the
+// build before and after these changes run in turn on one core, three runs each. The guide
+// lines' dashes are now the device pixels they cover, built as one image a line, and no longer
+// the dasher's path per dash; the other annotations' canvas bounds are kept through a move;
+// the layer plans once per step, not again for the refreshed copy of the moved annotation.
+// Callgrind, the steps alone (valgrind --tool=callgrind --collect-atstart=no
+// --toggle-collect='*Canvas::timedStep*'): /200 28.0 -> 16.9 million instructions a step,
+// /500 49.9 -> 33.5 million, a brush sample 4.0 -> 4.0 million. GUI thread: /200 3.8 to 4.0 ->
+// 3.1 to 3.3 ms, /500 7.4 to 7.8 -> 5.6 to 6.5 ms, a brush sample 0.32 to 0.36 -> 0.36 to 0.40
+// ms. Wall clock (held up by the load): /200 10.0 to 10.7 ms median (p95 14.3 to 18.8) -> 8.9
+// to 10.1 (p95 13.6 to 14.8); /500 13.6 to 16.1 (p95 22.3 to 24.0) -> 14.7 to 15.7 (p95 20.4 to
+// 21.8); a brush sample 0.51 to 0.55 -> 0.52 to 0.58. Of the 33.5 million at /500, about 85
+// guide lines a step take 11 million (a third of it copying their pixels in) and the ~180
+// annotation views that lie under their strips, repainted for them, 16 million.
 #include "BenchCanvas.h"
 #include "BenchInstructions.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
@@ -194,8 +209,11 @@ struct Canvas : bench::BenchCanvas {
     // The event; then the scene's queued handling of its changed items, which marks the
     // viewport's dirty region; then the window's update request, which paints that region into
     // the backing store and flushes it. Left alone, the request waits for the platform's next
-    // frame, after the step would have ended.
-    Step timedStep(QEvent::Type type, QPointF canvasPoint, Qt::MouseButtons buttons) {
+    // frame, after the step would have ended. Kept out of line so that an instruction profile
+    // can count the steps alone (valgrind --tool=callgrind --collect-atstart=no
+    // --toggle-collect='*Canvas::timedStep*').
+    [[gnu::noinline]] Step timedStep(QEvent::Type type, QPointF canvasPoint,
+                                     Qt::MouseButtons buttons) {
         const int paintsBefore = painted.paints;
         const std::optional<std::uint64_t> instructionsBefore = instructions.read();
         const double cpuBefore = bench::threadCpuSeconds();

@@ -1,5 +1,7 @@
 #include "editor/annotation-editing/AnnotationViewModel.h"
 
+#include <utility>
+
 namespace lumadex {
 
 AnnotationViewModel::AnnotationViewModel(AnnotationHistoryService* historyService, QObject* parent)
@@ -14,6 +16,10 @@ AnnotationViewModel::AnnotationViewModel(AnnotationHistoryService* historyServic
         historyService_->setParent(this);
     }
     publishPartState();
+    // Every change of the layer is announced; the first to hear of it, the kept guide
+    // candidates learn whether it was the change of one annotation alone.
+    connect(this, &AnnotationViewModel::annotationsChanged, this,
+            [this] { guideCandidates_.layerChanged(std::exchange(soleChangedId_, std::nullopt)); });
 }
 
 void AnnotationViewModel::publishPartState() {

@@ -8,6 +8,7 @@
 #include "editor/annotation-editing/AnnotationMove.h"
 #include "editor/annotation-editing/AnnotationTool.h"
 #include "editor/annotation-editing/BrushStrokeOptimizer.h"
+#include "editor/annotation-editing/GuideCandidates.h"
 #include "editor/annotation-editing/NumberEditingState.h"
 #include "editor/annotation-editing/NumberMarkerEditing.h"
 #include "editor/annotation-editing/RubberBandSelection.h"
@@ -406,6 +407,8 @@ private:
 
     std::optional<CanvasToImageMapping> canvasToImageMapping_; // the canvas in image points
     const AlignmentGuideServiceProtocol* alignmentService_{&AlignmentGuideService::shared()};
+    GuideCandidates guideCandidates_;    // the others a moved frame is compared with
+    std::optional<QUuid> soleChangedId_; // set while a change of one annotation is announced
 
     AnnotationHistoryService* historyService_;
     std::vector<CodableColor> quickColors_;

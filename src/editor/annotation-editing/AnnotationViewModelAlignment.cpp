@@ -18,13 +18,10 @@ void AnnotationViewModel::updateAlignmentGuides(const QRectF& frame) {
         return;
     }
     const QUuid movingId = selectedAnnotation_->id();
-    std::vector<GuideCandidate> others;
-    others.reserve(annotations_.size());
-    for (const AnyAnnotation& annotation : annotations_) {
-        if (annotation.id() != movingId) {
-            others.push_back({annotation.id(), canvasBounds(annotation)});
-        }
-    }
+    const std::vector<GuideCandidate>& others =
+        guideCandidates_.against(movingId, annotations_, [this](const AnyAnnotation& annotation) {
+            return canvasBounds(annotation);
+        });
     setActiveAlignmentGuides(alignmentService_->findAlignmentGuides(frame, movingId, others));
 }
 

@@ -57,7 +57,9 @@ void AnnotationViewModel::replaceAnnotationWithoutHistory(const AnyAnnotation& a
         return;
     }
     annotations_[*index] = annotation;
+    soleChangedId_ = annotation.id();
     emit annotationsChanged();
+    soleChangedId_.reset(); // unheard (signals blocked), it must not pass for a later change
     refreshSelectedAnnotation(annotation);
 }
 

@@ -8,6 +8,7 @@ namespace lumadex {
 
 void AnnotationViewModel::setCanvasToImageMapping(std::optional<CanvasToImageMapping> mapping) {
     canvasToImageMapping_ = std::move(mapping);
+    guideCandidates_.layerChanged(); // blur regions lie elsewhere on the canvas
 }
 
 QRectF AnnotationViewModel::canvasBounds(const AnyAnnotation& annotation) const {

@@ -1,6 +1,6 @@
 #include "editor/annotation-views/AlignmentGuidesView.h"
 
-#include "editor/annotation-views/ShapePainting.h"
+#include "editor/annotation-views/AxisDashedLine.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -20,16 +20,10 @@ public:
         : PassiveGraphicsItem(parent), canvas_(QPointF(0, 0), canvasSize),
           isHorizontal_(orientation == GuideOrientation::horizontal), position_(position),
           length_(isHorizontal_ ? canvasSize.width() : canvasSize.height()), width_(width),
-          pen_(outlinePen(color, width)) {
+          color_(std::move(color)), dashPattern_(std::move(dashPattern)) {
         setFlag(ItemUsesExtendedStyleOption);
-        // The toolkit counts dashes in line widths; the pattern is given in canvas points.
-        if (!dashPattern.empty() && width > 0) {
-            QList<qreal> inWidths;
-            for (const double length : dashPattern) {
-                inWidths.append(length / width);
-                period_ += length;
-            }
-            pen_.setDashPattern(inWidths);
+        for (const double length : dashPattern_) {
+            period_ += length;
         }
         const double reach = width_ / 2 + 0.5;
         bounds_ = isHorizontal_ ? QRectF(0, position_ - reach, length_, 2 * reach)
@@ -55,17 +49,8 @@ public:
         if (to <= from) {
             return;
         }
-        painter->save();
-        // Only a line along the canvas's edge reaches past it.
-        const QRectF across = isHorizontal_ ? QRectF(0, position_ - width_ / 2, 1, width_)
-                                            : QRectF(position_ - width_ / 2, 0, width_, 1);
-        if (!canvas_.contains(across)) {
-            painter->setClipRect(canvas_, Qt::IntersectClip);
-        }
-        painter->setPen(pen_);
-        painter->drawLine(isHorizontal_ ? QLineF(from, position_, to, position_)
-                                        : QLineF(position_, from, position_, to));
-        painter->restore();
+        paintAxisDashedLine(
+            *painter, {isHorizontal_, position_, width_, from, to, dashPattern_, canvas_}, color_);
     }
 
 private:
@@ -74,8 +59,9 @@ private:
     double position_;
     double length_;
     double width_;
-    QPen pen_;
-    double period_ = 0; // one dash and gap, canvas points
+    QColor color_;
+    std::vector<double> dashPattern_; // canvas points
+    double period_ = 0;               // one dash and gap, canvas points
     QRectF bounds_;
 };
 

@@ -54,14 +54,21 @@ AnnotationLayer::AnnotationLayer(EditorViewModel& viewModel, QGraphicsItem* plac
     blurPass_->setZValue(2);
 
     AnnotationViewModel& annotations = viewModel.annotationVM();
-    for (auto signal :
-         {&AnnotationViewModel::annotationsChanged, &AnnotationViewModel::selectedAnnotationChanged,
-          &AnnotationViewModel::selectedAnnotationsChanged,
-          &AnnotationViewModel::newlyCreatedTextAnnotationIdChanged,
-          &AnnotationViewModel::numberEditingStateChanged,
-          &AnnotationViewModel::annotationsVisibleChanged}) {
+    for (auto signal : {&AnnotationViewModel::annotationsChanged,
+                        &AnnotationViewModel::selectedAnnotationsChanged,
+                        &AnnotationViewModel::newlyCreatedTextAnnotationIdChanged,
+                        &AnnotationViewModel::numberEditingStateChanged,
+                        &AnnotationViewModel::annotationsVisibleChanged}) {
         connect(&annotations, signal, this, &AnnotationLayer::sync);
     }
+    // Of the focus the layer reads only which annotation it is. Its copy is assigned again
+    // after every change of the focused annotation (at every step of a drag), a change the
+    // layer has answered already: planning the layer again for it would find nothing new.
+    connect(&annotations, &AnnotationViewModel::selectedAnnotationChanged, this, [this] {
+        if (focusedId() != syncedFocusedId_) {
+            sync();
+        }
+    });
     connect(&viewModel, &EditorViewModel::isAnnotationModeChanged, this, &AnnotationLayer::sync);
     connect(&viewModel, &EditorViewModel::canvasStateChanged, this, &AnnotationLayer::sync);
     connect(&viewModel, &EditorViewModel::screenshotChanged, this, &AnnotationLayer::sync);
@@ -120,9 +127,8 @@ void AnnotationLayer::syncOnce() {
     place_->setVisible(model.annotationsVisible());
     const std::vector<AnyAnnotation>& annotations = model.annotations();
     AnnotationLayerInputs inputs;
-    if (model.selectedAnnotation()) {
-        inputs.selectedId = model.selectedAnnotation()->id();
-    }
+    inputs.selectedId = focusedId();
+    syncedFocusedId_ = inputs.selectedId;
     inputs.multiSelection = model.selectedAnnotations();
     inputs.zoom = viewModel_->canvasState().transform.scale;
     inputs.visibleRect = placement_.visibleRect;
@@ -157,6 +163,11 @@ void AnnotationLayer::syncOnce() {
         }
     }
     syncBlurPreview();
+}
+
+std::optional<QUuid> AnnotationLayer::focusedId() const {
+    const std::optional<AnyAnnotation>& focus = viewModel_->annotationVM().selectedAnnotation();
+    return focus ? std::optional(focus->id()) : std::nullopt;
 }
 
 void AnnotationLayer::show(const AnyAnnotation& annotation, const AnnotationLayerEntry& entry,

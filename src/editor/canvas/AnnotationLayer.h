@@ -70,6 +70,7 @@ private:
     };
 
     void syncOnce();
+    std::optional<QUuid> focusedId() const;
     void syncBlurPreview();
     void show(const AnyAnnotation& annotation, const AnnotationLayerEntry& entry, Shown& shown);
     QGraphicsItem* build(const AnyAnnotation& annotation, const AnnotationLayerEntry& entry);
@@ -91,6 +92,7 @@ private:
     Placement placement_;
     QHash<QUuid, Shown> shown_;
     std::vector<QGraphicsItem*> discarded_;
+    std::optional<QUuid> syncedFocusedId_; // the focus the layer was last planned with
     bool isSyncing_ = false;
     bool needsAnotherSync_ = false;
 };

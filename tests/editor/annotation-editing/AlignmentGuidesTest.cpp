@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace lumadex {
 namespace {
 
@@ -222,6 +225,87 @@ TEST_F(AlignmentViewModelTest, BlurRegionsAreComparedOnTheCanvas) {
     select({1, 2});
     model->alignSelectedAnnotations(AlignmentType::top);
     EXPECT_EQ(boundsOf(2), QRectF(100, 0, 40, 40)) << "written back in image points";
+}
+
+// The others' bounds are kept from one drag step to the next; whatever changes another
+// annotation between two drags (or between two steps) must show in the next guides. Each edit
+// moves annotation 2's left edge on the canvas from 300 to 400.
+TEST_F(AlignmentViewModelTest, AGuideFollowsAnAnnotationEditedBetweenTwoDrags) {
+    const CanvasToImageMapping twice{QSizeF(1000, 1000), QRectF(0, 0, 2000, 2000)};
+    BlurAnnotation region = *test::blur(2).as<BlurAnnotation>();
+    region.bounds = QRectF(600, 600, 80, 80); // on the canvas: (300, 300, 40, 40)
+    BrushAnnotation stroke;
+    stroke.id = annotationId(2);
+    stroke.color = test::red;
+    stroke.points = {{300, 300}, {320, 340}, {340, 310}};
+    BrushAnnotation strokeMoved = stroke;
+    for (QPointF& point : strokeMoved.points) {
+        point.rx() += 100;
+    }
+    struct Case {
+        const char* name;
+        AnyAnnotation other;
+        std::function<void(AnnotationViewModel&)> edit;
+    };
+    const std::vector<Case> cases = {
+        {"a recorded change", box(2, QRectF(300, 300, 40, 40)),
+         [this](AnnotationViewModel& m) { m.updateAnnotation(box(2, QRectF(400, 300, 40, 40))); }},
+        {"a change without history", box(2, QRectF(300, 300, 40, 40)),
+         [this](AnnotationViewModel& m) {
+             m.replaceAnnotationWithoutHistory(box(2, QRectF(400, 300, 40, 40)));
+         }},
+        {"a stroke's points moved in place", stroke,
+         [&](AnnotationViewModel& m) { m.replaceAnnotationWithoutHistory(strokeMoved); }},
+        {"an undo", box(2, QRectF(300, 300, 40, 40)),
+         [this](AnnotationViewModel& m) {
+             m.updateAnnotation(box(2, QRectF(400, 300, 40, 40)));
+             m.updateAnnotation(box(2, QRectF(300, 300, 40, 40)));
+             test::undo(m);
+         }},
+        {"the whole layer replaced", box(2, QRectF(300, 300, 40, 40)),
+         [this](AnnotationViewModel& m) {
+             m.replaceAllAnnotations(
+                 {box(1, QRectF(0, 700, 40, 40)), box(2, QRectF(400, 300, 40, 40))});
+             m.selectAnnotation(m.annotations()[0]);
+         }},
+        {"a blur region under a new mapping", region,
+         [](AnnotationViewModel& m) {
+             m.setCanvasToImageMapping(
+                 CanvasToImageMapping{QSizeF(1000, 1000), QRectF(0, 0, 1500, 1500)});
+         }},
+    };
+    const auto guideFrom2At = [this](double position) {
+        const std::vector<AlignmentGuide>& guides = model->activeAlignmentGuides();
+        return std::ranges::any_of(guides, [position](const AlignmentGuide& g) {
+            return g.sourceAnnotationId == annotationId(2) &&
+                   g.orientation == GuideOrientation::vertical && g.position == position;
+        });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model = test::makeViewModel();
+        model->setCanvasToImageMapping(twice);
+        model->replaceAllAnnotations({box(1, QRectF(0, 700, 40, 40)), c.other});
+        model->selectAnnotation(model->annotations()[0]);
+        // A drag of annotation 1 beside annotation 2's left edge, step by step.
+        model->beginDraggingAnnotation();
+        model->dragSelectedAnnotation(QSizeF(290, 0));
+        model->updateAlignmentGuides(QRectF(290, 700, 40, 40));
+        model->dragSelectedAnnotation(QSizeF(297, 0));
+        model->updateAlignmentGuides(QRectF(297, 700, 40, 40));
+        EXPECT_TRUE(guideFrom2At(300));
+        model->endDraggingAnnotation();
+        model->setActiveAlignmentGuides({});
+
+        c.edit(*model);
+        model->beginDraggingAnnotation();
+        model->dragSelectedAnnotation(QSizeF(397, 0));
+        model->updateAlignmentGuides(QRectF(397, 700, 40, 40));
+        EXPECT_TRUE(guideFrom2At(400));
+        model->updateAlignmentGuides(QRectF(297, 700, 40, 40));
+        EXPECT_FALSE(guideFrom2At(300));
+        model->endDraggingAnnotation();
+    }
 }
 
 TEST_F(AlignmentViewModelTest, TooSmallASelectionOrMissingIdsChangeNothing) {

@@ -155,6 +155,30 @@ TEST_F(AnnotationLayerTest, ItemsAreKeptPerIdUpdatedInPlaceAndDroppedWithTheirAn
         << "the focused annotation turns interactive at low zoom";
 }
 
+// The layer reads only which annotation has the focus: each time the focus moves to another
+// annotation it follows, and the focus's copy assigned again (every drag step does) leaves the
+// items as they are.
+TEST_F(AnnotationLayerTest, FollowsTheFocusFromAnnotationToAnnotation) {
+    showCanvas();
+    place({rectangleAt(1, {10, 10, 50, 50}), rectangleAt(2, {100, 10, 50, 50})});
+    changeTransform(ImageTransform{{0, 0}, 0.3, 0}); // plain drawings but the focus
+    AnnotationLayer& layer = view->annotationLayer();
+    const auto isInteractive = [&layer](int n) {
+        return dynamic_cast<RectangleAnnotationView*>(layer.itemFor(numberedId(n))) != nullptr;
+    };
+    for (const int focus : {1, 2, 1}) {
+        SCOPED_TRACE(focus);
+        model().setSelectedAnnotation(model().annotations()[static_cast<std::size_t>(focus - 1)]);
+        EXPECT_TRUE(isInteractive(focus));
+        EXPECT_FALSE(isInteractive(3 - focus));
+    }
+    QGraphicsItem* focused = layer.itemFor(numberedId(1));
+    model().setSelectedAnnotation(model().annotations().front());
+    EXPECT_EQ(layer.itemFor(numberedId(1)), focused);
+    model().setSelectedAnnotation(std::nullopt);
+    EXPECT_FALSE(isInteractive(1));
+}
+
 // Views are rebuilt only when their look changes, so the layer must see every part of the look:
 // a text's weight and alignment (which equality leaves out) and a marker's number editing.
 TEST_F(AnnotationLayerTest, TextStyleAndNumberEditingReachTheirViews) {
