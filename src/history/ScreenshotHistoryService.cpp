@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -82,15 +82,16 @@ QString ScreenshotHistoryService::manifestPath() const {
 std::expected<void, ScreenshotHistoryError> ScreenshotHistoryService::writeImages(
     const QString& folder, const std::vector<std::pair<HistoryImageFile, QImage>>& images) {
     // A large screenshot takes most of the time in PNG encoding: the images are encoded side
-    // by side on pool threads, then written one after the other in the given order.
-    QList<QImage> pictures;
+    // by side on pool threads, then written one after the other in the given order. (Waiting
+    // for a task no thread has taken yet runs it on this thread.)
+    std::vector<QFuture<std::expected<QByteArray, QString>>> encoding;
+    encoding.reserve(images.size());
     for (const auto& entry : images) {
-        pictures.append(entry.second);
+        encoding.push_back(
+            QtConcurrent::run([image = entry.second] { return historyimages::encodePNG(image); }));
     }
-    const QList<std::expected<QByteArray, QString>> encoded = QtConcurrent::blockingMapped(
-        pictures, [](const QImage& image) { return historyimages::encodePNG(image); });
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const auto& bytes = encoded[qsizetype(i)];
+        const std::expected<QByteArray, QString> bytes = encoding[i].result();
         if (!bytes) {
             return std::unexpected(storeError(bytes.error()));
         }

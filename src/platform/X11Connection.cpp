@@ -1,10 +1,10 @@
 #include "platform/X11Connection.h"
 
+#include "platform/XcbExtensionLibraries.h"
 #include "platform/XcbReply.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <xcb/composite.h>
 #include <xcb/randr.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
@@ -38,9 +38,8 @@ X11Connection::X11Connection(xcb_connection_t* connection, int screenNumber)
     rootHeight_ = it.data->height_in_pixels;
     rootDepth_ = it.data->root_depth;
 
-    // Ask for all three extensions at once; each answer is one reply.
+    // Ask for both extensions at once; each answer is one reply.
     xcb_prefetch_extension_data(connection_, &xcb_shm_id);
-    xcb_prefetch_extension_data(connection_, &xcb_composite_id);
     xcb_prefetch_extension_data(connection_, &xcb_randr_id);
     const auto present = [this](xcb_extension_t* ext) {
         const xcb_query_extension_reply_t* data = xcb_get_extension_data(connection_, ext);
@@ -50,12 +49,6 @@ X11Connection::X11Connection(xcb_connection_t* connection, int screenNumber)
         XcbReply<xcb_shm_query_version_reply_t> version(
             xcb_shm_query_version_reply(connection_, xcb_shm_query_version(connection_), nullptr));
         hasShm_ = version != nullptr;
-    }
-    if (present(&xcb_composite_id)) {
-        XcbReply<xcb_composite_query_version_reply_t> version(xcb_composite_query_version_reply(
-            connection_, xcb_composite_query_version(connection_, 0, 4), nullptr));
-        hasComposite_ =
-            version != nullptr && (version->major_version > 0 || version->minor_version >= 2);
     }
     if (present(&xcb_randr_id)) {
         XcbReply<xcb_randr_query_version_reply_t> version(xcb_randr_query_version_reply(
@@ -67,6 +60,25 @@ X11Connection::X11Connection(xcb_connection_t* connection, int screenNumber)
 
 X11Connection::~X11Connection() {
     xcb_disconnect(connection_);
+}
+
+bool X11Connection::hasComposite() const {
+    std::call_once(compositeAsked_, [this] {
+        const XcbComposite* composite = XcbComposite::open();
+        if (composite == nullptr) {
+            return;
+        }
+        const xcb_query_extension_reply_t* data =
+            xcb_get_extension_data(connection_, composite->id);
+        if (data == nullptr || !data->present) {
+            return;
+        }
+        XcbReply<xcb_composite_query_version_reply_t> version(composite->queryVersionReply(
+            connection_, composite->queryVersion(connection_, 0, 4), nullptr));
+        hasComposite_ =
+            version != nullptr && (version->major_version > 0 || version->minor_version >= 2);
+    });
+    return hasComposite_;
 }
 
 int X11Connection::bitsPerPixel(uint8_t depth) const {

@@ -33,7 +33,9 @@ public:
     bool imagesAreLittleEndian() const { return lsbFirst_; }
 
     bool hasSharedMemory() const { return hasShm_; }
-    bool hasComposite() const { return hasComposite_; }
+    // Asked on the first call, which opens the extension's library (XcbExtensionLibraries.h):
+    // only window captures use it.
+    bool hasComposite() const;
     bool hasRandr() const { return hasRandr_; }
 
     uint32_t atom(const std::string& name) const;
@@ -49,7 +51,8 @@ private:
     uint8_t rootDepth_ = 0;
     bool lsbFirst_ = true;
     bool hasShm_ = false;
-    bool hasComposite_ = false;
+    mutable std::once_flag compositeAsked_;
+    mutable bool hasComposite_ = false;
     bool hasRandr_ = false;
     mutable std::mutex atomsMutex_;
     mutable std::map<std::string, uint32_t> atoms_;

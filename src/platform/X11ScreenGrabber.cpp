@@ -1,6 +1,7 @@
 #include "platform/X11ScreenGrabber.h"
 
 #include "platform/X11Connection.h"
+#include "platform/XcbExtensionLibraries.h"
 #include "platform/XcbReply.h"
 
 #include <bit>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <sys/ipc.h>
 #include <sys/shm.h>
-#include <xcb/composite.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
@@ -243,17 +243,18 @@ std::expected<QImage, ScreenGrabError> X11ScreenGrabber::grabWindow(uint64_t win
     }
     // Redirecting gives the window a pixmap of its own that holds all of its contents; a
     // compositing manager's own redirection stays in place, ours ends with the grab.
-    xcb_composite_redirect_window(c, topLevel, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    const XcbComposite& composite = *XcbComposite::open();
+    composite.redirectWindow(c, topLevel, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
     const xcb_pixmap_t pixmap = xcb_generate_id(c);
     XcbReply<xcb_generic_error_t> nameError(
-        xcb_request_check(c, xcb_composite_name_window_pixmap_checked(c, topLevel, pixmap)));
+        xcb_request_check(c, composite.nameWindowPixmapChecked(c, topLevel, pixmap)));
     std::expected<QImage, ScreenGrabError> image =
         nameError ? grabWithRequest(topLevel, area, geometry->depth)
                   : grabWithRequest(pixmap, area, geometry->depth);
     if (!nameError) {
         xcb_free_pixmap(c, pixmap);
     }
-    xcb_composite_unredirect_window(c, topLevel, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    composite.unredirectWindow(c, topLevel, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
     xcb_flush(c);
     return image;
 }

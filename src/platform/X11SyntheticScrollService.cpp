@@ -2,11 +2,11 @@
 
 #include "platform/DisplayLayoutProtocol.h"
 #include "platform/X11Connection.h"
+#include "platform/XcbExtensionLibraries.h"
 #include "platform/XcbReply.h"
 
 #include <cmath>
 #include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 namespace lumadex {
 
@@ -23,8 +23,12 @@ X11SyntheticScrollService::~X11SyntheticScrollService() {
 }
 
 bool X11SyntheticScrollService::isAvailable() {
+    const XcbTest* test = XcbTest::open();
+    if (test == nullptr) {
+        return false;
+    }
     const xcb_query_extension_reply_t* extension =
-        xcb_get_extension_data(connection_->get(), &xcb_test_id);
+        xcb_get_extension_data(connection_->get(), test->id);
     return extension != nullptr && extension->present != 0;
 }
 
@@ -75,12 +79,11 @@ void X11SyntheticScrollService::scrollDown(const QPointF& point, int pixels) {
     }
     const int clicks = estimator_.clicksFor(pixels);
     xcb_connection_t* c = connection_->get();
+    const auto fakeInput = XcbTest::open()->fakeInput;
     warpPointer(rootPixel(point));
     for (int i = 0; i < clicks; ++i) {
-        xcb_test_fake_input(c, XCB_BUTTON_PRESS, wheelDownButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
-                            0);
-        xcb_test_fake_input(c, XCB_BUTTON_RELEASE, wheelDownButton, XCB_CURRENT_TIME, XCB_NONE, 0,
-                            0, 0);
+        fakeInput(c, XCB_BUTTON_PRESS, wheelDownButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        fakeInput(c, XCB_BUTTON_RELEASE, wheelDownButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     }
     xcb_flush(c);
 }

@@ -1,8 +1,10 @@
 // What the tray program loads at start: the libraries the dynamic loader maps before main runs.
 // The release check (Qt Network), the render code with OpenCV, libwebp and libheif, the
-// symbols' SVG code, the web engine, the text recogniser (Tesseract) and language detection
-// (CLD2) are opened later, or by other programs; each module shares no symbol with the program
-// but its factory, so no object of the program can have a second copy inside it.
+// symbols' SVG code, the web engine, the text recogniser (Tesseract), language detection (CLD2)
+// and the X extensions that only window and scrolling captures use (Composite, XTest) are
+// opened later, or by other programs; Qt Concurrent's library is not needed at all. Each module
+// shares no symbol with the program but its factory, so no object of the program can have a
+// second copy inside it.
 #include "QtPrinters.h"
 
 #include <QProcess>
@@ -33,8 +35,9 @@ QStringList neededLibraries(const QString& file) {
 TEST(ProgramLinkageTest, TheTrayProgramLinksNoLibraryItOpensLater) {
     const QStringList needed = neededLibraries(QStringLiteral(LUMADEX_PROGRAM));
     ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Widgets.so.6"))) << needed.join(", ");
-    for (const char* later : {"libQt6Network", "libQt6Svg", "libQt6WebEngine", "libtesseract",
-                              "libcld2", "libopencv", "libwebp", "libheif"}) {
+    for (const char* later :
+         {"libQt6Network", "libQt6Svg", "libQt6WebEngine", "libtesseract", "libcld2", "libopencv",
+          "libwebp", "libheif", "libQt6Concurrent", "libxcb-composite", "libxcb-xtest"}) {
         for (const QString& library : needed) {
             EXPECT_FALSE(library.startsWith(QLatin1String(later))) << library;
         }

@@ -196,7 +196,7 @@ TEST(TrayE2E, IdleItHoldsOneXConnectionForItsWindowsOneForCapturesAndOneForHotKe
     EXPECT_EQ(xConnections(pid, program.x.display()), 3);
 }
 
-TEST(TrayE2E, IdleWithoutAReleaseSiteItHasOpenedNeitherTheNetworkNorTheSvgNorTheRenderCode) {
+TEST(TrayE2E, IdleWithoutAReleaseSiteItHasOpenedNothingThatOnlyLaterWorkUses) {
     RunningProgram program;
     const qint64 pid = waitUntilIdle(program);
     ASSERT_NE(pid, 0);
@@ -206,7 +206,8 @@ TEST(TrayE2E, IdleWithoutAReleaseSiteItHasOpenedNeitherTheNetworkNorTheSvgNorThe
     ASSERT_TRUE(mapped.contains(QStringLiteral("libQt6Widgets.so")));
     for (const char* later :
          {"libQt6Network.so", "libQt6Svg.so", "lumadex-release-check.so", "libopencv_core.so",
-          "libwebp.so", "libheif.so", "liblumadex-render.so"}) {
+          "libwebp.so", "libheif.so", "liblumadex-render.so", "libQt6Concurrent.so",
+          "libxcb-composite.so", "libxcb-xtest.so"}) {
         EXPECT_FALSE(mapped.contains(QLatin1String(later))) << later;
     }
 }
