@@ -6,7 +6,8 @@
 // "override-cursor" answers "none" when no cursor of ours is pushed on the application;
 // "redaction" answers with the current editor's redaction state: "scanning" or "idle", the blur
 // annotations' bounds in image points ("x y w h" each, after their count); "ocr" answers with
-// the current editor's text recognition: "scanning" or "idle", and the count of boxed lines.
+// the current editor's text recognition: "scanning" or "idle", and the count of boxed lines;
+// "popup" answers with the open popup menu's rectangle on screen.
 // (Their messages are gone as soon as the editor shows them.) Every click and key of the tests is
 // real X11 input; the probe only tells where things are. "text <name>" answers with what that
 // widget shows; "open-document" opens the editor on a short English document, as if it had been
@@ -139,6 +140,10 @@ QString answer(const QString& question) {
     }
     if (question == QLatin1String("ocr")) {
         return ocrState();
+    }
+    if (question == QLatin1String("popup")) {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? rectText(popup->geometry()) : QStringLiteral("none");
     }
     if (question == QLatin1String("open-document")) {
         const QImage image = englishDocument();
