@@ -276,14 +276,14 @@ TEST_F(OCRE2E, TheToolbarsOCRActionBoxesEveryLineAndTheBoxesCopyAndClear) {
     // the processor from it, and the recogniser gives up after its own five seconds.
     ASSERT_GT(boxedLinesAfterTheScan(), 0)
         << "the scan ended without boxes (the recogniser's time-out ran out, or it found no text)";
-    QThread::msleep(500); // the window's layout settles
+    closeTheResultsSheet(); // it covers part of the canvas
+    QThread::msleep(500);   // the window's layout settles
     std::optional<ShownScreenshot> shown;
     ASSERT_TRUE(waitFor([&] { return (shown = locateScreenshot(*canvas)).has_value(); }, 15000))
         << "the captured page is not on the canvas";
     shown_ = *shown;
 
     // Every line of the selection gets its box; nothing is boxed where nothing was drawn.
-    closeTheResultsSheet();
     const int lines = int(selectedLines_.size());
     ASSERT_TRUE(waitFor([&] { return outlinedLines("boxes.png") == lines; }, 30000))
         << outlinedLines("boxes.png") << " of " << lines << " lines boxed";
