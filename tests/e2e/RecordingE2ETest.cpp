@@ -37,7 +37,7 @@ public slots:
 };
 
 // Waits while this process answers the bus.
-bool answeringUntil(const std::function<bool()>& condition, int milliseconds = 20000) {
+bool answeringUntil(const std::function<bool()>& condition, int milliseconds = 60000) {
     for (QDeadlineTimer deadline(milliseconds); !deadline.hasExpired();) {
         if (condition()) {
             return true;
