@@ -9,12 +9,18 @@ function(lumadex_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# lumadex_test(<name> LABEL <label> SOURCES ... [LIBS ...] [X11] [SUFFIX s] [ENV ...])
+# lumadex_test(<name> LABEL <label> SOURCES ... [LIBS ...] [X11] [SUFFIX s] [ENV ...]
+#              [PROCESSORS n])
 # A GoogleTest executable whose cases are registered with CTest under <label>. Suites that need
 # no real display run on Qt's offscreen platform; X11 suites use the display the test script
 # provides. SUFFIX tells apart the CTest names of a second registration of the same cases.
+# PROCESSORS reserves that many of `ctest -j`'s slots for each case (at most all of them): for a
+# case that races one of the program's own time-outs, so that other tests cannot crowd it out.
 function(lumadex_test name)
-    cmake_parse_arguments(ARG "X11" "LABEL;SUFFIX" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "X11" "LABEL;SUFFIX;PROCESSORS" "SOURCES;LIBS;ENV" ${ARGN})
+    if(NOT ARG_PROCESSORS)
+        set(ARG_PROCESSORS 1)
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock lumadex_testsupport)
     set(env ${ARG_ENV})
@@ -27,7 +33,7 @@ function(lumadex_test name)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         TEST_SUFFIX "${ARG_SUFFIX}"
-        PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT 300)
+        PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT 300 PROCESSORS ${ARG_PROCESSORS})
     lumadex_test_environment(${name} "${env}")
 endfunction()
 

@@ -5,16 +5,19 @@
 // point. "parent/child" names a widget inside a named one (the panel's "value" button);
 // "override-cursor" answers "none" when no cursor of ours is pushed on the application;
 // "redaction" answers with the current editor's redaction state: "scanning" or "idle", the blur
-// annotations' bounds in image points ("x y w h" each, after their count). (Its messages are
-// gone as soon as the editor shows them.) Every click and key of the tests is real X11 input;
-// the probe only tells where things are. "text <name>" answers with what that widget shows;
-// "open-document" opens the editor on a short English document, as if it had been captured.
-// Never installed.
+// annotations' bounds in image points ("x y w h" each, after their count); "ocr" answers with
+// the current editor's text recognition: "scanning" or "idle", and the count of boxed lines;
+// "popup" answers with the open popup menu's rectangle on screen.
+// (Their messages are gone as soon as the editor shows them.) Every click and key of the tests is
+// real X11 input; the probe only tells where things are. "text <name>" answers with what that
+// widget shows; "open-document" opens the editor on a short English document, as if it had been
+// captured. Never installed.
 #include "app/EditorWindowCoordinator.h"
 #include "app/LumadexMain.h"
 #include "editor/canvas/CanvasView.h"
 #include "editor/core/EditorViewModel.h"
 #include "ocr/OCRTextColumn.h"
+#include "ocr/OCRViewModel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,6 +30,7 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -115,6 +119,17 @@ QString redactionState() {
     return reply;
 }
 
+QString ocrState() {
+    const auto editor = lumadex::EditorWindowCoordinator::shared().currentEditorViewModel();
+    if (!editor) {
+        return QStringLiteral("none");
+    }
+    const lumadex::OCRViewModel& ocr = editor->ocrVM();
+    return QStringLiteral("%1 %2")
+        .arg(ocr.isScanning() ? QStringLiteral("scanning") : QStringLiteral("idle"))
+        .arg(ocr.highlightedRegions().size());
+}
+
 QString answer(const QString& question) {
     if (question == QLatin1String("override-cursor")) {
         const QCursor* cursor = QGuiApplication::overrideCursor();
@@ -122,6 +137,13 @@ QString answer(const QString& question) {
     }
     if (question == QLatin1String("redaction")) {
         return redactionState();
+    }
+    if (question == QLatin1String("ocr")) {
+        return ocrState();
+    }
+    if (question == QLatin1String("popup")) {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? rectText(popup->geometry()) : QStringLiteral("none");
     }
     if (question == QLatin1String("open-document")) {
         const QImage image = englishDocument();
@@ -159,18 +181,27 @@ QString answer(const QString& question) {
 }
 
 // Reads stdin once the application object exists; answers on stdout, one line per question.
+// The descriptor is read directly, every whole line of a read answered: questions that queued
+// up while the program was busy would otherwise wait in stdio's buffer, where the notifier does
+// not see them, and every later answer would lag one question behind.
 void installProbe() {
     auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier] {
-        char line[512];
-        if (!std::fgets(line, sizeof line, stdin)) {
+    auto pending = std::make_shared<QByteArray>();
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier, pending] {
+        char chunk[4096];
+        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (got <= 0) {
             notifier->setEnabled(false); // the test closed its end
             return;
         }
-        const QString question = QString::fromUtf8(line).trimmed();
-        const QByteArray reply = (question + ' ' + answer(question) + '\n').toUtf8();
-        std::fwrite(reply.constData(), 1, reply.size(), stdout);
-        std::fflush(stdout);
+        pending->append(chunk, got);
+        for (qsizetype end = pending->indexOf('\n'); end >= 0; end = pending->indexOf('\n')) {
+            const QString question = QString::fromUtf8(pending->left(end)).trimmed();
+            pending->remove(0, end + 1);
+            const QByteArray reply = (question + ' ' + answer(question) + '\n').toUtf8();
+            std::fwrite(reply.constData(), 1, reply.size(), stdout);
+            std::fflush(stdout);
+        }
     });
 }
 

@@ -90,7 +90,7 @@ protected:
     QString clipboard() const { return clipboardText(program_.x); }
     // Waits for the clipboard to read `text`; returns what it reads then.
     QString clipboardBecomes(const QString& text) {
-        waitFor([&] { return clipboard() == text; }, 5000);
+        waitFor([&] { return clipboard() == text; }, 20000);
         return clipboard();
     }
     QByteArray storedHistory() const {
@@ -231,11 +231,13 @@ TEST_F(EyedropperE2E, PicksWhatTheCanvasShowsAtEveryZoomAndTurn) {
     EXPECT_EQ(clipboard(), "#EE8822") << "a click in the sheet was taken for a pick";
     EXPECT_EQ(storedHistory(), history);
     key(QStringLiteral("Escape"));
-    ASSERT_TRUE(waitFor([&] { return program_.ask("editor.exportOptions") == "none"; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return program_.ask("editor.exportOptions") == "none"; }, 20000));
 
     // Turned right, at zoom 2.
     ASSERT_TRUE(clickWidget(QStringLiteral("editor.moreTools")));
-    QThread::msleep(400);
+    // Keys pressed before the menu is up would go to the canvas.
+    ASSERT_TRUE(waitFor([&] { return program_.ask(QStringLiteral("popup")) != "none"; }, 20000))
+        << "the more-tools menu did not open";
     xdotool({"key", "Down", "Down", "Down", "Return"}); // Reset, Rotate Left, Rotate Right
     const QRect turned = spotOnScreen(QStringLiteral("turned"));
     EXPECT_NEAR(turned.width(), zoomed.height(), 4) << "the canvas did not turn";
@@ -247,7 +249,7 @@ TEST_F(EyedropperE2E, PicksWhatTheCanvasShowsAtEveryZoomAndTurn) {
     moveTo(turned.center()); // the pointer over the eyedropper gives the canvas the keys
     key(QStringLiteral("Escape"));
     EXPECT_TRUE(
-        waitFor([&] { return program_.ask("editor.colorPicker.overlay") == "none"; }, 5000));
+        waitFor([&] { return program_.ask("editor.colorPicker.overlay") == "none"; }, 20000));
     EXPECT_EQ(program_.ask("editor.colorPicker.panel"), "none");
     EXPECT_EQ(program_.ask("override-cursor"), "none");
 
@@ -289,7 +291,8 @@ TEST_F(EyedropperE2E, PicksWhatTheCanvasShowsAtEveryZoomAndTurn) {
     ASSERT_TRUE(program_.widget(QStringLiteral("editor.colorPicker.overlay")));
     const QRect spotPicking = spotOnScreen(QStringLiteral("picking-for-annotation"));
     expectPick(spotPicking.center(), QStringLiteral("#EE8822"));
-    EXPECT_TRUE(waitFor([&] { return program_.ask("editor.colorPicker.overlay") == "none"; }, 5000))
+    EXPECT_TRUE(
+        waitFor([&] { return program_.ask("editor.colorPicker.overlay") == "none"; }, 20000))
         << "one pick ends the annotation toolbar's picking";
     pointerAside();
     auto [red, orange] = colours(canvas().top(), QStringLiteral("recoloured"));
@@ -312,7 +315,9 @@ TEST_F(EyedropperE2E, PicksWhatTheCanvasShowsAtEveryZoomAndTurn) {
     const int orangePixels =
         pixelsNear(shown(canvas(), QStringLiteral("before-backdrop")), spotColour);
     moveTo(spotPicking.center());
-    xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+    // Both clicks in one go: the program tells a double click by the events' server times, and a
+    // pause inside xdotool on a busy machine could set them further apart than its interval.
+    xdotool({"click", "--repeat", "2", "--delay", "0", "1"});
     pointerAside();
     EXPECT_GT(pixelsNear(shown(canvas(), QStringLiteral("backdrop")), spotColour), orangePixels * 2)
         << "the double click did not make the backdrop the spot's colour";

@@ -100,6 +100,21 @@ protected:
         }
     }
 
+    // Waits for the scan the editor started when it opened to end; returns the lines it boxed.
+    int boxedLinesAfterTheScan() {
+        bool scanned = false;
+        int boxed = 0;
+        waitFor(
+            [&] {
+                const QStringList state = program_.ask(QStringLiteral("ocr")).split(u' ');
+                scanned = scanned || state.value(0) == QLatin1String("scanning");
+                boxed = state.value(1).toInt();
+                return state.value(0) == QLatin1String("idle") && (scanned || boxed > 0);
+            },
+            60000);
+        return boxed;
+    }
+
     QImage screen(const QRect& rect, const QString& name) {
         return grab(program_.x, rect, program_.home.filePath(name));
     }
@@ -257,14 +272,18 @@ TEST_F(OCRE2E, TheToolbarsOCRActionBoxesEveryLineAndTheBoxesCopyAndClear) {
 
     const std::optional<QRect> canvas = widget(QStringLiteral("editor.canvas"), 30000);
     ASSERT_TRUE(canvas) << "the editor did not open";
-    QThread::msleep(500); // the window's layout settles
+    // The screen is read only once the scan has ended: a grab started during the pass takes
+    // the processor from it, and the recogniser gives up after its own five seconds.
+    ASSERT_GT(boxedLinesAfterTheScan(), 0)
+        << "the scan ended without boxes (the recogniser's time-out ran out, or it found no text)";
+    closeTheResultsSheet(); // it covers part of the canvas
+    QThread::msleep(500);   // the window's layout settles
     std::optional<ShownScreenshot> shown;
     ASSERT_TRUE(waitFor([&] { return (shown = locateScreenshot(*canvas)).has_value(); }, 15000))
         << "the captured page is not on the canvas";
     shown_ = *shown;
 
     // Every line of the selection gets its box; nothing is boxed where nothing was drawn.
-    closeTheResultsSheet();
     const int lines = int(selectedLines_.size());
     ASSERT_TRUE(waitFor([&] { return outlinedLines("boxes.png") == lines; }, 30000))
         << outlinedLines("boxes.png") << " of " << lines << " lines boxed";

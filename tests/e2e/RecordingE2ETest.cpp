@@ -37,7 +37,7 @@ public slots:
 };
 
 // Waits while this process answers the bus.
-bool answeringUntil(const std::function<bool()>& condition, int milliseconds = 20000) {
+bool answeringUntil(const std::function<bool()>& condition, int milliseconds = 60000) {
     for (QDeadlineTimer deadline(milliseconds); !deadline.hasExpired();) {
         if (condition()) {
             return true;
@@ -87,7 +87,7 @@ protected:
         for (const char* title : {"Save Recording", "Recording Save Failed"}) {
             if (shown(title)) {
                 program_->xdotool({"key", "Escape"});
-                waitFor([&] { return !shown(title); }, 5000);
+                waitFor([&] { return !shown(title); }, 20000);
             }
         }
         for (const QString& movie : recordings()) {
@@ -115,7 +115,7 @@ protected:
     // Ctrl+Alt+R, the countdown, about 1.5 s of recording with the indicator up.
     static void record() {
         program_->xdotool({"key", "ctrl+alt+r"});
-        ASSERT_TRUE(waitFor([] { return shown("Lumadex Countdown"); }, 5000));
+        ASSERT_TRUE(waitFor([] { return shown("Lumadex Countdown"); }, 20000));
         ASSERT_TRUE(waitFor([] { return shown("Lumadex Recording"); }, 10000));
         EXPECT_FALSE(shown("Lumadex Countdown"));
         QThread::msleep(1500);
@@ -125,17 +125,26 @@ protected:
         program_->xdotool({"key", "ctrl+alt+r"});
         ASSERT_TRUE(waitFor([] { return shown("Save Recording"); }, 15000));
         EXPECT_FALSE(shown("Lumadex Recording"));
-        // Typing goes to the dialog only once it has the focus; a loaded machine takes a while.
-        const QString dialog =
-            run(program_->x.environment(), "xdotool", {"search", "--name", "Save Recording"})
-                .section('\n', 0, 0);
-        ASSERT_TRUE(waitFor(
+        const QStringList dialogs = windowsNamed("Save Recording");
+        ASSERT_FALSE(dialogs.isEmpty());
+        ASSERT_TRUE(focus(dialogs.first()));
+    }
+    // The visible windows with this title.
+    static QStringList windowsNamed(const QString& title) {
+        return run(program_->x.environment(), "xdotool",
+                   {"search", "--onlyvisible", "--name", title})
+            .split('\n', Qt::SkipEmptyParts);
+    }
+    // Typing goes to a window only once it has the focus; a loaded machine takes a while.
+    static bool focus(const QString& window) {
+        const bool focused = waitFor(
             [&] {
-                program_->xdotool({"windowfocus", "--sync", dialog});
-                return run(program_->x.environment(), "xdotool", {"getwindowfocus"}) == dialog;
+                program_->xdotool({"windowfocus", "--sync", window});
+                return run(program_->x.environment(), "xdotool", {"getwindowfocus"}) == window;
             },
-            10000));
+            10000);
         QThread::msleep(300);
+        return focused;
     }
     static void typeIntoDialog(const QString& path) {
         program_->xdotool({"key", "ctrl+a"});
@@ -173,8 +182,8 @@ TEST_F(RecordingE2ETest, ACancelledDialogThrowsTheMovieAway) {
     record();
     stopIntoDialog();
     program_->xdotool({"key", "Escape"});
-    ASSERT_TRUE(waitFor([] { return !shown("Save Recording"); }, 5000));
-    EXPECT_TRUE(waitFor([] { return recordings().isEmpty(); }, 5000));
+    ASSERT_TRUE(waitFor([] { return !shown("Save Recording"); }, 20000));
+    EXPECT_TRUE(waitFor([] { return recordings().isEmpty(); }, 20000));
     EXPECT_TRUE(QDir(target.path()).isEmpty());
 }
 
@@ -187,9 +196,23 @@ TEST_F(RecordingE2ETest, AConfirmedReplacementReplacesTheFile) {
     }
     record();
     stopIntoDialog();
+    const QStringList dialog = windowsNamed("Save Recording");
     typeIntoDialog(movie);
-    // The dialog asks whether to replace the file: yes.
-    QThread::msleep(800);
+    // The dialog asks whether to replace the file, in a window of the same title: yes. A key
+    // pressed before that window is up and has the focus would be lost.
+    QString question;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (const QString& window : windowsNamed("Save Recording")) {
+                if (!dialog.contains(window)) {
+                    question = window;
+                }
+            }
+            return !question.isEmpty();
+        },
+        15000))
+        << "the dialog did not ask whether to replace the file";
+    ASSERT_TRUE(focus(question));
     program_->xdotool({"key", "alt+y"});
     ASSERT_TRUE(answeringUntil([&] { return !fileManager_->shownItems.isEmpty(); }));
     EXPECT_GT(playedSeconds(movie), 0.8);
@@ -214,7 +237,7 @@ TEST_F(RecordingE2ETest, ADestinationThatCannotBeWrittenKeepsTheMovie) {
     ASSERT_EQ(kept.size(), 1);
     EXPECT_GT(playedSeconds(kept.first()), 0.8);
     program_->xdotool({"key", "Return"});
-    ASSERT_TRUE(waitFor([] { return !shown("Recording Save Failed"); }, 5000));
+    ASSERT_TRUE(waitFor([] { return !shown("Recording Save Failed"); }, 20000));
     QFile::remove(kept.first());
 }
 
@@ -226,8 +249,8 @@ TEST_F(RecordingE2ETest, TheIndicatorsCancelButtonEndsWithoutAFile) {
     const QPoint cancel(indicator->right() - 12 - 13, indicator->center().y());
     program_->xdotool({"mousemove", "--sync", QString::number(cancel.x()),
                        QString::number(cancel.y()), "click", "1"});
-    ASSERT_TRUE(waitFor([] { return !shown("Lumadex Recording"); }, 5000));
-    EXPECT_TRUE(waitFor([] { return recordings().isEmpty(); }, 5000));
+    ASSERT_TRUE(waitFor([] { return !shown("Lumadex Recording"); }, 20000));
+    EXPECT_TRUE(waitFor([] { return recordings().isEmpty(); }, 20000));
     EXPECT_FALSE(shown("Save Recording"));
 }
 

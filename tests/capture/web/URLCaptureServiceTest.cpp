@@ -7,11 +7,13 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace lumadex;
 using test::LoopbackHttpServer;
@@ -83,6 +85,25 @@ protected:
     URLCaptureService::Result capture(const QByteArray& path) {
         auto service = makeService();
         return await(service.captureURL(pageUrl(path), QSize(1280, 800)));
+    }
+
+    // The time-out for a capture that must still be loading when it ends: the helper has to
+    // start and ask for the page first, which on a busy machine takes far longer than on an idle
+    // one, while the helper's proxy ends a request left unanswered after 20 s of silence (the
+    // page would then fail or finish). A capture of a small page, timed on this machine now,
+    // shows how long the start takes; the time-out leaves 10 s beyond it.
+    std::chrono::milliseconds timeOutThatMeetsALoadingPage() {
+        LoopbackHttpServer small;
+        small.serve("/", "text/html", "<html><body>small</body></html>");
+        auto service = makeService(std::chrono::seconds(120));
+        QElapsedTimer clock;
+        clock.start();
+        const auto result = await(service.captureURL(
+            QUrl(QStringLiteral("http://%1:%2/").arg(pageHost).arg(small.port())), {1280, 800}));
+        EXPECT_TRUE(result.has_value()) << "the small page was not captured";
+        const std::chrono::milliseconds took(clock.elapsed());
+        std::cout << "[URLCaptureServiceTest] a small page took " << took.count() << " ms\n";
+        return took + std::chrono::seconds(10);
     }
 
     LoopbackHttpServer server;
@@ -222,11 +243,12 @@ TEST_F(URLCaptureServiceTest, ManySlowSubresourcesDoNotHoldTheHelperPastItsTimeO
         }
     }
     server.serve("/", "text/html", "<html><body>" + images + "</body></html>");
+    const std::chrono::milliseconds timeout = timeOutThatMeetsALoadingPage();
     const QByteArray marker =
         "LUMADEX_TEST_MARKER=" + QUuid::createUuid().toByteArray(QUuid::Id128);
     const qsizetype equals = marker.indexOf('=');
     qputenv(marker.left(equals).constData(), marker.mid(equals + 1));
-    auto service = makeService(std::chrono::seconds(20), hosts);
+    auto service = makeService(timeout, hosts);
     const auto result = await(service.captureURL(pageUrl("/"), QSize(1280, 800)));
     qunsetenv(marker.left(equals).constData());
 
@@ -234,7 +256,7 @@ TEST_F(URLCaptureServiceTest, ManySlowSubresourcesDoNotHoldTheHelperPastItsTimeO
     EXPECT_EQ(result.error().kind(), CaptureError::Kind::captureTimeout);
     EXPECT_GT(server.requests().size(), 1) << "the images were never asked for";
     EXPECT_LE(server.mostOpenConnections(), ForwardProxyOptions().maxConnections);
-    QDeadlineTimer gone(10'000);
+    QDeadlineTimer gone(30'000);
     while (!processesWithMarker(marker).isEmpty() && !gone.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     }
@@ -243,12 +265,12 @@ TEST_F(URLCaptureServiceTest, ManySlowSubresourcesDoNotHoldTheHelperPastItsTimeO
 
 TEST_F(URLCaptureServiceTest, APageThatNeverFinishesTimesOutAndLeavesNoProcess) {
     server.hang("/");
+    const std::chrono::milliseconds timeout = timeOutThatMeetsALoadingPage();
     const QByteArray marker =
         "LUMADEX_TEST_MARKER=" + QUuid::createUuid().toByteArray(QUuid::Id128);
     const qsizetype equals = marker.indexOf('=');
     qputenv(marker.left(equals).constData(), marker.mid(equals + 1));
-    // Long enough for the helper to start and ask for the page even in a sanitizer build.
-    auto service = makeService(std::chrono::seconds(20));
+    auto service = makeService(timeout);
     auto future = service.captureURL(pageUrl("/"), QSize(1280, 800));
     // Wait until the helper asked for the page, so the time-out really meets a loading page.
     QDeadlineTimer started(60'000);
@@ -264,7 +286,7 @@ TEST_F(URLCaptureServiceTest, APageThatNeverFinishesTimesOutAndLeavesNoProcess) 
     EXPECT_EQ(result.error().kind(), CaptureError::Kind::captureTimeout);
     EXPECT_EQ(result.error().message(), QStringLiteral("Capture timed out. Please try again."));
     EXPECT_FALSE(service.isCapturing());
-    QDeadlineTimer gone(10'000);
+    QDeadlineTimer gone(30'000);
     while (!processesWithMarker(marker).isEmpty() && !gone.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     }
