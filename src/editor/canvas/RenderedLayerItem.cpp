@@ -71,8 +71,10 @@ LightOverlayLayerItem::LightOverlayLayerItem(QGraphicsItem* parent)
     : RenderedLayerItem(parent), renderer_(this, [this] { update(); }) {}
 
 void LightOverlayLayerItem::show(const OverlaySettings& overlay, double devicePixelRatio) {
-    const BackdropRenderKey key{
-        {overlay, QSizeF()}, backdroprender::pixelSize(size_, devicePixelRatio), devicePixelRatio};
+    BackdropRenderKey key;
+    key.content.layer.emplace(overlay);
+    key.pixels = backdroprender::pixelSize(size_, devicePixelRatio);
+    key.devicePixelRatio = devicePixelRatio;
     renderer_.request(key, [overlay, pixels = key.pixels] {
         return backdrop::renderOverlay(overlay.type, QSizeF(pixels), overlay.opacity);
     });
