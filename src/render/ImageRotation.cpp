@@ -224,20 +224,13 @@ bool hasTurnKernel(TurnKernel kernel) {
 #else
         return false;
 #endif
-    case TurnKernel::avx2:
-#if defined(__x86_64__)
-        return __builtin_cpu_supports("avx2");
-#else
-        return false;
-#endif
     }
     return false;
 }
 
 void drawTurnedImage(const QImage& source, QImage& target, double radians) {
-    static const TurnKernel fastest = hasTurnKernel(TurnKernel::avx2)   ? TurnKernel::avx2
-                                      : hasTurnKernel(TurnKernel::sse2) ? TurnKernel::sse2
-                                                                        : TurnKernel::onePixel;
+    static const TurnKernel fastest =
+        hasTurnKernel(TurnKernel::sse2) ? TurnKernel::sse2 : TurnKernel::onePixel;
     drawTurnedImage(source, target, radians, fastest);
 }
 
@@ -312,10 +305,6 @@ void drawTurnedImage(const QImage& source, QImage& target, double radians, TurnK
             }
         };
         edge(a);
-        if (kernel == TurnKernel::avx2) {
-            x = turnkernel::sampleByFoursAvx2({sampler.inner(0, 0), sampler.rowPixels()}, out, x, b,
-                                              u, v, du, dv);
-        }
 #if defined(__SSE2__)
         if (kernel == TurnKernel::sse2) {
             x = sampleInteriorByFours(sampler, out, x, b, u, v, du, dv);

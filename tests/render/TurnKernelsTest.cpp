@@ -1,5 +1,5 @@
-// The kernels that sample the turned picture's interior agree bit for bit with the one that
-// samples a pixel at a time.
+// The kernel that samples the turned picture's interior four pixels a step agrees bit for bit
+// with the one that samples a pixel at a time.
 
 #include "render/ImageRotationKernels.h"
 
@@ -55,7 +55,7 @@ QString firstDifference(const QImage& a, const QImage& b) {
 
 } // namespace
 
-TEST(TurnKernels, EveryKernelTurnsToTheSamePixelsAsOnePixelAtATime) {
+TEST(TurnKernels, FourAtATimeTurnsToTheSamePixelsAsOnePixelAtATime) {
     struct Case {
         QSize picture;
         int rowPadding;
@@ -71,23 +71,20 @@ TEST(TurnKernels, EveryKernelTurnsToTheSamePixelsAsOnePixelAtATime) {
         {{37, 23}, 0, {20, 12}, 30},        // the target smaller than the picture
         {{2, 2}, 1, {8, 8}, 10},            // the smallest picture with an interior
     };
-    for (const TurnKernel kernel : {TurnKernel::sse2, TurnKernel::avx2}) {
-        if (!hasTurnKernel(kernel)) {
-            continue;
-        }
-        unsigned seed = 1;
-        for (const Case& c : cases) {
-            const NoisePicture picture(c.picture, c.rowPadding, seed++);
-            const double radians = c.degrees * M_PI / 180;
-            QImage expected(c.target, QImage::Format_ARGB32_Premultiplied);
-            expected.fill(Qt::magenta);
-            drawTurnedImage(picture.image, expected, radians, TurnKernel::onePixel);
-            QImage turned(c.target, QImage::Format_ARGB32_Premultiplied);
-            turned.fill(Qt::magenta);
-            drawTurnedImage(picture.image, turned, radians, kernel);
-            EXPECT_TRUE(turned == expected)
-                << "kernel " << static_cast<int>(kernel) << ", " << c.degrees
-                << " degrees: " << firstDifference(turned, expected).toStdString();
-        }
+    if (!hasTurnKernel(TurnKernel::sse2)) {
+        GTEST_SKIP() << "only one kernel in this build";
+    }
+    unsigned seed = 1;
+    for (const Case& c : cases) {
+        const NoisePicture picture(c.picture, c.rowPadding, seed++);
+        const double radians = c.degrees * M_PI / 180;
+        QImage expected(c.target, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::magenta);
+        drawTurnedImage(picture.image, expected, radians, TurnKernel::onePixel);
+        QImage turned(c.target, QImage::Format_ARGB32_Premultiplied);
+        turned.fill(Qt::magenta);
+        drawTurnedImage(picture.image, turned, radians, TurnKernel::sse2);
+        EXPECT_TRUE(turned == expected)
+            << c.degrees << " degrees: " << firstDifference(turned, expected).toStdString();
     }
 }
