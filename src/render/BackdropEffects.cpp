@@ -3,12 +3,12 @@
 #include "render/GradientFill.h"
 #include "render/ImageFilters.h"
 #include "render/RenderBitmap.h"
+#include "render/SaturationTables.h"
 #include "render/SerialQueue.h"
 
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -42,51 +42,11 @@ GradientStop clear(double location) {
 
 namespace {
 
-// Saturation mixes each component with the pixel's luma: c' = luma (1 - f) + c f. Both terms are
-// looked up per component level in units of 1/65536, so a pixel costs six lookups and no
-// multiplication; the tables round each entry, which keeps results within a level of the exact
-// mix.
-struct SaturationTables {
-    std::array<std::int32_t, 256> lumaRed;
-    std::array<std::int32_t, 256> lumaGreen;
-    std::array<std::int32_t, 256> lumaBlue;
-    std::array<std::int32_t, 256> own;
-
-    explicit SaturationTables(double factor) {
-        // Rec. 709 luma weights in units of 1/65536 (they sum to 65536).
-        const double keep = 1 - factor;
-        for (int c = 0; c < 256; ++c) {
-            lumaRed[c] = static_cast<std::int32_t>(std::lround(13926.0 * c * keep));
-            lumaGreen[c] = static_cast<std::int32_t>(std::lround(46885.0 * c * keep));
-            lumaBlue[c] = static_cast<std::int32_t>(std::lround(4725.0 * c * keep));
-            own[c] = static_cast<std::int32_t>(std::lround(65536.0 * c * factor));
-        }
-    }
-
-    void apply(QRgb* row, int from, int to) const {
-        for (int x = from; x < to; ++x) {
-            const QRgb p = row[x];
-            const int a = qAlpha(p);
-            if (a == 0) {
-                continue;
-            }
-            const int r = qRed(p);
-            const int g = qGreen(p);
-            const int b = qBlue(p);
-            const std::int32_t luma = lumaRed[r] + lumaGreen[g] + lumaBlue[b] + 32768;
-            const auto mix = [&](int c) { return std::clamp((luma + own[c]) >> 16, 0, a); };
-            row[x] = qRgba(mix(r), mix(g), mix(b), a);
-        }
-    }
-};
-
 void saturate(QImage& image, double factor, const QRect& skipped) {
     if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied ||
         !std::isfinite(factor)) {
         return;
     }
-    // Luma and the mix are linear, so premultiplied components are mixed directly; the result
-    // is kept within the pixel's alpha.
     // Factors beyond +-16 (far past the 0 to 2 of the settings) are cut there, where every sum
     // still fits 32 bits.
     const SaturationTables tables(std::clamp(factor, -16.0, 16.0));

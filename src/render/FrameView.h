@@ -4,7 +4,9 @@
 #include "render/ColorScheme.h"
 
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
+#include <functional>
 #include <optional>
 
 namespace lumadex {
@@ -28,6 +30,9 @@ struct FrameView {
     double trailingPadding = 0; // room for the offset cards of the stacked styles
     double bottomPadding = 0;
     ColorScheme colorScheme = ColorScheme::light;
+    // Where the picture's memory may come from: a bitmap of the given size holding anything,
+    // which the renderer clears first; none (or nothing handed out) means fresh memory.
+    std::function<std::optional<QImage>(QSize)> bitmaps;
 };
 
 // Turns a FrameView into a picture at one pixel per view point. The window-frames feature

@@ -2,6 +2,7 @@
 
 #include "render/FramedScreenshot.h"
 #include "render/RenderBitmap.h"
+#include "render/RenderLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +24,19 @@ paintedPicture(const FrameView& view, double barHeight,
     }
     const double pad = std::max(0.0, view.trailingPadding);
     const double bottom = std::max(0.0, view.bottomPadding);
-    std::optional<QImage> picture =
-        makeRenderBitmap(QSizeF(content.width() + pad, content.bottom() + bottom));
+    const QSizeF size(content.width() + pad, content.bottom() + bottom);
+    std::optional<QImage> picture;
+    if (view.bitmaps) {
+        if (const auto pixels = renderPixelSize(size)) {
+            picture = view.bitmaps(*pixels);
+        }
+        if (picture) {
+            picture->fill(Qt::transparent); // it holds earlier pictures
+        }
+    }
+    if (!picture) {
+        picture = makeRenderBitmap(size);
+    }
     if (!picture) {
         return std::nullopt;
     }

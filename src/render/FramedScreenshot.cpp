@@ -23,8 +23,8 @@ QPainterPath roundedPath(const QRectF& rect, double radius) {
 }
 
 std::optional<QImage> renderView(FrameViewRenderer* renderer, const QImage& content,
-                                 FrameStyle style, double width, double height,
-                                 double chromeScale) {
+                                 FrameStyle style, double width, double height, double chromeScale,
+                                 const framing::FrameBitmapSource& bitmaps) {
     if (renderer == nullptr || !(width > 0) || !(height > 0)) {
         return std::nullopt;
     }
@@ -37,6 +37,7 @@ std::optional<QImage> renderView(FrameViewRenderer* renderer, const QImage& cont
     view.trailingPadding = framing::stackOffset(style) * chromeScale;
     view.bottomPadding = view.trailingPadding;
     view.colorScheme = framing::currentColorScheme();
+    view.bitmaps = bitmaps;
     std::optional<QImage> picture = renderer->render(view);
     if (!picture || !hasVisiblePixels(*picture)) {
         return std::nullopt;
@@ -156,16 +157,17 @@ ColorScheme currentColorScheme() {
 
 std::optional<QImage> renderFrameImage(FrameViewRenderer* renderer, const QImage& screenshot,
                                        FrameStyle style, double width, double height,
-                                       double chromeScale) {
+                                       double chromeScale, const FrameBitmapSource& bitmaps) {
     if (screenshot.isNull()) {
         return std::nullopt;
     }
-    return renderView(renderer, screenshot, style, width, height, chromeScale);
+    return renderView(renderer, screenshot, style, width, height, chromeScale, bitmaps);
 }
 
 std::optional<QImage> renderFrameChrome(FrameViewRenderer* renderer, FrameStyle style, double width,
-                                        double height, double chromeScale) {
-    return renderView(renderer, QImage(), style, width, height, chromeScale);
+                                        double height, double chromeScale,
+                                        const FrameBitmapSource& bitmaps) {
+    return renderView(renderer, QImage(), style, width, height, chromeScale, bitmaps);
 }
 
 void drawFramedScreenshot(QPainter& painter, const FramedScreenshotInput& in,

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <functional>
 #include <optional>
 
 namespace lumadex {
@@ -41,14 +42,19 @@ DropShadow shadowFor(const MockupSettings& mockup, double pixelScale);
 // The application's look: dark when its window colour is dark.
 ColorScheme currentColorScheme();
 
+// Where a frame picture's memory may come from (FrameView::bitmaps).
+using FrameBitmapSource = std::function<std::optional<QImage>(QSize)>;
+
 // The chrome of the style at `chromeScale` with the screenshot fitted into a content area of
-// width x height (renderFrameImage) or with that area transparent (renderFrameChrome). Nothing
-// for an empty area, without a renderer, or when the picture is blank.
+// width x height (renderFrameImage) or with that area transparent (renderFrameChrome), in memory
+// from `bitmaps` where it hands some out. Nothing for an empty area, without a renderer, or when
+// the picture is blank.
 std::optional<QImage> renderFrameImage(FrameViewRenderer* renderer, const QImage& screenshot,
                                        FrameStyle style, double width, double height,
-                                       double chromeScale);
+                                       double chromeScale, const FrameBitmapSource& bitmaps = {});
 std::optional<QImage> renderFrameChrome(FrameViewRenderer* renderer, FrameStyle style, double width,
-                                        double height, double chromeScale);
+                                        double height, double chromeScale,
+                                        const FrameBitmapSource& bitmaps = {});
 
 // Backdrop, the screenshot as a card or in its window chrome, then the overlay. `renderer` may
 // be null: the chrome is then painted directly.

@@ -157,8 +157,8 @@ ImageRendererService::renderComposite(const Picture& screenshot, const BackdropS
         return QtFuture::makeReadyFuture(RenderResult(std::unexpected(job.error())));
     }
     // The destructor waits for this queue, so the service outlives every job on it.
-    return QtConcurrent::run(&compositeQueue_,
-                             [this, job = std::move(*job)] { return drawComposite(job); });
+    return QtConcurrent::run(
+        &compositeQueue_, [this, job = std::move(*job)]() mutable { return drawComposite(job); });
 }
 
 void ImageRendererService::setFrameViewRenderer(std::shared_ptr<FrameViewRenderer> renderer) {
@@ -241,18 +241,25 @@ ImageRendererService::prepareComposite(const Picture& screenshot, const Backdrop
     if (job.keptBase.isNull() && frameStyle != FrameStyle::none && !screenshot.isNull() &&
         r.width() > 0 && r.height() > 0) {
         const double chromeScale = frameScale * target.width() / std::max(canvasSize.width(), 1.0);
-        auto framed = framing::renderFrameImage(frameViewRenderer_.get(), screenshot.pixels,
-                                                frameStyle, r.width(), r.height(), chromeScale);
-        auto chromeOnly = framed ? std::nullopt
-                                 : framing::renderFrameChrome(frameViewRenderer_.get(), frameStyle,
-                                                              r.width(), r.height(), chromeScale);
+        // The frame picture is let go once the base is drawn, so it borrows the larger of the
+        // kept blocks and leaves the composite's to the composite; the turn takes it back after.
+        const framing::FrameBitmapSource bitmaps = [this](QSize size) {
+            return bitmaps_.take(size, ReusedBitmaps::Fit::largest);
+        };
+        auto framed =
+            framing::renderFrameImage(frameViewRenderer_.get(), screenshot.pixels, frameStyle,
+                                      r.width(), r.height(), chromeScale, bitmaps);
+        auto chromeOnly =
+            framed ? std::nullopt
+                   : framing::renderFrameChrome(frameViewRenderer_.get(), frameStyle, r.width(),
+                                                r.height(), chromeScale, bitmaps);
         job.frames =
             std::make_shared<PreparedFrameViewRenderer>(std::move(framed), std::move(chromeOnly));
     }
     return job;
 }
 
-RenderResult ImageRendererService::drawComposite(const CompositeJob& job) {
+RenderResult ImageRendererService::drawComposite(CompositeJob& job) {
     const CanvasRenderGeometry& geometry = job.geometry;
     const QSizeF target = geometry.targetSize;
     const QSizeF canvasSize = job.canvasSize;
@@ -290,6 +297,8 @@ RenderResult ImageRendererService::drawComposite(const CompositeJob& job) {
             keptBase_->keep(*job.baseKey, *composite);
         }
     }
+    // The frame pictures are drawn in: their memory serves the turn below.
+    job.frames.reset();
 
     CanvasToImageMapping mapping{job.screenshot.pointSize, r};
     blurEffectRenderer_.applyBlursInPlace(*composite, QSizeF(job.pixels), blurs, mapping);

@@ -75,7 +75,7 @@ private:
                      const MockupSettings& mockup, FrameStyle frameStyle, double frameScale,
                      QSizeF canvasSize, double rotationDegrees,
                      const std::vector<AnyAnnotation>& annotations);
-    RenderResult drawComposite(const CompositeJob& job);
+    RenderResult drawComposite(CompositeJob& job);
 
     struct BaseKey;
     struct BackdropKey;

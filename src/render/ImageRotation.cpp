@@ -1,5 +1,7 @@
 #include "render/ImageRotation.h"
 
+#include "render/ImageRotationKernels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -212,7 +214,27 @@ Span inside(double start, double step, double low, double high, int limit) {
 
 } // namespace
 
+bool hasTurnKernel(TurnKernel kernel) {
+    switch (kernel) {
+    case TurnKernel::onePixel:
+        return true;
+    case TurnKernel::sse2:
+#if defined(__SSE2__)
+        return true;
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
 void drawTurnedImage(const QImage& source, QImage& target, double radians) {
+    static const TurnKernel fastest =
+        hasTurnKernel(TurnKernel::sse2) ? TurnKernel::sse2 : TurnKernel::onePixel;
+    drawTurnedImage(source, target, radians, fastest);
+}
+
+void drawTurnedImage(const QImage& source, QImage& target, double radians, TurnKernel kernel) {
     if (source.isNull() || target.isNull()) {
         return;
     }
@@ -284,7 +306,9 @@ void drawTurnedImage(const QImage& source, QImage& target, double radians) {
         };
         edge(a);
 #if defined(__SSE2__)
-        x = sampleInteriorByFours(sampler, out, x, b, u, v, du, dv);
+        if (kernel == TurnKernel::sse2) {
+            x = sampleInteriorByFours(sampler, out, x, b, u, v, du, dv);
+        }
 #endif
         for (; x < b; ++x, u += du, v += dv) {
             const auto [wx, wy] = weights();

@@ -27,18 +27,22 @@ QImage pictureIn(QImage& block, QSize size) {
 
 } // namespace
 
-std::optional<QImage> ReusedBitmaps::take(QSize size) {
+std::optional<QImage> ReusedBitmaps::take(QSize size, Fit fit) {
     if (size.isEmpty()) {
         return std::nullopt;
     }
     const std::int64_t needed = bytesFor(size);
     {
         const std::lock_guard lock(mutex_);
-        // The smallest free block that holds the picture.
+        // The smallest (or largest) free block that holds the picture.
+        const auto better = [fit](const QImage& block, const QImage& than) {
+            return fit == Fit::smallest ? block.sizeInBytes() < than.sizeInBytes()
+                                        : block.sizeInBytes() > than.sizeInBytes();
+        };
         QImage* best = nullptr;
         for (QImage& block : blocks_) {
             if (!block.isNull() && block.isDetached() && block.sizeInBytes() >= needed &&
-                (best == nullptr || block.sizeInBytes() < best->sizeInBytes())) {
+                (best == nullptr || better(block, *best))) {
                 best = &block;
             }
         }

@@ -17,9 +17,17 @@ namespace lumadex {
 // the pool is gone.
 class ReusedBitmaps {
 public:
+    // Which free block a picture takes when several hold it.
+    enum class Fit {
+        smallest, // the composite and the turned copy
+        largest,  // a picture let go before the turned copy is taken: the frame picture, drawn
+                  // while the composite takes the smaller block, whose larger one then serves
+                  // the turn
+    };
+
     // A premultiplied ARGB32 bitmap of `size` whose pixels hold anything (earlier renders);
     // nothing when the memory cannot be had.
-    std::optional<QImage> take(QSize size);
+    std::optional<QImage> take(QSize size, Fit fit = Fit::smallest);
 
 private:
     std::mutex mutex_;

@@ -180,4 +180,29 @@ TEST(KeptStages, ReusedMemoryIsNeverWrittenWhileAPictureIsHeld) {
     EXPECT_EQ(copy.pixel(0, 0), qRgb(4, 5, 6));
 }
 
+// The frame picture borrows the larger free block and the composite the smaller one, so that
+// after the frame picture is let go the turned copy, larger than the composite, finds its block
+// free: a render with a frame and a turn takes no fresh memory.
+TEST(KeptStages, FramePictureBorrowsTheBlockTheTurnTakesBack) {
+    ReusedBitmaps pool;
+    std::optional<QImage> composite = pool.take(QSize(300, 200));
+    std::optional<QImage> turned = pool.take(QSize(340, 250));
+    ASSERT_TRUE(composite && turned);
+    const uchar* compositeMemory = composite->constBits();
+    const uchar* turnedMemory = turned->constBits();
+    composite.reset();
+    turned.reset();
+
+    std::optional<QImage> frame = pool.take(QSize(280, 180), ReusedBitmaps::Fit::largest);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->constBits(), turnedMemory);
+    composite = pool.take(QSize(300, 200));
+    ASSERT_TRUE(composite);
+    EXPECT_EQ(composite->constBits(), compositeMemory);
+    frame.reset();
+    turned = pool.take(QSize(340, 250));
+    ASSERT_TRUE(turned);
+    EXPECT_EQ(turned->constBits(), turnedMemory);
+}
+
 } // namespace
