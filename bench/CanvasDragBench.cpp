@@ -44,6 +44,17 @@
 // 21.8); a brush sample 0.51 to 0.55 -> 0.52 to 0.58. Of the 33.5 million at /500, about 85
 // guide lines a step take 11 million (a third of it copying their pixels in) and the ~180
 // annotation views that lie under their strips, repainted for them, 16 million.
+//
+// Then the placed views (shapes, arrows, text boxes, markers) that are not selected draw from
+// pixels kept at the device resolution, as strokes already did, and kept pixels are copied in
+// only where the repaint exposes them; built guide lines are shared between lines at other
+// places across. Callgrind, the steps alone: /200 16.9 -> 13.0 million instructions a step,
+// /500 33.5 -> 23.4 million, a brush sample 4.0 -> 3.9 million. Guide lines are now about half
+// of a /500 step (85 a step, 29 of them new), and copying pixels under a repaint region of many
+// strips most of the rest. Wall clock and GUI thread under a load average of 14 to 20 (every
+// core busy with builds): /200 16 to 17 ms median, GUI thread 4.7 to 5.0 ms; /500 25 to 27 ms,
+// GUI thread 10.3 ms; a brush sample 0.75 to 0.78 ms (GUI thread 0.55 to 0.59 ms); these times
+// rose for every figure at once with the load and are not comparable with the ones above.
 #include "BenchCanvas.h"
 #include "BenchInstructions.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"

@@ -91,18 +91,25 @@ QRectF ArrowAnnotationView::boundingRect() const {
         .adjusted(-reach, -reach, reach, reach);
 }
 
-void ArrowAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void ArrowAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                                QWidget* widget) {
     const ArrowAnnotation& arrow = annotation();
     const double head = headSize(arrow.strokeWidth);
-    const QPainterPath shaft = ArrowShape{arrow.startPoint, arrow.endPoint, head}.path();
-    const QColor color = arrow.color.color();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->strokePath(shaft, roundPen(color, arrow.strokeWidth));
-    painter->fillPath(ArrowheadShape{arrow.endPoint, arrow.startPoint, head}.path(), color);
-    if (isSelected()) {
-        painter->strokePath(shaft, roundPen(faded(accentColor(), arrowHighlightOpacity),
-                                            arrow.strokeWidth + arrowHighlightExtraWidth));
+    const auto paintArrow = [&arrow, head](QPainter& target) {
+        const QColor color = arrow.color.color();
+        target.setRenderHint(QPainter::Antialiasing);
+        target.strokePath(ArrowShape{arrow.startPoint, arrow.endPoint, head}.path(),
+                          roundPen(color, arrow.strokeWidth));
+        target.fillPath(ArrowheadShape{arrow.endPoint, arrow.startPoint, head}.path(), color);
+    };
+    if (!isSelected()) {
+        paintKept(*painter, option, widget, paintArrow);
+        return;
     }
+    paintArrow(*painter);
+    painter->strokePath(ArrowShape{arrow.startPoint, arrow.endPoint, head}.path(),
+                        roundPen(faded(accentColor(), arrowHighlightOpacity),
+                                 arrow.strokeWidth + arrowHighlightExtraWidth));
 }
 
 } // namespace lumadex

@@ -128,6 +128,123 @@ void fillDashedOutline(QPainter& painter, const AxisDashedLine& line, const QCol
     painter.restore();
 }
 
+// What fixes the pixels of a line built on the device: where its stretch lies along the device,
+// its pattern there, the parts of a pixel its edges across fall on, and its colour. Lines at
+// other whole pixels across (the guides of many annotations) share these.
+struct BuiltLineKey {
+    bool alongDeviceX = true;
+    double alongOrigin = 0; // device pixels of along 0, and per unit along
+    double alongScale = 0;
+    double alongFrom = 0; // the stretch, the item's units
+    double alongTo = 0;
+    double acrossA = 0; // the edges across, device pixels from the first pixel's edge
+    double acrossB = 0;
+    QRgb color = 0;
+    std::vector<double> pattern;
+
+    bool operator==(const BuiltLineKey&) const = default;
+};
+
+// The device pixels a line covers, as one image: along the device's x or y as the key says,
+// its first pixel along at floor(min(alongA, alongB)) and across at 0.
+QImage builtLinePixels(const BuiltLineKey& key) {
+    const auto deviceAlong = [&key](double along) {
+        return onRasterGrid(key.alongOrigin + along * key.alongScale);
+    };
+    const double alongA = deviceAlong(key.alongFrom);
+    const double alongB = deviceAlong(key.alongTo);
+    Coverage across =
+        Coverage::spanning(std::min(key.acrossA, key.acrossB), std::max(key.acrossA, key.acrossB));
+    across.add(key.acrossA, key.acrossB);
+    Coverage along = Coverage::spanning(std::min(alongA, alongB), std::max(alongA, alongB));
+    if (key.pattern.empty()) {
+        along.add(alongA, alongB);
+    }
+    // The dashes, counted from 0 along the line.
+    double period = 0;
+    for (const double length : key.pattern) {
+        period += length;
+    }
+    double start = period > 0 ? std::floor(key.alongFrom / period) * period : key.alongTo;
+    for (std::size_t i = 0; start < key.alongTo; i = (i + 1) % key.pattern.size()) {
+        const double end = start + key.pattern[i];
+        if (i % 2 == 0 && end > key.alongFrom) {
+            along.add(deviceAlong(std::max(start, key.alongFrom)),
+                      deviceAlong(std::min(end, key.alongTo)));
+        }
+        start = end;
+    }
+
+    const bool alongDeviceX = key.alongDeviceX;
+    QImage pixels(alongDeviceX ? QSize(along.size(), across.size())
+                               : QSize(across.size(), along.size()),
+                  QImage::Format_ARGB32_Premultiplied);
+    const QRgb premultiplied = qPremultiply(key.color);
+    // The colour over `coverage` of a pixel, as the rasteriser's 0 to 255.
+    const auto covering = [premultiplied](double coverage) {
+        const auto level = static_cast<int>(coverage * 255 + 0.5);
+        return qRgba(byteMultiplied(qRed(premultiplied), level),
+                     byteMultiplied(qGreen(premultiplied), level),
+                     byteMultiplied(qBlue(premultiplied), level),
+                     byteMultiplied(qAlpha(premultiplied), level));
+    };
+    // Most pixels along lie wholly in a dash or a gap: each row across has one colour for them.
+    std::vector<QRgb> inDash(static_cast<std::size_t>(across.size()));
+    for (int i = 0; i < across.size(); ++i) {
+        inDash[static_cast<std::size_t>(i)] = covering(across.at(i));
+    }
+    // Row by row of the image, with everything the inner loop reads held locally.
+    const double* const alongCoverage = along.amounts.data();
+    const int alongCount = along.size();
+    const auto pixelAt = [&covering](double alongAmount, double acrossAmount, QRgb inDash) {
+        if (alongAmount <= 0) {
+            return QRgb(0);
+        }
+        return alongAmount >= 1 ? inDash : covering(std::min(1.0, alongAmount) * acrossAmount);
+    };
+    uchar* const bits = pixels.bits();
+    const qsizetype stride = pixels.bytesPerLine();
+    if (alongDeviceX) {
+        for (int c = 0; c < across.size(); ++c) {
+            auto* const out = reinterpret_cast<QRgb*>(bits + c * stride);
+            const double acrossAmount = across.at(c);
+            const QRgb full = inDash[static_cast<std::size_t>(c)];
+            for (int a = 0; a < alongCount; ++a) {
+                out[a] = pixelAt(alongCoverage[a], acrossAmount, full);
+            }
+        }
+    } else {
+        for (int a = 0; a < alongCount; ++a) {
+            auto* const out = reinterpret_cast<QRgb*>(bits + a * stride);
+            for (int c = 0; c < across.size(); ++c) {
+                out[c] =
+                    pixelAt(alongCoverage[a], across.at(c), inDash[static_cast<std::size_t>(c)]);
+            }
+        }
+    }
+    return pixels;
+}
+
+// The lines built last, newest first: the guides of a drag are mostly the same few stretches
+// at other places across. Few and each at most kMostPixelsAlong by kMostPixelsAcross.
+// GUI thread only.
+const QImage& keptLinePixels(BuiltLineKey key) {
+    constexpr std::size_t kKept = 8;
+    static std::vector<std::pair<BuiltLineKey, QImage>> kept;
+    const auto found =
+        std::ranges::find_if(kept, [&key](const auto& entry) { return entry.first == key; });
+    if (found != kept.end()) {
+        std::rotate(kept.begin(), found, found + 1);
+    } else {
+        QImage pixels = builtLinePixels(key);
+        if (kept.size() == kKept) {
+            kept.pop_back();
+        }
+        kept.emplace(kept.begin(), std::move(key), std::move(pixels));
+    }
+    return kept.front().second;
+}
+
 // The covered pixels as one image copied onto the device; false where the transform turns the
 // line off the device's axes or the painter does not antialias.
 bool paintAsPixels(QPainter& painter, const AxisDashedLine& line, const QColor& color) {
@@ -181,80 +298,19 @@ bool paintAsPixels(QPainter& painter, const AxisDashedLine& line, const QColor& 
     if (!onDevice || alongPixels > kMostPixelsAlong || acrossPixels > kMostPixelsAcross) {
         return false; // also where a coordinate is not a number
     }
-    Coverage across = Coverage::spanning(std::min(acrossA, acrossB), std::max(acrossA, acrossB));
-    across.add(acrossA, acrossB);
-    Coverage along = Coverage::spanning(std::min(alongA, alongB), std::max(alongA, alongB));
-    if (line.pattern.empty()) {
-        along.add(alongA, alongB);
-    }
-    // The dashes, counted from 0 along the line.
-    double period = 0;
-    for (const double length : line.pattern) {
-        period += length;
-    }
-    double start = period > 0 ? std::floor(alongFrom / period) * period : alongTo;
-    for (std::size_t i = 0; start < alongTo; i = (i + 1) % line.pattern.size()) {
-        const double end = start + line.pattern[i];
-        if (i % 2 == 0 && end > alongFrom) {
-            along.add(deviceAlong(std::max(start, alongFrom)), deviceAlong(std::min(end, alongTo)));
-        }
-        start = end;
-    }
-
-    QImage pixels(alongDeviceX ? QSize(along.size(), across.size())
-                               : QSize(across.size(), along.size()),
-                  QImage::Format_ARGB32_Premultiplied);
-    const QRgb premultiplied = qPremultiply(color.rgba());
-    // The colour over `coverage` of a pixel, as the rasteriser's 0 to 255.
-    const auto covering = [premultiplied](double coverage) {
-        const auto level = static_cast<int>(coverage * 255 + 0.5);
-        return qRgba(byteMultiplied(qRed(premultiplied), level),
-                     byteMultiplied(qGreen(premultiplied), level),
-                     byteMultiplied(qBlue(premultiplied), level),
-                     byteMultiplied(qAlpha(premultiplied), level));
-    };
-    // Most pixels along lie wholly in a dash or a gap: each row across has one colour for them.
-    std::vector<QRgb> inDash(static_cast<std::size_t>(across.size()));
-    for (int i = 0; i < across.size(); ++i) {
-        inDash[static_cast<std::size_t>(i)] = covering(across.at(i));
-    }
-    // Row by row of the image, with everything the inner loop reads held locally.
-    const double* const alongCoverage = along.amounts.data();
-    const int alongCount = along.size();
-    const auto pixelAt = [&covering](double alongAmount, double acrossAmount, QRgb inDash) {
-        if (alongAmount <= 0) {
-            return QRgb(0);
-        }
-        return alongAmount >= 1 ? inDash : covering(std::min(1.0, alongAmount) * acrossAmount);
-    };
-    uchar* const bits = pixels.bits();
-    const qsizetype stride = pixels.bytesPerLine();
-    if (alongDeviceX) {
-        for (int c = 0; c < across.size(); ++c) {
-            auto* const out = reinterpret_cast<QRgb*>(bits + c * stride);
-            const double acrossAmount = across.at(c);
-            const QRgb full = inDash[static_cast<std::size_t>(c)];
-            for (int a = 0; a < alongCount; ++a) {
-                out[a] = pixelAt(alongCoverage[a], acrossAmount, full);
-            }
-        }
-    } else {
-        for (int a = 0; a < alongCount; ++a) {
-            auto* const out = reinterpret_cast<QRgb*>(bits + a * stride);
-            for (int c = 0; c < across.size(); ++c) {
-                out[c] =
-                    pixelAt(alongCoverage[a], across.at(c), inDash[static_cast<std::size_t>(c)]);
-            }
-        }
-    }
+    const auto alongFirst = static_cast<int>(std::floor(std::min(alongA, alongB)));
+    const auto acrossFirst = static_cast<int>(std::floor(std::min(acrossA, acrossB)));
+    const QImage& pixels =
+        keptLinePixels({alongDeviceX, alongOrigin, alongScale, alongFrom, alongTo,
+                        acrossA - acrossFirst, acrossB - acrossFirst, color.rgba(),
+                        std::vector(line.pattern.begin(), line.pattern.end())});
     // Copied one to one onto the device's pixels: the world transform undoes whatever the
     // painter adds beyond it (the device pixel ratio).
     const QTransform added = painter.worldTransform().inverted() * device;
     painter.save();
     painter.setWorldTransform(added.inverted());
-    painter.drawImage(alongDeviceX ? QPoint(along.first, across.first)
-                                   : QPoint(across.first, along.first),
-                      pixels);
+    painter.drawImage(
+        alongDeviceX ? QPoint(alongFirst, acrossFirst) : QPoint(acrossFirst, alongFirst), pixels);
     painter.restore();
     return true;
 }

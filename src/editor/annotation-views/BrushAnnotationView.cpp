@@ -7,6 +7,7 @@
 #include "editor/annotation-views/ShapePainting.h"
 
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QWidget>
 
 namespace lumadex {
@@ -64,11 +65,12 @@ QRectF BrushAnnotationView::boundingRect() const {
     return *boundingRect_;
 }
 
-void BrushAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
+void BrushAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                                 QWidget* widget) {
     // On screen the stroke comes from its kept pixels; a render elsewhere strokes it.
     pixels_.paint(*painter, strokeOf(annotation()), strokeBounds(),
-                  widget ? std::optional(QRectF(widget->rect())) : std::nullopt);
+                  widget ? std::optional(QRectF(widget->rect())) : std::nullopt,
+                  option ? std::optional(option->exposedRect) : std::nullopt);
     if (isSelected()) {
         QPen dashed =
             outlinePen(faded(accentColor(), selectionOutlineOpacity), selectionOutlineWidth);

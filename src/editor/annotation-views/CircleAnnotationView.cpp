@@ -72,19 +72,25 @@ QRectF CircleAnnotationView::boundingRect() const {
     return disc(reach);
 }
 
-void CircleAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void CircleAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                                 QWidget* widget) {
     const CircleAnnotation& circle = annotation();
-    painter->setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addEllipse(disc());
-    paintShapeByFillMode(*painter, shape, circle.color.color(), circle.strokeWidth, circle.fillMode,
-                         shapeFillOpacity);
-    if (isSelected()) {
-        QPainterPath outline;
-        outline.addEllipse(disc(shapeSelectionGap));
-        painter->strokePath(outline, outlinePen(faded(accentColor(), selectionOutlineOpacity),
-                                                selectionOutlineWidth));
+    const auto paintShape = [this, &circle](QPainter& target) {
+        target.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addEllipse(disc());
+        paintShapeByFillMode(target, shape, circle.color.color(), circle.strokeWidth,
+                             circle.fillMode, shapeFillOpacity);
+    };
+    if (!isSelected()) {
+        paintKept(*painter, option, widget, paintShape);
+        return;
     }
+    paintShape(*painter);
+    QPainterPath outline;
+    outline.addEllipse(disc(shapeSelectionGap));
+    painter->strokePath(
+        outline, outlinePen(faded(accentColor(), selectionOutlineOpacity), selectionOutlineWidth));
 }
 
 } // namespace lumadex

@@ -222,16 +222,21 @@ QRectF NumberAnnotationView::boundingRect() const {
     return {c.x() - reach, c.y() - reach, 2 * reach, 2 * reach};
 }
 
-void NumberAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void NumberAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                                 QWidget* widget) {
     if (showsEditor()) {
         return;
     }
     const NumberAnnotation& marker = annotation();
-    paintNumberBadge(*painter, marker.center, marker.size, marker.color.color(), marker.number,
-                     displayedFontSize());
+    const auto paintBadge = [this, &marker](QPainter& target) {
+        paintNumberBadge(target, marker.center, marker.size, marker.color.color(), marker.number,
+                         displayedFontSize());
+    };
     if (!isSelected()) {
+        paintKept(*painter, option, widget, paintBadge);
         return;
     }
+    paintBadge(*painter);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(accentColor(), ringWidth));
     painter->setBrush(Qt::NoBrush);

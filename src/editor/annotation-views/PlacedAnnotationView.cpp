@@ -4,11 +4,38 @@
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
+#include <QStyleOptionGraphicsItem>
+#include <QWidget>
 
 namespace lumadex {
+namespace {
 
-PlacedAnnotationItem::PlacedAnnotationItem(QGraphicsItem* parent) : QGraphicsItem(parent) {
+// What the kept pixels of all placed views may take together.
+PixelCacheBudget& viewPixelBudget() {
+    static PixelCacheBudget budget{qsizetype{96} << 20};
+    return budget;
+}
+
+} // namespace
+
+PlacedAnnotationItem::PlacedAnnotationItem(QGraphicsItem* parent)
+    : QGraphicsItem(parent), keptPixels_(viewPixelBudget()) {
+    // The exposed rectangle bounds what is copied from the kept pixels.
+    setFlag(ItemUsesExtendedStyleOption);
     setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void PlacedAnnotationItem::paintKept(QPainter& painter, const QStyleOptionGraphicsItem* option,
+                                     QWidget* widget, const DevicePixelCache::Drawing& drawing) {
+    const std::optional<QRectF> visible =
+        widget ? std::optional(QRectF(widget->rect())) : std::nullopt;
+    const std::optional<QRectF> exposed =
+        option ? std::optional(option->exposedRect) : std::nullopt;
+    if (!keptPixels_.paint(painter, boundingRect(), visible, drawing, exposed)) {
+        painter.save();
+        drawing(painter);
+        painter.restore();
+    }
 }
 
 void PlacedAnnotationItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {

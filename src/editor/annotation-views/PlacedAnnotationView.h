@@ -2,6 +2,7 @@
 
 #include "editor/annotation-views/AnnotationContextMenu.h"
 #include "editor/annotation-views/AnnotationViewClosures.h"
+#include "editor/annotation-views/DevicePixelCache.h"
 
 #include <QGraphicsItem>
 #include <QPainterPath>
@@ -28,12 +29,21 @@ protected:
 
     virtual void selectRequested() = 0;
 
+    // Paints what `drawing` paints, reaching no further than boundingRect(): on screen from
+    // pixels kept until forgetKeptPixels(), so that a repaint passing over an annotation that
+    // does not change (a drag or guide elsewhere) draws an image. A render elsewhere, or one past
+    // the budget, paints directly. For looks that depend on the annotation alone.
+    void paintKept(QPainter& painter, const QStyleOptionGraphicsItem* option, QWidget* widget,
+                   const DevicePixelCache::Drawing& drawing);
+    void forgetKeptPixels() { keptPixels_.clear(); }
+
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
 
 private:
     QPointF pressScreenPoint_;
+    DevicePixelCache keptPixels_;
 };
 
 // A placed-annotation view of one kind: the value it was built with, whether it is selected and
@@ -52,6 +62,7 @@ public:
         annotation_ = std::move(annotation);
         isSelected_ = isSelected;
         closures_ = std::move(closures);
+        forgetKeptPixels();
         rebuilt();
         update();
     }

@@ -97,15 +97,20 @@ QRectF RectangleAnnotationView::boundingRect() const {
     return {c.x() - reach, c.y() - reach, 2 * reach, 2 * reach};
 }
 
-void RectangleAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void RectangleAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                                    QWidget* widget) {
     const RectangleAnnotation& rectangle = annotation();
-    painter->setRenderHint(QPainter::Antialiasing);
-    paintShapeByFillMode(
-        *painter, turnedRoundedRect(rectangle.bounds, rectangle.cornerRadius, rectangle.rotation),
-        rectangle.color.color(), rectangle.strokeWidth, rectangle.fillMode, shapeFillOpacity);
+    const auto paintShape = [&rectangle](QPainter& target) {
+        target.setRenderHint(QPainter::Antialiasing);
+        paintShapeByFillMode(
+            target, turnedRoundedRect(rectangle.bounds, rectangle.cornerRadius, rectangle.rotation),
+            rectangle.color.color(), rectangle.strokeWidth, rectangle.fillMode, shapeFillOpacity);
+    };
     if (!isSelected()) {
+        paintKept(*painter, option, widget, paintShape);
         return;
     }
+    paintShape(*painter);
     const QColor accent = accentColor();
     painter->strokePath(
         turnedRoundedRect(rectangle.bounds.adjusted(-shapeSelectionGap, -shapeSelectionGap,

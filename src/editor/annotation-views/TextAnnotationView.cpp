@@ -355,25 +355,31 @@ QRectF TextAnnotationView::boundingRect() const {
     return {c.x() - reach, c.y() - reach, 2 * reach, 2 * reach};
 }
 
-void TextAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void TextAnnotationView::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                               QWidget* widget) {
     const TextAnnotation& text = annotation();
     const QRectF& bounds = text.bounds;
-    painter->setRenderHint(QPainter::Antialiasing);
-    const bool editorShown = isEditing_ && isSelected();
-    if (!editorShown) {
-        painter->save();
-        painter->setTransform(turnAbout(bounds.center(), text.rotation), true);
-        painter->setFont(font());
+    const auto paintText = [this, &text, &bounds](QPainter& target) {
+        target.setRenderHint(QPainter::Antialiasing);
+        target.save();
+        target.setTransform(turnAbout(bounds.center(), text.rotation), true);
+        target.setFont(font());
         const bool empty = text.text.isEmpty();
-        painter->setPen(empty ? faded(text.color.color(), placeholderOpacity) : text.color.color());
-        painter->drawText(bounds,
-                          alignmentFlags(text.alignment) | Qt::AlignVCenter | Qt::TextWordWrap,
-                          empty ? QStringLiteral("Text") : text.text);
-        painter->restore();
-    }
-    if (!isSelected() || isEditing_) {
+        target.setPen(empty ? faded(text.color.color(), placeholderOpacity) : text.color.color());
+        target.drawText(bounds,
+                        alignmentFlags(text.alignment) | Qt::AlignVCenter | Qt::TextWordWrap,
+                        empty ? QStringLiteral("Text") : text.text);
+        target.restore();
+    };
+    if (!isSelected()) {
+        paintKept(*painter, option, widget, paintText);
         return;
     }
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (isEditing_) {
+        return; // the editor shows the text
+    }
+    paintText(*painter);
     const QColor accent = accentColor();
     QPen dashed(faded(accent, dashedOutlineOpacity), 1, Qt::CustomDashLine, Qt::FlatCap,
                 Qt::MiterJoin);

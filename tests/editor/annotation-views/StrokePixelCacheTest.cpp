@@ -1,17 +1,26 @@
 // A stroke drawn from its kept pixels against the same stroke stroked directly: over coloured
 // content, normal and highlighter, at pixel ratios 1 and 2, zoomed, turned and offset by parts
-// of a pixel; and a stroke view on screen, whose kept pixels must follow every rebuild.
+// of a pixel; and placed views on screen (strokes, shapes, arrows, text boxes, markers), whose
+// kept pixels must look as painted and follow every rebuild, zoom and turn.
 #include "PixelDifference.h"
 
+#include "editor/annotation-editing/DrawingConstraintService.h"
+#include "editor/annotation-views/ArrowAnnotationView.h"
 #include "editor/annotation-views/BrushAnnotationView.h"
 #include "editor/annotation-views/BrushShapes.h"
+#include "editor/annotation-views/CircleAnnotationView.h"
+#include "editor/annotation-views/NumberAnnotationView.h"
+#include "editor/annotation-views/RectangleAnnotationView.h"
 #include "editor/annotation-views/StrokePixelCache.h"
+#include "editor/annotation-views/TextAnnotationView.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QTest>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace lumadex {
@@ -124,6 +133,43 @@ TEST(StrokePixelCache, KeptPixelsLookLikeTheStrokeForEveryBlendRatioAndPlacement
     }
 }
 
+// A repaint of part of the target (a guide's strip passing over the stroke) copies only that
+// part in, at the place the whole stroke puts it.
+TEST(StrokePixelCache, OnlyTheExposedPartIsCopiedIn) {
+    const std::vector<QPointF> points = wave();
+    const BrushStrokePath stroke{points, 9, QColor(255, 220, 0), true};
+    const QTransform zoomed = QTransform::fromTranslate(-20.37, -11.6).scale(1.73, 1.73);
+    const QRectF all(QPointF(0, 0), kTarget);
+    for (const double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        StrokePixelCache cache;
+        drawnFromCache(cache, stroke, ratio, {zoomed, all}); // the pixels are kept
+        // A strip across the stroke, in its coordinates; on the device its edges fall inside
+        // pixels, which are copied whole.
+        const QRectF strip(0, 40.1, 200, 1.8);
+        QImage image = colouredContent(ratio);
+        {
+            QPainter painter(&image);
+            painter.setWorldTransform(zoomed);
+            cache.paint(painter, stroke, stroke.paintedBounds(), all, strip);
+        }
+        const QRect rows =
+            (zoomed * QTransform::fromScale(ratio, ratio)).mapRect(strip).toAlignedRect() &
+            image.rect();
+        ASSERT_EQ(rows.width(), image.width()) << "the strip crosses the whole target";
+        // The background everywhere, the stroke within the strip's rows.
+        const QImage whole = strokedDirectly(stroke, ratio, zoomed);
+        QImage expected = colouredContent(ratio);
+        for (int y = rows.top(); y <= rows.bottom(); ++y) {
+            std::memcpy(expected.scanLine(y), whole.constScanLine(y),
+                        static_cast<std::size_t>(expected.bytesPerLine()));
+        }
+        const int inStrip = changedPixels(expected, colouredContent(ratio));
+        EXPECT_LE(test::largestChannelDifference(image, expected), 2);
+        EXPECT_GT(inStrip, 20) << "the stroke crosses the strip";
+    }
+}
+
 TEST(StrokePixelCache, AStrokePastTheBudgetIsStrokedAsItIsAndClearingGivesTheBytesBack) {
     const qsizetype before = StrokePixelCache::bytesInUse();
     const std::vector<QPointF> points = wave();
@@ -146,9 +192,9 @@ TEST(StrokePixelCache, AStrokePastTheBudgetIsStrokedAsItIsAndClearingGivesTheByt
     EXPECT_EQ(StrokePixelCache::bytesInUse(), before);
 }
 
-// On screen (a real view passes its viewport) the view draws from kept pixels: a highlighter
-// must still multiply, and a rebuilt stroke must show where it now lies, not where it was.
-class BrushViewOnScreenTest : public ::testing::Test {
+// On screen (a real view passes its viewport) views draw from kept pixels: a highlighter
+// must still multiply, and a rebuilt view must show where it now lies, not where it was.
+class PlacedViewOnScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scene.setSceneRect(0, 0, 600, 400);
@@ -185,7 +231,7 @@ protected:
     QGraphicsView view{&scene};
 };
 
-TEST_F(BrushViewOnScreenTest, AKeptHighlighterMultipliesAndFollowsItsRebuilds) {
+TEST_F(PlacedViewOnScreenTest, AKeptHighlighterMultipliesAndFollowsItsRebuilds) {
     BrushAnnotation stroke;
     stroke.id = QUuid::fromString(QStringLiteral("7D0C5A10-3B2E-4F6A-9C1D-000000000001"));
     stroke.color = CodableColor{1, 0.85, 0, 1};
@@ -210,6 +256,111 @@ TEST_F(BrushViewOnScreenTest, AKeptHighlighterMultipliesAndFollowsItsRebuilds) {
     EXPECT_EQ(moved.pixel(onStroke), first.pixel(view.mapFromScene(QPointF(60, 60))))
         << "nothing left at the old place";
     EXPECT_NE(moved.pixel(newPlace), first.pixel(newPlace)) << "shown at the new place";
+}
+
+RectangleAnnotation turnedFilledBox(double left) {
+    RectangleAnnotation box;
+    box.id = QUuid::fromString(QStringLiteral("7D0C5A10-3B2E-4F6A-9C1D-000000000002"));
+    box.bounds = QRectF(left, 60, 130, 70);
+    box.color = CodableColor{0.9, 0.2, 0.3, 1};
+    box.strokeWidth = 5;
+    box.fillMode = FillMode::both;
+    box.cornerRadius = 9;
+    box.rotation = 17;
+    return box;
+}
+
+TEST_F(PlacedViewOnScreenTest, KeptViewsLookAsPaintedThroughZoomTurnSelectionAndRebuilds) {
+    using Make = std::function<QGraphicsItem*()>; // a new view, unselected
+    const std::vector<std::pair<const char*, Make>> kinds = {
+        {"turned filled rectangle",
+         [] {
+             return new RectangleAnnotationView(turnedFilledBox(230), false, {}, 10, 5,
+                                                DrawingConstraintService::shared());
+         }},
+        {"circle",
+         [] {
+             CircleAnnotation circle;
+             circle.center = {290, 110};
+             circle.radius = 55.3;
+             circle.color = CodableColor{0.1, 0.7, 0.2, 1};
+             circle.strokeWidth = 7;
+             circle.fillMode = FillMode::fill;
+             return new CircleAnnotationView(circle, false, {}, 10, 5,
+                                             DrawingConstraintService::shared());
+         }},
+        {"arrow",
+         [] {
+             ArrowAnnotation arrow;
+             arrow.startPoint = {240.4, 60.2};
+             arrow.endPoint = {350.7, 170.1};
+             arrow.color = CodableColor{0.2, 0.2, 0.9, 1};
+             arrow.strokeWidth = 6;
+             return new ArrowAnnotationView(arrow, false, {}, 10);
+         }},
+        {"text box",
+         [] {
+             TextAnnotation text;
+             text.bounds = QRectF(230.5, 70.25, 150, 60);
+             text.text = QStringLiteral("Kept pixels, turned");
+             text.color = CodableColor{0.95, 0.5, 0.1, 1};
+             text.fontSize = 19;
+             text.rotation = 12;
+             return new TextAnnotationView(text, false, {}, {}, 10, 400);
+         }},
+        {"marker",
+         [] {
+             NumberAnnotation marker;
+             marker.center = {300.3, 120.6};
+             marker.number = 7;
+             marker.color = CodableColor{0.6, 0.1, 0.8, 1};
+             marker.size = 40;
+             return new NumberAnnotationView(marker, false, {}, {}, {}, 10);
+         }},
+    };
+    const std::vector<std::pair<const char*, QTransform>> placements = {
+        {"zoomed", QTransform::fromScale(1.3, 1.3)},
+        {"zoomed out", QTransform::fromScale(0.62, 0.62)},
+        {"turned", QTransform().rotate(90).scale(0.8, 0.8)},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        QGraphicsItem* placed = make();
+        scene.addItem(placed);
+        ASSERT_GT(changedPixels(stroked(),
+                                [&] {
+                                    placed->hide();
+                                    const QImage without = stroked();
+                                    placed->show();
+                                    return without;
+                                }()),
+                  300)
+            << "the view shows";
+        for (const auto& [name, transform] : placements) {
+            SCOPED_TRACE(name);
+            view.setTransform(transform);
+            EXPECT_LE(test::largestChannelDifference(onScreen(), stroked()), 2);
+            EXPECT_LE(test::largestChannelDifference(onScreen(), stroked()), 2)
+                << "from the kept pixels";
+        }
+        delete placed;
+    }
+}
+
+TEST_F(PlacedViewOnScreenTest, AKeptViewFollowsItsSelectionAndMoves) {
+    auto* placed = new RectangleAnnotationView(turnedFilledBox(230), false, {}, 10, 5,
+                                               DrawingConstraintService::shared());
+    scene.addItem(placed);
+    const QImage first = onScreen();
+    EXPECT_LE(test::largestChannelDifference(first, stroked()), 2);
+    placed->rebuild(turnedFilledBox(230), true, {});
+    const QImage selected = onScreen();
+    EXPECT_GT(changedPixels(selected, first), 100) << "the selection outline shows";
+    EXPECT_LE(test::largestChannelDifference(selected, stroked()), 2);
+    placed->rebuild(turnedFilledBox(400), false, {});
+    EXPECT_LE(test::largestChannelDifference(onScreen(), stroked()), 2) << "moved, unselected";
+    const QPoint oldPlace = view.mapFromScene(QPointF(295, 95));
+    EXPECT_NE(onScreen().pixel(oldPlace), first.pixel(oldPlace)) << "nothing left at the old place";
 }
 
 } // namespace
