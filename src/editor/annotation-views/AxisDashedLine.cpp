@@ -1,5 +1,7 @@
 #include "editor/annotation-views/AxisDashedLine.h"
 
+#include "editor/annotation-views/BandedImageDraw.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -309,8 +311,9 @@ bool paintAsPixels(QPainter& painter, const AxisDashedLine& line, const QColor& 
     const QTransform added = painter.worldTransform().inverted() * device;
     painter.save();
     painter.setWorldTransform(added.inverted());
-    painter.drawImage(
-        alongDeviceX ? QPoint(alongFirst, acrossFirst) : QPoint(acrossFirst, alongFirst), pixels);
+    drawImageInBands(
+        painter, alongDeviceX ? QPoint(alongFirst, acrossFirst) : QPoint(acrossFirst, alongFirst),
+        pixels);
     painter.restore();
     return true;
 }
