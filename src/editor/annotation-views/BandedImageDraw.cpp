@@ -8,7 +8,8 @@ namespace lumadex {
 
 namespace {
 
-// Under 96 spans a call stays on the calling thread.
+// Qt splits a call's spans over its pool from about 96 of them; a clip of many strips adds
+// spans per row, so the bands stay well below that.
 constexpr int kBandRows = 16;
 
 } // namespace

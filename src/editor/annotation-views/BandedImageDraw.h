@@ -7,7 +7,7 @@ class QPainter;
 
 namespace lumadex {
 
-// Draws `image` one to one at `topLeft` in bands of a few dozen rows. Qt's raster engine hands
+// Draws `image` one to one at `topLeft` in bands of 16 rows. Qt's raster engine hands
 // the spans of a tall image drawn under a many-strip clip to its global thread pool in pieces
 // and waits for them; for the small copies the canvas makes on every drag step that hand-over
 // costs far more than the copy (and on one core all of it is waiting). The pixels are the same
