@@ -12,7 +12,8 @@
 //   BM_DragStep/500     the same with 500 annotations, culling on             (goal 8 ms)
 //   BM_BrushSample      one sample of a brush stroke being drawn               (goal 4 ms)
 //
-// Counters: median_ms and p95_ms (wall clock), cpu_median_ms (the GUI thread's CPU time), and,
+// Counters: median_ms and p95_ms (wall clock), cpu_median_ms and cpu_p95_ms (the GUI thread's CPU
+// time), and,
 // where the kernel offers hardware counters, instr_median_M and instr_p95_M (instructions per
 // step, in millions); painted_kpx is the area repainted per step.
 //
@@ -55,17 +56,35 @@
 // core busy with builds): /200 16 to 17 ms median, GUI thread 4.7 to 5.0 ms; /500 25 to 27 ms,
 // GUI thread 10.3 ms; a brush sample 0.75 to 0.78 ms (GUI thread 0.55 to 0.59 ms); these times
 // rose for every figure at once with the load and are not comparable with the ones above.
+//
+// 14 Dec 2026, evening, load average about 1.3, one core (taskset -c 5, 3 and 1). Qt's raster
+// engine hands the spans of a drawing under a clip of many strips (a drag step's dirty region)
+// to its global thread pool from 96 spans a call, and the GUI thread waits; on one core that
+// waiting was half of a step's wall time (42,000 hand-overs in a /500 run). Kept pixels, guide
+// lines, the canvas background and the layer pictures are now drawn one short rectangle of the
+// clip at a time (platform/ClipPieces), and handle discs are copied from pixels kept per look and
+// position within a pixel: 400 hand-overs a run are left, from the selected rectangle. The
+// steps also no longer share the core with the blur regions' first preview render, which used to
+// finish during the first steps and repaint its whole layer in one of them (set-up now waits for
+// it). Before -> after, wall clock: /500 12.2 to 14.6 ms median (GUI thread 8.3 to 10.5 ms) ->
+// 6.4 to 7.2 ms (p95 8.8 to 10.3 ms); /200 about 7.6 -> 2.5 to 3.3 ms (p95 3.2 to 4.2 ms); a
+// brush sample 0.41 ms (p95 1.3 ms). Without pinning, /500 6.4 to 10.5 ms: the GUI thread's own
+// time moves with what runs beside it on the processor's other hyperthread.
 #include "BenchCanvas.h"
 #include "BenchInstructions.h"
 #include "editor/annotation-editing/AnnotationViewModel.h"
+#include "editor/annotation-views/BlurredScreenshotPreviewLayer.h"
+#include "editor/canvas/AnnotationLayer.h"
 #include "editor/canvas/CanvasHitTests.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -189,7 +208,24 @@ struct Canvas : bench::BenchCanvas {
         viewModel->syncAnnotationsFromAnnotationVM();
         QApplication::processEvents();
         view->waitForLayers();
+        waitForBlurPreview();
         view->viewport()->installEventFilter(&painted);
+    }
+
+    // The blur regions' preview renders on worker threads once the layer is placed, and the
+    // whole layer repaints when it lands. A drag starts on a settled editor: without this wait
+    // that render shares the core with the first steps and its repaint falls into one of them.
+    void waitForBlurPreview() {
+        BlurredScreenshotPreviewLayer& preview = view->annotationLayer().blurPreview();
+        if (!preview.showsPreview()) {
+            QEventLoop loop;
+            QObject::connect(&preview, &BlurredScreenshotPreviewLayer::renderStored, &loop,
+                             &QEventLoop::quit);
+            QTimer::singleShot(std::chrono::seconds(20), &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        QApplication::processEvents();
+        view->viewport()->repaint();
     }
 
     // The first point of a 10-unit grid that lies on no annotation: a brush press there starts
@@ -278,6 +314,7 @@ void report(benchmark::State& state, const Canvas& canvas, const std::vector<Ste
     state.counters["median_ms"] = percentile(ms, 0.5);
     state.counters["p95_ms"] = percentile(ms, 0.95);
     state.counters["cpu_median_ms"] = percentile(cpuMs, 0.5);
+    state.counters["cpu_p95_ms"] = percentile(cpuMs, 0.95);
     if (instructions.size() == steps.size()) {
         state.counters["instr_median_M"] = percentile(instructions, 0.5) / 1e6;
         state.counters["instr_p95_M"] = percentile(instructions, 0.95) / 1e6;

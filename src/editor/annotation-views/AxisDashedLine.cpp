@@ -1,6 +1,6 @@
 #include "editor/annotation-views/AxisDashedLine.h"
 
-#include "editor/annotation-views/BandedImageDraw.h"
+#include "platform/ClipPieces.h"
 
 #include <QColor>
 #include <QImage>
@@ -311,7 +311,7 @@ bool paintAsPixels(QPainter& painter, const AxisDashedLine& line, const QColor& 
     const QTransform added = painter.worldTransform().inverted() * device;
     painter.save();
     painter.setWorldTransform(added.inverted());
-    drawImageInBands(
+    drawImageInClipPieces(
         painter, alongDeviceX ? QPoint(alongFirst, acrossFirst) : QPoint(acrossFirst, alongFirst),
         pixels);
     painter.restore();

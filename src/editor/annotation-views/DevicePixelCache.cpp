@@ -1,6 +1,6 @@
 #include "editor/annotation-views/DevicePixelCache.h"
 
-#include "editor/annotation-views/BandedImageDraw.h"
+#include "platform/ClipPieces.h"
 
 #include <QPainter>
 #include <cmath>
@@ -71,7 +71,7 @@ bool DevicePixelCache::paint(QPainter& painter, const QRectF& bounds, std::optio
         const QPoint offset = drawn.topLeft() - area_.topLeft() - whole;
         const QImage part(pixels_.constScanLine(offset.y()) + qsizetype{offset.x()} * 4,
                           drawn.width(), drawn.height(), pixels_.bytesPerLine(), pixels_.format());
-        drawImageInBands(painter, drawn.topLeft(), part);
+        drawImageInClipPieces(painter, drawn.topLeft(), part);
     }
     painter.restore();
     return true;

@@ -19,6 +19,7 @@
 #include "editor/watermark/WatermarkViewModel.h"
 #include "model/CanvasSizing.h"
 #include "ocr/OCRViewModel.h"
+#include "platform/ClipPieces.h"
 #include "render/FramedScreenshot.h"
 
 #include <QCoreApplication>
@@ -508,6 +509,13 @@ void CanvasView::leaveEvent(QEvent* event) {
 void CanvasView::scrollContentsBy(int dx, int dy) {
     QGraphicsView::scrollContentsBy(dx, dy);
     updateAnnotationPlacement();
+}
+
+void CanvasView::drawBackground(QPainter* painter, const QRectF& rect) {
+    // Piece by piece, like the layers above it: a drag step's region of many strips would
+    // otherwise send the fill to Qt's thread pool and wait for it.
+    paintInClipPieces(*painter, painter->deviceTransform().mapRect(rect).toAlignedRect(),
+                      [&] { QGraphicsView::drawBackground(painter, rect); });
 }
 
 void CanvasView::publishMapping() {

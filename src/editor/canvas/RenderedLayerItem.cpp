@@ -1,5 +1,6 @@
 #include "editor/canvas/RenderedLayerItem.h"
 
+#include "platform/ClipPieces.h"
 #include "render/BackdropEffects.h"
 #include "render/BackdropPainter.h"
 
@@ -37,12 +38,15 @@ void RenderedLayerItem::setSize(QSizeF size) {
 
 void RenderedLayerItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const QImage& image = picture();
+    const QRectF bounds = boundingRect();
+    const QRect deviceArea = painter->deviceTransform().mapRect(bounds).toAlignedRect();
     if (image.size() == QSize(1, 1)) {
-        painter->fillRect(boundingRect(), image.pixelColor(0, 0)); // a uniform layer
+        const QColor colour = image.pixelColor(0, 0); // a uniform layer
+        paintInClipPieces(*painter, deviceArea, [&] { painter->fillRect(bounds, colour); });
     } else if (!image.isNull()) {
         // The last finished picture, stretched only while a render for a new size is under way.
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(boundingRect(), image);
+        paintInClipPieces(*painter, deviceArea, [&] { painter->drawImage(bounds, image); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editor/canvas/ScreenshotLayerItem.h"
 
+#include "platform/ClipPieces.h"
 #include "render/FramedScreenshot.h"
 
 #include <QPainter>
@@ -110,7 +111,8 @@ void ScreenshotLayerItem::paint(QPainter* painter, const QStyleOptionGraphicsIte
         // The picture covers the bounds it was made for; while a new one is on its way it is
         // drawn where the screenshot now lies.
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(bounds_, picture);
+        paintInClipPieces(*painter, painter->deviceTransform().mapRect(bounds_).toAlignedRect(),
+                          [&] { painter->drawImage(bounds_, picture); });
     }
 }
 
