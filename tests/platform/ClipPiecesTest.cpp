@@ -2,6 +2,8 @@
 // exactly the pixels of one call under the whole clip, and never waits for Qt's thread pool.
 #include "platform/ClipPieces.h"
 
+#include "PixelDifference.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -34,20 +36,6 @@ QRegion strips(QSize size) {
         region += QRect(y % 50, 0, 3, size.height());
     }
     return region;
-}
-
-int mostLevelsApart(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest =
-                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
 }
 
 // A canvas painted under a clip of strips, at a pixel ratio and with a world transform.
@@ -113,7 +101,7 @@ TEST(ClipPieces, AnyDrawingGivesThePixelsOfOneCall) {
             });
             // Turned off the device's axes, Qt rasterises an edge a little differently under
             // a rectangle than under a region: within a level or two.
-            EXPECT_LE(mostLevelsApart(pieces, whole), world.isRotating() ? 2 : 0)
+            EXPECT_LE(test::largestChannelDifference(pieces, whole), world.isRotating() ? 2 : 0)
                 << name << " at ratio " << ratio << ", turned " << world.isRotating();
         }
     }

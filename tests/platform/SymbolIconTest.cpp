@@ -2,6 +2,8 @@
 // tray symbol, which must show the same picture as its SVG.
 #include "platform/SymbolIcon.h"
 
+#include "PixelDifference.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -31,21 +33,6 @@ int pixelsNear(const QImage& image, QColor color) {
         }
     }
     return count;
-}
-
-// The largest difference of any channel between two images of one size.
-int largestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest =
-                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
 }
 
 TEST(SymbolIconTest, APaletteRecoloursEachLayer) {
@@ -105,10 +92,13 @@ TEST(SymbolIconTest, ThePrerenderedTraySymbolIsItsSvgAtEverySize) {
         }
         const QImage stored(lumadex::prerenderedSymbolPath(name, size));
         ASSERT_EQ(stored.size(), QSize(size, size)) << size;
-        EXPECT_LE(largestDifference(stored.convertToFormat(QImage::Format_ARGB32), drawn), 1)
+        EXPECT_LE(lumadex::test::largestChannelDifference(
+                      stored.convertToFormat(QImage::Format_ARGB32), drawn),
+                  1)
             << size;
         // The icon offers exactly this pixmap at this size.
-        EXPECT_EQ(largestDifference(pixelsOf(prerendered, size), drawn), 0) << size;
+        EXPECT_EQ(lumadex::test::largestChannelDifference(pixelsOf(prerendered, size), drawn), 0)
+            << size;
     }
 }
 

@@ -2,6 +2,8 @@
 // it lies within a pixel, at every scale and in every look, and under a clip of strips.
 #include "editor/annotation-toolbar/HandleDisc.h"
 
+#include "PixelDifference.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -12,19 +14,6 @@
 
 namespace lumadex {
 namespace {
-
-int mostLevelsApart(const QImage& a, const QImage& b) {
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return most;
-}
 
 int paintedPixels(const QImage& image, QRgb background) {
     int count = 0;
@@ -76,7 +65,7 @@ TEST(HandleDisc, KeptPixelsLookLikeTheShapesDrawnDirectly) {
                     EXPECT_GT(paintedPixels(direct, QColor(70, 120, 90).rgba()), 100);
                     // The kept disc's three layers are blended together first, then onto the
                     // canvas: rounding to 8 bits in another order moves a level or few.
-                    EXPECT_LE(mostLevelsApart(kept, direct), 4);
+                    EXPECT_LE(test::largestChannelDifference(kept, direct), 4);
                     // Drawn again from what was kept, the same pixels.
                     EXPECT_EQ(discAt(centre, scale, ratio, look, false), kept);
                 }
