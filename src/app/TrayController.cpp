@@ -51,11 +51,13 @@ void TrayController::setupStatusItem() {
                     menu_->popup(QCursor::pos());
                 }
             });
+    trayIcon_->show();
+    // Asked after the icon is on its way: the answer is only this note, and asking is a round
+    // trip to the X server.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         std::fprintf(stderr, "[TrayController] No system tray is running yet; the icon appears "
                              "when one starts.\n");
     }
-    trayIcon_->show();
 }
 
 void TrayController::observeRecordingState() {

@@ -71,8 +71,9 @@ TEST(TrayE2E, TheIconOpensTheStatusMenuWhoseRegionCaptureStartsTheOverlay) {
     RunningProgram program;
     ASSERT_EQ(program.app.state(), QProcess::Running);
     ASSERT_TRUE(waitFor([&] { return !program.iconWindow().isEmpty(); }, 30000));
-    EXPECT_EQ(program.defaults().boolValue("NSQuitAlwaysKeepsWindows"), false);
     ASSERT_TRUE(program.openStatusMenu());
+    // Written behind the icon: the open menu shows the launch's queued steps have run.
+    EXPECT_EQ(program.defaults().boolValue("NSQuitAlwaysKeepsWindows"), false);
     EXPECT_FALSE(program.fullScreenOverlayShown());
     program.xdotool({"key", "Down", "Return"}); // the first row: "Region Capture"
     EXPECT_TRUE(waitFor([&] { return program.fullScreenOverlayShown(); }));
