@@ -52,8 +52,12 @@ scrollingCaptureServices(Platform& platform, std::shared_ptr<ScreenSnapshotProvi
     services.makeStitchWorker = makeScrollingStitchWorker;
     services.makeFrameSource =
         screenFrameSources(platform.screenGrabber(), platform.displayLayout());
-    services.windows = std::make_shared<ScrollingCaptureWidgets>(&platform.hotkeyService());
-    return [services](const ScrollingCaptureConfig& config) {
+    // Made with the first scrolling capture: the hot-key service opens its own X connection,
+    // which the tray icon at start need not wait for. The platform outlives every capture.
+    return [services, &platform](const ScrollingCaptureConfig& config) mutable {
+        if (!services.windows) {
+            services.windows = std::make_shared<ScrollingCaptureWidgets>(&platform.hotkeyService());
+        }
         return std::make_shared<ScrollingCaptureService>(config, services);
     };
 }

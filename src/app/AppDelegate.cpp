@@ -32,15 +32,25 @@ bool AppDelegate::isRunningTests() {
 
 void AppDelegate::applicationDidFinishLaunching() {
     // Windows are never restored from an earlier run. (Qt has no automatic window tabbing to
-    // turn off.)
-    UserDefaults::standard().setBool(QString::fromLatin1(quitAlwaysKeepsWindowsKey), false);
+    // turn off.) Storing that waits for the disk (the defaults file and its lock file are
+    // flushed): 5 to 20 ms at a first start, longer than the rest of the way to the tray icon.
+    // Nothing reads the key back, so a normal launch writes it behind the icon and the hot keys;
+    // under a test host, which stops here, it is written at once.
+    const bool underTestHost = isRunningTests();
+    if (underTestHost) {
+        storeQuitAlwaysKeepsWindows();
+    }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         window->hide();
     }
-    if (isRunningTests()) {
+    if (underTestHost) {
         return;
     }
     QMetaObject::invokeMethod(this, &AppDelegate::launch, Qt::QueuedConnection);
+}
+
+void AppDelegate::storeQuitAlwaysKeepsWindows() {
+    UserDefaults::standard().setBool(QString::fromLatin1(quitAlwaysKeepsWindowsKey), false);
 }
 
 void AppDelegate::launch() {
@@ -65,6 +75,8 @@ void AppDelegate::launch() {
             SettingsWindowCoordinator::shared().setHotkeyManager(hotkeyManager_);
         },
         Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &AppDelegate::storeQuitAlwaysKeepsWindows,
+                              Qt::QueuedConnection);
 
     permissionManager_->requestPermission();
 

@@ -46,6 +46,7 @@ public:
 
 private:
     void launch();
+    void storeQuitAlwaysKeepsWindows();
 
     Platform& platform_;
     std::unique_ptr<TrayController> statusItem_;

@@ -39,6 +39,9 @@ void TrayController::setupStatusItem() {
     trayIcon_ = new QSystemTrayIcon(this);
     trayIcon_->setIcon(idleStatusBarIcon());
     trayIcon_->setToolTip(tr("Lumadex"));
+    // Shown first: the tray host embeds the icon while the menu is made, and no click can reach
+    // the icon before this function returns.
+    trayIcon_->show();
     menu_ = new QMenu();
     menu_->setObjectName(QStringLiteral("statusItem.menu"));
     // Rebuilt just before it opens, so it always shows the current state and hot keys.
@@ -51,11 +54,12 @@ void TrayController::setupStatusItem() {
                     menu_->popup(QCursor::pos());
                 }
             });
+    // Asked after the icon is on its way: the answer is only this note, and asking is a round
+    // trip to the X server.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         std::fprintf(stderr, "[TrayController] No system tray is running yet; the icon appears "
                              "when one starts.\n");
     }
-    trayIcon_->show();
 }
 
 void TrayController::observeRecordingState() {

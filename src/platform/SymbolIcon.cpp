@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QSysInfo>
+#include <png.h>
 
 namespace lumadex {
 namespace {
@@ -33,6 +35,28 @@ QImage renderedSymbol(const QByteArray& svg, int pixels) {
     readOnly(reader, "svg");
     reader.setScaledSize(QSize(pixels, pixels));
     return reader.read();
+}
+
+// One of our own PNGs decoded by libpng straight into an image, as Qt's reader would give it.
+// Qt's reader first lists every image-format plugin installed, opening each file to read its
+// description: two thirds of the time the tray icon takes at start. A null image when the data
+// is no PNG.
+QImage decodedPng(const QByteArray& data) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&png, data.constData(), size_t(data.size())) == 0) {
+        return {};
+    }
+    // Format_ARGB32 holds each pixel as one 0xAARRGGBB word: B, G, R, A in memory on a
+    // little-endian machine.
+    png.format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(int(png.width), int(png.height), QImage::Format_ARGB32);
+    if (image.isNull() || png_image_finish_read(&png, nullptr, image.bits(),
+                                                png_int_32(image.bytesPerLine()), nullptr) == 0) {
+        png_image_free(&png);
+        return {};
+    }
+    return image;
 }
 
 } // namespace
@@ -64,9 +88,8 @@ QIcon symbolIcon(const QString& name, const QList<QColor>& palette) {
 QIcon prerenderedSymbolIcon(const QString& name) {
     QIcon icon;
     for (const int size : kPrerenderedSymbolSizes) {
-        QImageReader reader(prerenderedSymbolPath(name, size));
-        readOnly(reader, "png");
-        const QImage image = reader.read();
+        QFile file(prerenderedSymbolPath(name, size));
+        const QImage image = file.open(QIODevice::ReadOnly) ? decodedPng(file.readAll()) : QImage();
         if (!image.isNull()) {
             icon.addPixmap(QPixmap::fromImage(image));
         }

@@ -146,6 +146,9 @@ RunningProgram::RunningProgram(const ProgramOptions& options) {
     env.insert("XDG_DATA_HOME", home.filePath("data"));
     env.insert(options.extraEnvironment);
     app.setProcessEnvironment(env);
+    if (!options.workingDirectory.isEmpty()) {
+        app.setWorkingDirectory(options.workingDirectory);
+    }
     app.setProcessChannelMode(options.readsAnswers ? QProcess::ForwardedErrorChannel
                                                    : QProcess::ForwardedChannels);
     app.start(options.program.isEmpty() ? QStringLiteral(LUMADEX_PROGRAM) : options.program, {});

@@ -45,6 +45,8 @@ struct ProgramOptions {
     QString windowManager;
     // Keeps the program's stdout for `ask` instead of forwarding it (the editor probe's answers).
     bool readsAnswers = false;
+    // The folder the program starts in (empty: the test's own).
+    QString workingDirectory;
 };
 
 class RunningProgram {

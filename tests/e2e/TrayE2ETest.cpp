@@ -71,8 +71,9 @@ TEST(TrayE2E, TheIconOpensTheStatusMenuWhoseRegionCaptureStartsTheOverlay) {
     RunningProgram program;
     ASSERT_EQ(program.app.state(), QProcess::Running);
     ASSERT_TRUE(waitFor([&] { return !program.iconWindow().isEmpty(); }, 30000));
-    EXPECT_EQ(program.defaults().boolValue("NSQuitAlwaysKeepsWindows"), false);
     ASSERT_TRUE(program.openStatusMenu());
+    // Written behind the icon: the open menu shows the launch's queued steps have run.
+    EXPECT_EQ(program.defaults().boolValue("NSQuitAlwaysKeepsWindows"), false);
     EXPECT_FALSE(program.fullScreenOverlayShown());
     program.xdotool({"key", "Down", "Return"}); // the first row: "Region Capture"
     EXPECT_TRUE(waitFor([&] { return program.fullScreenOverlayShown(); }));
@@ -186,6 +187,22 @@ TEST(TrayE2E, StartsIntoTheTrayHost) {
         30000))
         << tree.toStdString();
     // Still running: nothing quits a tray program that has no windows.
+    EXPECT_EQ(program.app.state(), QProcess::Running);
+}
+
+// The loader looks for the program's libraries only where the system keeps them, never in the
+// folder the program was started from: a library of the same name there (here an empty file,
+// which the loader would refuse to load, ending the start) is not even opened.
+TEST(TrayE2E, StartedInAFolderHoldingLibrariesOfTheSameNamesItLoadsTheSystemsOwn) {
+    TempDir folder;
+    for (const char* library :
+         {"libQt6Core.so.6", "libQt6Widgets.so.6", "libxcb.so.1", "libstdc++.so.6", "libc.so.6"}) {
+        folder.touch(QString::fromLatin1(library));
+    }
+    ProgramOptions options;
+    options.workingDirectory = folder.path();
+    RunningProgram program(options);
+    EXPECT_TRUE(waitFor([&] { return !program.iconWindow().isEmpty(); }, 30000));
     EXPECT_EQ(program.app.state(), QProcess::Running);
 }
 
