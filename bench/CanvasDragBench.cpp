@@ -63,8 +63,9 @@
 // waiting was half of a step's wall time (42,000 hand-overs in a /500 run). Kept pixels, guide
 // lines, the canvas background and the layer pictures are now drawn one short rectangle of the
 // clip at a time (platform/ClipPieces), and handle discs are copied from pixels kept per look and
-// position within a pixel: 400 hand-overs a run are left, from the selected rectangle. The
-// steps also no longer share the core with the blur regions' first preview render, which used to
+// position within a pixel: 737 hand-overs a run are left, 630 of them from the selected
+// rectangle's outline (about 5 a step), the rest from the set-up's renders. The steps also no
+// longer share the core with the blur regions' first preview render, which used to
 // finish during the first steps and repaint its whole layer in one of them (set-up now waits for
 // it). Before -> after, wall clock: /500 12.2 to 14.6 ms median (GUI thread 8.3 to 10.5 ms) ->
 // 6.4 to 7.2 ms (p95 8.8 to 10.3 ms); /200 about 7.6 -> 2.5 to 3.3 ms (p95 3.2 to 4.2 ms); a
