@@ -70,8 +70,8 @@
 // it). Before -> after, wall clock: /500 12.2 to 14.6 ms median (GUI thread 8.3 to 10.5 ms) ->
 // 6.4 to 7.2 ms (p95 8.8 to 10.3 ms); /200 about 7.6 -> 2.5 to 3.3 ms (p95 3.2 to 4.2 ms); a
 // brush sample 0.41 ms (p95 1.3 ms). Wall time now equals the GUI thread's CPU time, and that
-// time moves with the virtual machine's host: later, core 5 ran every program about half as
-// fast again as core 3 (a plain Python loop 1.2 s against 0.8 s) and /500 took 9.7 ms there,
+// time moves with the virtual machine's host: later, core 5 took about 1.5 times as long as
+// core 3 for any program (a plain Python loop 1.2 s against 0.8 s) and /500 took 9.7 ms there,
 // 6.3 to 7.1 ms on cores 1, 3 and 6; without pinning, /500 6.4 to 10.5 ms.
 #include "BenchCanvas.h"
 #include "BenchInstructions.h"
