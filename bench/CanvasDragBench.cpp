@@ -62,7 +62,7 @@
 // to its global thread pool from 96 spans a call, and the GUI thread waits; on one core that
 // waiting was half of a step's wall time (42,000 hand-overs in a /500 run). Kept pixels, guide
 // lines, the canvas background and the layer pictures are now drawn one short rectangle of the
-// clip at a time (platform/ClipPieces), and handle discs are copied from pixels kept per look and
+// clip at a time (platform/ClipBands), and handle discs are copied from pixels kept per look and
 // position within a pixel: 737 hand-overs a run are left, 630 of them from the selected
 // rectangle's outline (about 5 a step), the rest from the set-up's renders. The steps also no
 // longer share the core with the blur regions' first preview render, which used to

@@ -1,6 +1,6 @@
 #include "editor/annotation-toolbar/HandleDisc.h"
 
-#include "platform/ClipPieces.h"
+#include "platform/ClipBands.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -93,8 +93,8 @@ const KeptDisc& keptDisc(double diameter, const HandleDiscLook& look, double sca
         QPainter painter(&pixels);
         painter.translate(half + phase.x(), half + phase.y());
         painter.scale(scale, scale);
-        // In short pieces, so that even these spans stay on this thread.
-        paintInClipPieces(
+        // In short bands, so that even these spans stay on this thread.
+        paintInClipBands(
             painter, pixels.rect(), [&] { paintDisc(painter, diameter, look); }, 8);
     }
     kept.push_front({diameter, look, scale, phase, QPoint(half, half), std::move(pixels)});
@@ -125,7 +125,7 @@ void paintHandleDisc(QPainter& painter, double diameter, const HandleDiscLook& l
     const auto toStep = [](double v) { return std::round(v * kPhaseSteps) / kPhaseSteps; };
     const QPointF phase(toStep(centre.x() - pixel.x()), toStep(centre.y() - pixel.y()));
     const KeptDisc& disc = keptDisc(diameter, look, device.m11(), phase);
-    drawImageInClipPieces(painter, pixel - disc.centre, disc.pixels);
+    drawImageInClipBands(painter, pixel - disc.centre, disc.pixels);
 }
 
 } // namespace lumadex

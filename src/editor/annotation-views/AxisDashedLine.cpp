@@ -1,6 +1,6 @@
 #include "editor/annotation-views/AxisDashedLine.h"
 
-#include "platform/ClipPieces.h"
+#include "platform/ClipBands.h"
 
 #include <QColor>
 #include <QImage>
@@ -306,15 +306,10 @@ bool paintAsPixels(QPainter& painter, const AxisDashedLine& line, const QColor& 
         keptLinePixels({alongDeviceX, alongOrigin, alongScale, alongFrom, alongTo,
                         acrossA - acrossFirst, acrossB - acrossFirst, color.rgba(),
                         std::vector(line.pattern.begin(), line.pattern.end())});
-    // Copied one to one onto the device's pixels: the world transform undoes whatever the
-    // painter adds beyond it (the device pixel ratio).
-    const QTransform added = painter.worldTransform().inverted() * device;
-    painter.save();
-    painter.setWorldTransform(added.inverted());
-    drawImageInClipPieces(
+    // Copied one to one onto the device's pixels.
+    drawImageInClipBands(
         painter, alongDeviceX ? QPoint(alongFirst, acrossFirst) : QPoint(acrossFirst, alongFirst),
         pixels);
-    painter.restore();
     return true;
 }
 

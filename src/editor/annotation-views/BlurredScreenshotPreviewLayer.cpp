@@ -3,7 +3,7 @@
 #include "editor/watermark/WatermarkService.h"
 #include "model/CanvasToImageMapping.h"
 #include "model/Picture.h"
-#include "platform/ClipPieces.h"
+#include "platform/ClipBands.h"
 #include "render/BlurEffectRenderer.h"
 
 #include <QFutureWatcher>
@@ -181,8 +181,8 @@ void BlurredScreenshotPreviewLayer::paint(QPainter* painter, const QStyleOptionG
             continue;
         }
         painter->setClipRect(piece);
-        paintInClipPieces(*painter, painter->deviceTransform().mapRect(piece).toAlignedRect(),
-                          [&] { painter->drawImage(patchTarget, patch.image); });
+        paintInClipBands(*painter, painter->deviceTransform().mapRect(piece).toAlignedRect(),
+                         [&] { painter->drawImage(patchTarget, patch.image); });
     }
     painter->restore();
 }

@@ -1,6 +1,6 @@
 #include "editor/annotation-views/DevicePixelCache.h"
 
-#include "platform/ClipPieces.h"
+#include "platform/ClipBands.h"
 
 #include <QPainter>
 #include <cmath>
@@ -61,19 +61,16 @@ bool DevicePixelCache::paint(QPainter& painter, const QRectF& bounds, std::optio
     if (exposed) {
         drawn &= device.mapRect(*exposed).toAlignedRect();
     }
-    painter.save();
-    // One image pixel on one device pixel: the world transform undoes what the painter adds.
-    painter.setWorldTransform((world.inverted() * device).inverted());
     if (painter.hasClipping()) {
-        drawn &= painter.clipBoundingRect().toAlignedRect();
+        drawn &= device.mapRect(painter.clipBoundingRect()).toAlignedRect();
     }
     if (!drawn.isEmpty()) {
+        // One image pixel on one device pixel.
         const QPoint offset = drawn.topLeft() - area_.topLeft() - whole;
         const QImage part(pixels_.constScanLine(offset.y()) + qsizetype{offset.x()} * 4,
                           drawn.width(), drawn.height(), pixels_.bytesPerLine(), pixels_.format());
-        drawImageInClipPieces(painter, drawn.topLeft(), part);
+        drawImageInClipBands(painter, drawn.topLeft(), part);
     }
-    painter.restore();
     return true;
 }
 

@@ -19,7 +19,7 @@
 #include "editor/watermark/WatermarkViewModel.h"
 #include "model/CanvasSizing.h"
 #include "ocr/OCRViewModel.h"
-#include "platform/ClipPieces.h"
+#include "platform/ClipBands.h"
 #include "render/FramedScreenshot.h"
 
 #include <QCoreApplication>
@@ -512,10 +512,10 @@ void CanvasView::scrollContentsBy(int dx, int dy) {
 }
 
 void CanvasView::drawBackground(QPainter* painter, const QRectF& rect) {
-    // Piece by piece, like the layers above it: a drag step's region of many strips would
+    // Band by band, like the layers above it: a drag step's region of many strips would
     // otherwise send the fill to Qt's thread pool and wait for it.
-    paintInClipPieces(*painter, painter->deviceTransform().mapRect(rect).toAlignedRect(),
-                      [&] { QGraphicsView::drawBackground(painter, rect); });
+    paintInClipBands(*painter, painter->deviceTransform().mapRect(rect).toAlignedRect(),
+                     [&] { QGraphicsView::drawBackground(painter, rect); });
 }
 
 void CanvasView::publishMapping() {

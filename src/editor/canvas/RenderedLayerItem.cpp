@@ -1,6 +1,6 @@
 #include "editor/canvas/RenderedLayerItem.h"
 
-#include "platform/ClipPieces.h"
+#include "platform/ClipBands.h"
 #include "render/BackdropEffects.h"
 #include "render/BackdropPainter.h"
 
@@ -42,11 +42,11 @@ void RenderedLayerItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     const QRect deviceArea = painter->deviceTransform().mapRect(bounds).toAlignedRect();
     if (image.size() == QSize(1, 1)) {
         const QColor colour = image.pixelColor(0, 0); // a uniform layer
-        paintInClipPieces(*painter, deviceArea, [&] { painter->fillRect(bounds, colour); });
+        paintInClipBands(*painter, deviceArea, [&] { painter->fillRect(bounds, colour); });
     } else if (!image.isNull()) {
         // The last finished picture, stretched only while a render for a new size is under way.
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        paintInClipPieces(*painter, deviceArea, [&] { painter->drawImage(bounds, image); });
+        paintInClipBands(*painter, deviceArea, [&] { painter->drawImage(bounds, image); });
     }
 }
 

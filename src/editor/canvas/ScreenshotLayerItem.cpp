@@ -1,6 +1,6 @@
 #include "editor/canvas/ScreenshotLayerItem.h"
 
-#include "platform/ClipPieces.h"
+#include "platform/ClipBands.h"
 #include "render/FramedScreenshot.h"
 
 #include <QPainter>
@@ -111,8 +111,8 @@ void ScreenshotLayerItem::paint(QPainter* painter, const QStyleOptionGraphicsIte
         // The picture covers the bounds it was made for; while a new one is on its way it is
         // drawn where the screenshot now lies.
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        paintInClipPieces(*painter, painter->deviceTransform().mapRect(bounds_).toAlignedRect(),
-                          [&] { painter->drawImage(bounds_, picture); });
+        paintInClipBands(*painter, painter->deviceTransform().mapRect(bounds_).toAlignedRect(),
+                         [&] { painter->drawImage(bounds_, picture); });
     }
 }
 

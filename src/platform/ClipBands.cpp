@@ -1,4 +1,4 @@
-#include "platform/ClipPieces.h"
+#include "platform/ClipBands.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -12,7 +12,7 @@ namespace {
 
 // The device pixels the painter may touch within `area`: the window's paint region (the system
 // clip) and the painter's own clip. The own clip is only covered here (its region is rounded from
-// a path when it was set as one, so each of its rectangles is grown by a pixel); each piece is
+// a path when it was set as one, so each of its rectangles is grown by a pixel); each band is
 // still intersected with it exactly when it is set.
 QRegion clipWithin(QPainter& painter, const QRect& area) {
     QRegion region(area);
@@ -37,26 +37,30 @@ QRegion clipWithin(QPainter& painter, const QRect& area) {
     return region;
 }
 
+// The world transform under which the painter's logical coordinates are its device's pixels: it
+// undoes what the painter adds beyond its world transform (a window's or an image's pixel ratio).
+QTransform deviceWorldTransform(const QPainter& painter) {
+    return (painter.worldTransform().inverted() * painter.deviceTransform()).inverted();
+}
+
 } // namespace
 
-// Qt splits a call's spans over its pool from 96 of them.
-void paintInClipPieces(QPainter& painter, const QRect& deviceArea,
-                       const std::function<void()>& draw, int pieceRows) {
+void paintInClipBands(QPainter& painter, const QRect& deviceArea, const std::function<void()>& draw,
+                      int bandRows) {
     const QRegion region = clipWithin(painter, deviceArea);
-    pieceRows = std::max(1, pieceRows);
+    bandRows = std::max(1, bandRows);
     if (region.isEmpty()) {
         return;
     }
     const QTransform world = painter.worldTransform();
-    // The world transform under which logical coordinates are device pixels.
-    const QTransform deviceIdentity = (world.inverted() * painter.deviceTransform()).inverted();
+    const QTransform devicePixels = deviceWorldTransform(painter);
     for (const QRect& rect : region) {
-        for (int top = rect.top(); top <= rect.bottom(); top += pieceRows) {
-            const QRect piece(rect.left(), top, rect.width(),
-                              std::min(pieceRows, rect.bottom() + 1 - top));
+        for (int top = rect.top(); top <= rect.bottom(); top += bandRows) {
+            const QRect band(rect.left(), top, rect.width(),
+                             std::min(bandRows, rect.bottom() + 1 - top));
             painter.save();
-            painter.setWorldTransform(deviceIdentity);
-            painter.setClipRect(piece, Qt::IntersectClip);
+            painter.setWorldTransform(devicePixels);
+            painter.setClipRect(band, Qt::IntersectClip);
             painter.setWorldTransform(world);
             draw();
             painter.restore();
@@ -64,12 +68,11 @@ void paintInClipPieces(QPainter& painter, const QRect& deviceArea,
     }
 }
 
-void drawImageInClipPieces(QPainter& painter, QPoint deviceTopLeft, const QImage& image) {
-    const QTransform world = painter.worldTransform();
+void drawImageInClipBands(QPainter& painter, QPoint deviceTopLeft, const QImage& image) {
     painter.save();
-    painter.setWorldTransform((world.inverted() * painter.deviceTransform()).inverted());
-    paintInClipPieces(painter, QRect(deviceTopLeft, image.size()),
-                      [&] { painter.drawImage(deviceTopLeft, image); });
+    painter.setWorldTransform(deviceWorldTransform(painter));
+    paintInClipBands(painter, QRect(deviceTopLeft, image.size()),
+                     [&] { painter.drawImage(deviceTopLeft, image); });
     painter.restore();
 }
 

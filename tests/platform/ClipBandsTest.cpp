@@ -1,6 +1,6 @@
-// Painting piece by piece under a clip of many strips (as a drag step's dirty region is) gives
+// Painting band by band under a clip of many strips (as a drag step's dirty region is) gives
 // exactly the pixels of one call under the whole clip, and never waits for Qt's thread pool.
-#include "platform/ClipPieces.h"
+#include "platform/ClipBands.h"
 
 #include "PixelDifference.h"
 
@@ -52,7 +52,7 @@ QImage canvasWith(double ratio, const QTransform& world,
     return canvas;
 }
 
-TEST(ClipPieces, ImageCopiesGiveThePixelsOfOneDrawImageCall) {
+TEST(ClipBands, ImageCopiesGiveThePixelsOfOneDrawImageCall) {
     for (const int height : {1, 63, 64, 65, 200}) {
         const QImage image = translucentGradient(QSize(120, height));
         for (const QPoint at : {QPoint(0, 0), QPoint(13, 7), QPoint(-5, 30)}) {
@@ -60,8 +60,8 @@ TEST(ClipPieces, ImageCopiesGiveThePixelsOfOneDrawImageCall) {
                 p.setWorldTransform(QTransform());
                 p.drawImage(at, image);
             };
-            const auto pieces = [&](QPainter& p) { drawImageInClipPieces(p, at, image); };
-            EXPECT_EQ(canvasWith(1, {}, pieces), canvasWith(1, {}, whole))
+            const auto bands = [&](QPainter& p) { drawImageInClipBands(p, at, image); };
+            EXPECT_EQ(canvasWith(1, {}, bands), canvasWith(1, {}, whole))
                 << "height " << height << " at " << at.x() << "," << at.y();
             // At ratio 2 and under a translation the copy still lands on device pixels.
             const QTransform moved = QTransform::fromTranslate(3.5, -2);
@@ -69,14 +69,14 @@ TEST(ClipPieces, ImageCopiesGiveThePixelsOfOneDrawImageCall) {
                 p.setWorldTransform(QTransform::fromScale(0.5, 0.5));
                 p.drawImage(at, image);
             };
-            EXPECT_EQ(canvasWith(2, moved, pieces), canvasWith(2, {}, wholeOnDevice))
+            EXPECT_EQ(canvasWith(2, moved, bands), canvasWith(2, {}, wholeOnDevice))
                 << "ratio 2, height " << height << " at " << at.x() << "," << at.y();
         }
     }
 }
 
 // Drawn with the canvas's render hints (antialiased, smooth images).
-TEST(ClipPieces, AnyDrawingGivesThePixelsOfOneCall) {
+TEST(ClipBands, AnyDrawingGivesThePixelsOfOneCall) {
     const QImage image = translucentGradient(QSize(70, 90));
     const std::vector<std::pair<const char*, std::function<void(QPainter&)>>> drawings{
         {"fill",
@@ -95,19 +95,19 @@ TEST(ClipPieces, AnyDrawingGivesThePixelsOfOneCall) {
     for (const auto& [name, draw] : drawings) {
         for (const auto& [ratio, world] : placements) {
             const QImage whole = canvasWith(ratio, world, draw);
-            const QImage pieces = canvasWith(ratio, world, [&](QPainter& p) {
+            const QImage bands = canvasWith(ratio, world, [&](QPainter& p) {
                 const QRect everywhere(0, 0, 1000, 1000);
-                paintInClipPieces(p, everywhere, [&] { draw(p); });
+                paintInClipBands(p, everywhere, [&] { draw(p); });
             });
             // Turned off the device's axes, Qt rasterises an edge a little differently under
             // a rectangle than under a region: within a level or two.
-            EXPECT_LE(test::largestChannelDifference(pieces, whole), world.isRotating() ? 2 : 0)
+            EXPECT_LE(test::largestChannelDifference(bands, whole), world.isRotating() ? 2 : 0)
                 << name << " at ratio " << ratio << ", turned " << world.isRotating();
         }
     }
 }
 
-TEST(ClipPieces, PaintingUnderManyStripsNeverWaitsForThePool) {
+TEST(ClipBands, PaintingUnderManyStripsNeverWaitsForThePool) {
     // Every thread of the global pool is held until the painting is done (or five seconds pass).
     // Painting that handed spans to the pool would wait for them, and find them released only
     // after the tasks gave up.
@@ -124,11 +124,11 @@ TEST(ClipPieces, PaintingUnderManyStripsNeverWaitsForThePool) {
     }
     const QImage image = translucentGradient(QSize(150, 210));
     canvasWith(1, {}, [&](QPainter& p) {
-        drawImageInClipPieces(p, QPoint(3, 4), image);
-        paintInClipPieces(p, QRect(0, 0, 160, 220),
-                          [&] { p.drawImage(QRectF(0, 0, 157, 219), image); });
-        paintInClipPieces(p, QRect(0, 0, 160, 220),
-                          [&] { p.fillRect(QRectF(0, 0, 160, 220), QColor(1, 2, 3, 100)); });
+        drawImageInClipBands(p, QPoint(3, 4), image);
+        paintInClipBands(p, QRect(0, 0, 160, 220),
+                         [&] { p.drawImage(QRectF(0, 0, 157, 219), image); });
+        paintInClipBands(p, QRect(0, 0, 160, 220),
+                         [&] { p.fillRect(QRectF(0, 0, 160, 220), QColor(1, 2, 3, 100)); });
     });
     EXPECT_EQ(gaveUp.load(), 0);
     release.release(threads);
