@@ -319,7 +319,15 @@ TEST_F(EyedropperE2E, PicksWhatTheCanvasShowsAtEveryZoomAndTurn) {
     // pause inside xdotool on a busy machine could set them further apart than its interval.
     xdotool({"click", "--repeat", "2", "--delay", "0", "1"});
     pointerAside();
-    EXPECT_GT(pixelsNear(shown(canvas(), QStringLiteral("backdrop")), spotColour), orangePixels * 2)
+    // The backdrop is drawn again off the GUI thread: on a busy machine that takes a while.
+    int orangeAfter = 0;
+    waitFor(
+        [&] {
+            orangeAfter = pixelsNear(shown(canvas(), QStringLiteral("backdrop")), spotColour);
+            return orangeAfter > orangePixels * 2;
+        },
+        20000);
+    EXPECT_GT(orangeAfter, orangePixels * 2)
         << "the double click did not make the backdrop the spot's colour";
 }
 
