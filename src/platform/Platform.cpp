@@ -8,6 +8,7 @@
 #include "platform/WindowListSourceProtocol.h"
 #include "platform/X11Platform.h"
 
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace lumadex {
@@ -40,6 +41,12 @@ std::unique_ptr<ScreenStreamProtocol> Platform::makeScreenStream() {
 }
 
 std::unique_ptr<Platform> openPlatform() {
+    // When the toolkit itself runs on X11 the display answers, and the platform's connection can
+    // wait for the first capture instead of delaying the tray icon. The display is named now, as
+    // the toolkit found it.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        return X11Platform::openOnFirstUse(qgetenv("DISPLAY"));
+    }
     if (std::unique_ptr<X11Platform> x11 = X11Platform::open()) {
         return x11;
     }

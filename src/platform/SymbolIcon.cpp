@@ -2,11 +2,15 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QSysInfo>
+#include <algorithm>
+#include <iterator>
+#include <map>
 #include <png.h>
 
 namespace lumadex {
@@ -59,6 +63,86 @@ QImage decodedPng(const QByteArray& data) {
     return image;
 }
 
+// The pre-rendered pixmaps of one symbol, each decoded when a size first asks for it: the tray
+// shows one size, and decoding all six at start cost a millisecond before the icon. The tray
+// shows its icon in the normal mode only, so every mode gets the same pixmap.
+class PrerenderedSymbolEngine final : public QIconEngine {
+public:
+    explicit PrerenderedSymbolEngine(QString name) : name_(std::move(name)) {}
+
+    QIconEngine* clone() const override { return new PrerenderedSymbolEngine(*this); }
+    QString key() const override { return QStringLiteral("lumadex.prerendered"); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int size : kPrerenderedSymbolSizes) {
+            sizes.append(QSize(size, size));
+        }
+        return sizes;
+    }
+
+    // The square that fits `size`, no larger than the largest pixmap (Qt's own engine never
+    // scales a pixmap up either).
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min({size.width(), size.height(), largestSize()});
+        return side > 0 ? QSize(side, side) : QSize();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize side = actualSize(size, mode, state);
+        if (side.isEmpty()) {
+            return {};
+        }
+        const QPixmap& source = decoded(side.width());
+        if (source.isNull() || source.size() == side) {
+            return source;
+        }
+        return source.scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        QPixmap scaled = pixmap(size, mode, state);
+        scaled.setDevicePixelRatio(scale);
+        return scaled;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const QPixmap shown = scaledPixmap(rect.size() * ratio, mode, state, ratio);
+        if (shown.isNull()) {
+            return;
+        }
+        const QSizeF points = shown.deviceIndependentSize();
+        painter->drawPixmap(QRectF(QPointF(rect.x() + (rect.width() - points.width()) / 2,
+                                           rect.y() + (rect.height() - points.height()) / 2),
+                                   points),
+                            shown, QRectF(shown.rect()));
+    }
+
+private:
+    static int largestSize() { return std::end(kPrerenderedSymbolSizes)[-1]; }
+
+    // The smallest pixmap at least `pixels` wide (the largest when none is), decoded once.
+    const QPixmap& decoded(int pixels) {
+        const int* chosen = std::lower_bound(std::begin(kPrerenderedSymbolSizes),
+                                             std::end(kPrerenderedSymbolSizes), pixels);
+        const int size = chosen != std::end(kPrerenderedSymbolSizes) ? *chosen : largestSize();
+        auto [kept, added] = decoded_.try_emplace(size);
+        if (added) {
+            QFile file(prerenderedSymbolPath(name_, size));
+            if (file.open(QIODevice::ReadOnly)) {
+                kept->second = QPixmap::fromImage(decodedPng(file.readAll()));
+            }
+        }
+        return kept->second;
+    }
+
+    QString name_;
+    std::map<int, QPixmap> decoded_;
+};
+
 } // namespace
 
 QIcon symbolIcon(const QString& name, const QList<QColor>& palette) {
@@ -86,15 +170,10 @@ QIcon symbolIcon(const QString& name, const QList<QColor>& palette) {
 }
 
 QIcon prerenderedSymbolIcon(const QString& name) {
-    QIcon icon;
-    for (const int size : kPrerenderedSymbolSizes) {
-        QFile file(prerenderedSymbolPath(name, size));
-        const QImage image = file.open(QIODevice::ReadOnly) ? decodedPng(file.readAll()) : QImage();
-        if (!image.isNull()) {
-            icon.addPixmap(QPixmap::fromImage(image));
-        }
+    if (!QFile::exists(prerenderedSymbolPath(name, kPrerenderedSymbolSizes[0]))) {
+        return {};
     }
-    return icon;
+    return QIcon(new PrerenderedSymbolEngine(name));
 }
 
 QString prerenderedSymbolPath(const QString& name, int pixels) {

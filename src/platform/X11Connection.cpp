@@ -11,55 +11,87 @@
 
 namespace lumadex {
 
-std::shared_ptr<X11Connection> X11Connection::open(const QByteArray& displayName) {
-    int screenNumber = 0;
-    xcb_connection_t* connection =
-        xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "[X11Connection] cannot connect to display \"%s\"\n",
-                     displayName.isEmpty() ? std::getenv("DISPLAY") ? std::getenv("DISPLAY") : ""
-                                           : displayName.constData());
-        xcb_disconnect(connection);
-        return nullptr;
+namespace {
+
+QByteArray shownName(const QByteArray& displayName) {
+    if (!displayName.isEmpty()) {
+        return displayName;
     }
-    return std::shared_ptr<X11Connection>(new X11Connection(connection, screenNumber));
+    const char* display = std::getenv("DISPLAY");
+    return display != nullptr ? QByteArray(display) : QByteArray();
 }
 
-X11Connection::X11Connection(xcb_connection_t* connection, int screenNumber)
-    : connection_(connection) {
-    const xcb_setup_t* setup = xcb_get_setup(connection_);
-    lsbFirst_ = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+} // namespace
+
+std::shared_ptr<X11Connection> X11Connection::open(const QByteArray& displayName) {
+    std::shared_ptr<X11Connection> connection = openOnFirstUse(displayName);
+    if (xcb_connection_has_error(connection->get())) {
+        return nullptr; // said by connect()
+    }
+    return connection;
+}
+
+std::shared_ptr<X11Connection> X11Connection::openOnFirstUse(const QByteArray& displayName) {
+    return std::shared_ptr<X11Connection>(new X11Connection(displayName));
+}
+
+X11Connection::X11Connection(QByteArray displayName) : displayName_(std::move(displayName)) {}
+
+X11Connection::~X11Connection() {
+    if (state_.connection != nullptr) {
+        xcb_disconnect(state_.connection);
+    }
+}
+
+const X11Connection::State& X11Connection::connected() const {
+    std::call_once(connectOnce_, [this] { connect(); });
+    return state_;
+}
+
+void X11Connection::connect() const {
+    int screenNumber = 0;
+    state_.connection =
+        xcb_connect(displayName_.isEmpty() ? nullptr : displayName_.constData(), &screenNumber);
+    if (xcb_connection_has_error(state_.connection)) {
+        // xcb keeps a connection object in its error state: requests on it fail at once.
+        std::fprintf(stderr, "[X11Connection] cannot connect to display \"%s\"\n",
+                     shownName(displayName_).constData());
+        return;
+    }
+    readSetup(screenNumber);
+}
+
+void X11Connection::readSetup(int screenNumber) const {
+    xcb_connection_t* connection = state_.connection;
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    state_.lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
     for (int i = 0; i < screenNumber && it.rem > 0; ++i) {
         xcb_screen_next(&it);
     }
-    root_ = it.data->root;
-    rootWidth_ = it.data->width_in_pixels;
-    rootHeight_ = it.data->height_in_pixels;
-    rootDepth_ = it.data->root_depth;
+    state_.root = it.data->root;
+    state_.rootWidth = it.data->width_in_pixels;
+    state_.rootHeight = it.data->height_in_pixels;
+    state_.rootDepth = it.data->root_depth;
 
     // Ask for both extensions at once; each answer is one reply.
-    xcb_prefetch_extension_data(connection_, &xcb_shm_id);
-    xcb_prefetch_extension_data(connection_, &xcb_randr_id);
-    const auto present = [this](xcb_extension_t* ext) {
-        const xcb_query_extension_reply_t* data = xcb_get_extension_data(connection_, ext);
+    xcb_prefetch_extension_data(connection, &xcb_shm_id);
+    xcb_prefetch_extension_data(connection, &xcb_randr_id);
+    const auto present = [connection](xcb_extension_t* ext) {
+        const xcb_query_extension_reply_t* data = xcb_get_extension_data(connection, ext);
         return data != nullptr && data->present;
     };
     if (present(&xcb_shm_id)) {
         XcbReply<xcb_shm_query_version_reply_t> version(
-            xcb_shm_query_version_reply(connection_, xcb_shm_query_version(connection_), nullptr));
-        hasShm_ = version != nullptr;
+            xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr));
+        state_.hasShm = version != nullptr;
     }
     if (present(&xcb_randr_id)) {
         XcbReply<xcb_randr_query_version_reply_t> version(xcb_randr_query_version_reply(
-            connection_, xcb_randr_query_version(connection_, 1, 5), nullptr));
-        hasRandr_ =
+            connection, xcb_randr_query_version(connection, 1, 5), nullptr));
+        state_.hasRandr =
             version != nullptr && (version->major_version > 1 || version->minor_version >= 5);
     }
-}
-
-X11Connection::~X11Connection() {
-    xcb_disconnect(connection_);
 }
 
 bool X11Connection::hasComposite() const {
@@ -68,13 +100,12 @@ bool X11Connection::hasComposite() const {
         if (composite == nullptr) {
             return;
         }
-        const xcb_query_extension_reply_t* data =
-            xcb_get_extension_data(connection_, composite->id);
+        const xcb_query_extension_reply_t* data = xcb_get_extension_data(get(), composite->id);
         if (data == nullptr || !data->present) {
             return;
         }
-        XcbReply<xcb_composite_query_version_reply_t> version(composite->queryVersionReply(
-            connection_, composite->queryVersion(connection_, 0, 4), nullptr));
+        XcbReply<xcb_composite_query_version_reply_t> version(
+            composite->queryVersionReply(get(), composite->queryVersion(get(), 0, 4), nullptr));
         hasComposite_ =
             version != nullptr && (version->major_version > 0 || version->minor_version >= 2);
     });
@@ -82,7 +113,10 @@ bool X11Connection::hasComposite() const {
 }
 
 int X11Connection::bitsPerPixel(uint8_t depth) const {
-    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const xcb_setup_t* setup = xcb_get_setup(get());
+    if (setup == nullptr) {
+        return 0; // the connection failed
+    }
     for (xcb_format_iterator_t it = xcb_setup_pixmap_formats_iterator(setup); it.rem > 0;
          xcb_format_next(&it)) {
         if (it.data->depth == depth) {
@@ -98,8 +132,7 @@ uint32_t X11Connection::atom(const std::string& name) const {
         return found->second;
     }
     XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection_,
-        xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()), name.c_str()),
+        get(), xcb_intern_atom(get(), 0, static_cast<uint16_t>(name.size()), name.c_str()),
         nullptr));
     const uint32_t value = reply ? reply->atom : uint32_t{XCB_ATOM_NONE};
     atoms_[name] = value;
@@ -108,7 +141,7 @@ uint32_t X11Connection::atom(const std::string& name) const {
 
 QString X11Connection::atomName(uint32_t atom) const {
     XcbReply<xcb_get_atom_name_reply_t> reply(
-        xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
+        xcb_get_atom_name_reply(get(), xcb_get_atom_name(get(), atom), nullptr));
     if (!reply) {
         return {};
     }

@@ -19,41 +19,55 @@ public:
     // Connects to the named display, or to $DISPLAY when the name is empty. Returns null (and
     // says why on stderr) when the server cannot be reached.
     static std::shared_ptr<X11Connection> open(const QByteArray& displayName = {});
+    // Connects when a service first asks anything of it: the program's captures need the
+    // connection, its start does not. Only for a display known to answer (the toolkit's own);
+    // should it not, the failure is said on stderr and every request on it fails.
+    static std::shared_ptr<X11Connection> openOnFirstUse(const QByteArray& displayName = {});
     ~X11Connection();
     X11Connection(const X11Connection&) = delete;
     X11Connection& operator=(const X11Connection&) = delete;
 
-    xcb_connection_t* get() const { return connection_; }
-    uint32_t root() const { return root_; }
-    int rootWidth() const { return rootWidth_; }
-    int rootHeight() const { return rootHeight_; }
-    uint8_t rootDepth() const { return rootDepth_; }
+    xcb_connection_t* get() const { return connected().connection; }
+    uint32_t root() const { return connected().root; }
+    int rootWidth() const { return connected().rootWidth; }
+    int rootHeight() const { return connected().rootHeight; }
+    uint8_t rootDepth() const { return connected().rootDepth; }
     // Bits per pixel of ZPixmap images at the given depth; 0 when the server has no such format.
     int bitsPerPixel(uint8_t depth) const;
-    bool imagesAreLittleEndian() const { return lsbFirst_; }
+    bool imagesAreLittleEndian() const { return connected().lsbFirst; }
 
-    bool hasSharedMemory() const { return hasShm_; }
+    bool hasSharedMemory() const { return connected().hasShm; }
     // Asked on the first call, which opens the extension's library (XcbExtensionLibraries.h):
     // only window captures use it.
     bool hasComposite() const;
-    bool hasRandr() const { return hasRandr_; }
+    bool hasRandr() const { return connected().hasRandr; }
 
     uint32_t atom(const std::string& name) const;
     QString atomName(uint32_t atom) const;
 
 private:
-    X11Connection(xcb_connection_t* connection, int screenNumber);
+    // What the connection's setup and its first requests told.
+    struct State {
+        xcb_connection_t* connection = nullptr;
+        uint32_t root = 0;
+        int rootWidth = 0;
+        int rootHeight = 0;
+        uint8_t rootDepth = 0;
+        bool lsbFirst = true;
+        bool hasShm = false;
+        bool hasRandr = false;
+    };
 
-    xcb_connection_t* connection_ = nullptr;
-    uint32_t root_ = 0;
-    int rootWidth_ = 0;
-    int rootHeight_ = 0;
-    uint8_t rootDepth_ = 0;
-    bool lsbFirst_ = true;
-    bool hasShm_ = false;
+    explicit X11Connection(QByteArray displayName);
+    const State& connected() const;
+    void connect() const;
+    void readSetup(int screenNumber) const;
+
+    QByteArray displayName_;
+    mutable std::once_flag connectOnce_;
+    mutable State state_;
     mutable std::once_flag compositeAsked_;
     mutable bool hasComposite_ = false;
-    bool hasRandr_ = false;
     mutable std::mutex atomsMutex_;
     mutable std::map<std::string, uint32_t> atoms_;
 };

@@ -82,7 +82,8 @@ std::vector<ScreenDisplay> X11DisplayLayout::displays() const {
             std::free(reply);
         }
     }
-    if (result.empty()) {
+    // A connection that failed knows no root window: then there is no display to offer.
+    if (result.empty() && connection_->rootWidth() > 0 && connection_->rootHeight() > 0) {
         result.push_back(
             makeDisplay(0, QStringLiteral("screen"),
                         QRect(0, 0, connection_->rootWidth(), connection_->rootHeight()), true));

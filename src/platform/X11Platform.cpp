@@ -18,6 +18,11 @@ std::unique_ptr<X11Platform> X11Platform::open(const QByteArray& displayName) {
     return std::unique_ptr<X11Platform>(new X11Platform(std::move(connection), displayName));
 }
 
+std::unique_ptr<X11Platform> X11Platform::openOnFirstUse(const QByteArray& displayName) {
+    return std::unique_ptr<X11Platform>(
+        new X11Platform(X11Connection::openOnFirstUse(displayName), displayName));
+}
+
 X11Platform::X11Platform(std::shared_ptr<X11Connection> connection, QByteArray displayName)
     : X11Platform(connection, std::make_shared<X11DisplayLayout>(connection),
                   std::move(displayName)) {}

@@ -19,6 +19,9 @@ public:
     // The platform of the named display ($DISPLAY when empty); null (said on stderr) when the
     // X server cannot be reached.
     static std::unique_ptr<X11Platform> open(const QByteArray& displayName = {});
+    // The platform of the named display, whose connection opens when a service first needs it.
+    // For the display the toolkit already talks to, which is known to answer.
+    static std::unique_ptr<X11Platform> openOnFirstUse(const QByteArray& displayName);
     ~X11Platform() override;
 
     GlobalHotkeyService& hotkeyService() override;

@@ -59,11 +59,17 @@ QImage imageToFill(QSize size, QImage reuse) {
 
 X11ScreenGrabber::X11ScreenGrabber(std::shared_ptr<X11Connection> connection,
                                    bool allowSharedMemory)
-    : connection_(std::move(connection)),
-      useSharedMemory_(allowSharedMemory && connection_->hasSharedMemory()) {}
+    : connection_(std::move(connection)), allowSharedMemory_(allowSharedMemory) {}
 
 X11ScreenGrabber::~X11ScreenGrabber() {
     releaseSegment();
+}
+
+bool X11ScreenGrabber::usesSharedMemory() {
+    if (!useSharedMemory_) {
+        useSharedMemory_ = allowSharedMemory_ && connection_->hasSharedMemory();
+    }
+    return *useSharedMemory_;
 }
 
 bool X11ScreenGrabber::ensureSegment(std::size_t bytes) {
@@ -187,13 +193,13 @@ std::expected<QImage, ScreenGrabError> X11ScreenGrabber::grabAreaReusing(const Q
         reuse = QImage(); // the grab below is only a part of the rectangle
     }
     std::expected<QImage, ScreenGrabError> grabbed =
-        useSharedMemory_ ? grabWithSharedMemory(inside, std::move(reuse))
-                         : grabWithRequest(connection_->root(), inside, connection_->rootDepth(),
-                                           std::move(reuse));
+        usesSharedMemory() ? grabWithSharedMemory(inside, std::move(reuse))
+                           : grabWithRequest(connection_->root(), inside, connection_->rootDepth(),
+                                             std::move(reuse));
     if (!grabbed) {
         return grabbed;
     }
-    if (!useSharedMemory_) {
+    if (!usesSharedMemory()) {
         lastTransport_ = Transport::plainRequest;
     }
     if (inside == pixels) {

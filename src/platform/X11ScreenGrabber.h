@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace lumadex {
 
@@ -36,9 +37,12 @@ private:
                                                            uint8_t depth, QImage reuse = {});
     bool ensureSegment(std::size_t bytes);
     void releaseSegment();
+    // Asked at the first grab, so that making the grabber does not open the connection.
+    bool usesSharedMemory();
 
     std::shared_ptr<X11Connection> connection_;
-    bool useSharedMemory_;
+    bool allowSharedMemory_;
+    std::optional<bool> useSharedMemory_;
     Transport lastTransport_ = Transport::plainRequest;
     // A shared segment kept between grabs and grown when a larger rectangle needs it.
     int shmID_ = -1;

@@ -1,6 +1,6 @@
 // The platform the program builds at start-up: one X connection for grabs, the window list and
-// the display layout, a second one for the hot keys only once they are used, and the null
-// platform when there is no X server.
+// the display layout, opened at the first capture, a second one for the hot keys only once they
+// are used, and a platform that refuses everything when there is no X server.
 #include "platform/Platform.h"
 #include "X11TestSupport.h"
 #include "platform/DisplayLayoutProtocol.h"
@@ -60,6 +60,24 @@ TEST(X11Platform, GrabsWindowsAndLayoutShareOneConnectionAndHotKeysOpenTheirOwnO
 
     platform.reset();
     EXPECT_EQ(openSockets(), before);
+}
+
+// The program's platform (the toolkit runs on X11 here) connects at the first capture, not at
+// start, where the connection would only delay the tray icon.
+TEST(Platform, TheProgramsPlatformConnectsWhenAServiceFirstAsks) {
+    test::TestWindows windows({QStringLiteral("red:100,100,200,100:ff0000")});
+    ASSERT_TRUE(windows.ready());
+    const int before = openSockets();
+
+    const std::unique_ptr<Platform> platform = openPlatform();
+    ASSERT_NE(platform, nullptr);
+    EXPECT_EQ(openSockets(), before);
+
+    const auto grabbed = platform->screenGrabber()->grabArea(QRect(110, 110, 10, 10));
+    ASSERT_TRUE(grabbed.has_value());
+    EXPECT_EQ(grabbed->pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_FALSE(platform->displayLayout()->displays().empty());
+    EXPECT_EQ(openSockets(), before + 1);
 }
 
 TEST(Platform, WithoutAnXServerTheProgramGetsOneThatRefusesEverything) {

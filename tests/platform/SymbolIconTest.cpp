@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +101,42 @@ TEST(SymbolIconTest, ThePrerenderedTraySymbolIsItsSvgAtEverySize) {
         EXPECT_EQ(lumadex::test::largestChannelDifference(pixelsOf(prerendered, size), drawn), 0)
             << size;
     }
+}
+
+// Sizes between the pre-rendered ones come from the next larger pixmap, scaled down; larger
+// sizes stop at the largest; a painter at pixel ratio 2 gets the pixmap of twice the size.
+TEST(SymbolIconTest, ThePrerenderedTraySymbolFitsEverySizeFromItsNextLargerPixmap) {
+    const QString name = QStringLiteral("viewfinder");
+    const QIcon icon = lumadex::prerenderedSymbolIcon(name);
+    // Compared premultiplied: the colour of a fully transparent pixel means nothing.
+    const auto premultiplied = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto stored = [&](int size, int shownAt) {
+        return premultiplied(QImage(lumadex::prerenderedSymbolPath(name, size)))
+            .scaled(shownAt, shownAt, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+    struct Case {
+        int asked;
+        int shown;
+        int from;
+    };
+    for (const Case c : {Case{20, 20, 22}, Case{28, 28, 32}, Case{64, 64, 64}, Case{100, 64, 64}}) {
+        EXPECT_EQ(icon.actualSize(QSize(c.asked, c.asked)), QSize(c.shown, c.shown)) << c.asked;
+        const QImage shown = premultiplied(pixelsOf(icon, c.asked));
+        ASSERT_EQ(shown.size(), QSize(c.shown, c.shown)) << c.asked;
+        EXPECT_LE(lumadex::test::largestChannelDifference(shown, stored(c.from, c.shown)), 1)
+            << c.asked;
+    }
+
+    QImage canvas(44, 44, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(2);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    icon.paint(&painter, QRect(0, 0, 22, 22));
+    painter.end();
+    canvas.setDevicePixelRatio(1);
+    EXPECT_LE(lumadex::test::largestChannelDifference(canvas, stored(48, 44)), 1);
 }
 
 } // namespace
