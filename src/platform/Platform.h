@@ -42,7 +42,8 @@ private:
 };
 
 // The platform of the running session: the X11 one on $DISPLAY, or the null one (said on
-// stderr) when the X server cannot be reached.
+// stderr) when the X server cannot be reached. When the toolkit runs on X11 the X11 one connects
+// at its first use, and a connection that fails then refuses every request.
 std::unique_ptr<Platform> openPlatform();
 
 } // namespace lumadex
