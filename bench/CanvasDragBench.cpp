@@ -13,9 +13,8 @@
 //   BM_BrushSample      one sample of a brush stroke being drawn               (goal 4 ms)
 //
 // Counters: median_ms and p95_ms (wall clock), cpu_median_ms and cpu_p95_ms (the GUI thread's CPU
-// time), and,
-// where the kernel offers hardware counters, instr_median_M and instr_p95_M (instructions per
-// step, in millions); painted_kpx is the area repainted per step.
+// time), and, where the kernel offers hardware counters, instr_median_M and instr_p95_M
+// (instructions per step, in millions); painted_kpx is the area repainted per step.
 //
 // Measured 14 Dec 2026, release build, one core (taskset -c 5) of the shared 8-core machine at a
 // load average of 12 to 34, so wall-clock times hold the waits for other programs. Before these

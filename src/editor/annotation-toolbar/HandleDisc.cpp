@@ -62,9 +62,7 @@ struct KeptDisc {
     QImage pixels;
 
     bool drawnFor(double d, const HandleDiscLook& l, double s, QPointF p) const {
-        return diameter == d && scale == s && phase == p && look.fillOpacity == l.fillOpacity &&
-               look.ringColor == l.ringColor && look.ringWidth == l.ringWidth &&
-               look.shadowOpacity == l.shadowOpacity && look.shadowRadius == l.shadowRadius;
+        return diameter == d && scale == s && phase == p && look == l;
     }
 };
 

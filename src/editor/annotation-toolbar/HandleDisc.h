@@ -16,6 +16,8 @@ struct HandleDiscLook {
     double ringWidth = 2;
     double shadowOpacity = 0.2; // of black
     double shadowRadius = 2;
+
+    bool operator==(const HandleDiscLook&) const = default;
 };
 
 // The disc of a handle centred on the origin: a soft shadow 1 point down, a white disc and a
